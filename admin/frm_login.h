@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/controls.h"
+#include "model/window.h"
+
+namespace kestrix {
+
+class Kestrix;
+
+// The administrator login.
+class FrmLogin : public Window {
+  Kestrix& app_;
+
+ public:
+  explicit FrmLogin(Kestrix& app);
+
+  Label lblUsername{*this, "lblUsername"};
+  TextBox txtUsername{*this, "txtUsername"};
+  Label lblPassword{*this, "lblPassword"};
+  TextBox txtPassword{*this, "txtPassword"};
+  FlatButton FlatBttnEnter{*this, "FlatBttnEnter"};
+  FlatButton FlatBttnClose{*this, "FlatBttnClose"};
+
+ protected:
+  void formLoad() override;
+  void formUnload() override;
+};
+
+// Where the administrator changes the credentials.
+class FrmPassword : public Window {
+  Kestrix& app_;
+
+ public:
+  explicit FrmPassword(Kestrix& app);
+
+  Label lblUsername{*this, "lblUsername"};
+  TextBox txtUsername{*this, "txtUsername"};
+  Label lblPassword{*this, "lblPassword"};
+  TextBox txtPassword{*this, "txtPassword"};
+  FlatButton FlatBttnClose{*this, "FlatBttnClose"};
+
+ protected:
+  void formLoad() override;
+  void formUnload() override;
+};
+
+}  // namespace kestrix

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/controls.h"
+#include "model/slots.h"
+#include "model/window.h"
+
+namespace kestrix {
+
+class Kestrix;
+
+// The log viewer: one slot's log at a time, with its entry count.
+class FrmLogs : public Window {
+  Kestrix& app_;
+
+ public:
+  explicit FrmLogs(Kestrix& app);
+
+  OptionGroup logsGroup;
+  PerSlot<OptionButton> optLogs;  // roman rule: optLogsI ...
+  PerSlot<Panel> picLogs;
+  PerSlot<TextBox> txtLogs;
+  PerSlot<Label> lblTotal;
+  PerSlot<Label> lblLineCount;
+  PerSlot<FlatButton> FlatBttnUpdate;
+  PerSlot<FlatButton> FlatBttnClear;
+  PerSlot<FlatButton> FlatBttnClose;
+
+  std::string logPath(int slot) const;
+
+ protected:
+  void formLoad() override;
+  void formUnload() override;
+};
+
+}  // namespace kestrix

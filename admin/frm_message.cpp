@@ -1,0 +1,69 @@
+#include "admin/frm_message.h"
+
+#include "app/kestrix.h"
+#include "model/settings.h"
+
+namespace kestrix {
+
+namespace {
+constexpr int kPanelLeft = 180;
+constexpr int kPanelTop = 150;
+constexpr int kParkedLeft = 6000;
+}  // namespace
+
+FrmMessage::FrmMessage(Kestrix& app)
+    : Window("frmMessage", "Custom Message I"),
+      app_(app),
+      picCustomMessage(slotControls<Panel>(*this, "picCustomMessage")),
+      txtMessage(slotControls<TextBox>(*this, "txtMessage", [this](int s) { return &picCustomMessage[s]; })),
+      FlatBttnClear(slotControls<FlatButton>(*this, "FlatBttnClear", [this](int s) { return &picCustomMessage[s]; })),
+      FlatBttnClose(slotControls<FlatButton>(*this, "FlatBttnClose", [this](int s) { return &picCustomMessage[s]; })) {
+  style = {.titleBar = true, .showInTaskbar = false, .movable = true};
+  setSize(2640, 4800);
+  for (int slot : kSlots) {
+    picCustomMessage[slot].setGeometry({slot == 1 ? kPanelLeft : kParkedLeft, kPanelTop, 4300, 1800});
+    picCustomMessage[slot].setVisible(slot == 1);
+    txtMessage[slot].setGeometry({60, 60, 3930, 1000});
+    txtMessage[slot].multiLine = true;
+    FlatBttnClear[slot].setGeometry({60, 1200, 900, 280});
+    FlatBttnClear[slot].setCaption("clear");
+    FlatBttnClose[slot].setGeometry({3090, 1200, 900, 280});
+    FlatBttnClose[slot].setCaption("close");
+
+    FlatBttnClear[slot].onClick = [this, slot] { txtMessage[slot].setText(""); };
+    FlatBttnClose[slot].onClick = [this, slot] {
+      app_.frmKestrix.txtCustomMessage[slot].setText(txtMessage[slot].text());
+      app_.frmOptions.FlatBttnPreview[slot].setEnabled(true);
+      hide();
+    };
+  }
+  txtMessage[1].setText(
+      "This program will close in 5:00 minutes, please finish \r\nyour work, and if you would "
+      "like to print before the \r\nprogram exits, please do so now.\r\n");
+  txtMessage[2].setText("Enter text here!\r\n");
+}
+
+void FrmMessage::open(int slot) {
+  show();
+  setCaption(slotCaption("Custom Message", slot));
+  for (int other : kSlots) {
+    if (other != slot) picCustomMessage[other].setVisible(false);
+  }
+  picCustomMessage[slot].setVisible(true);
+  if (slot != 1) picCustomMessage[slot].move(kPanelLeft, kPanelTop);
+  setFocus(txtMessage[slot]);
+}
+
+void FrmMessage::formLoad() {
+  setSize(2640, 4800);
+  app_.centreOnScreen(*this);
+  applySettings(*this, app_.platform.settings);
+}
+
+void FrmMessage::formUnload() {
+  saveSettings(*this, app_.platform.settings);
+  for (int slot : kSlots) app_.frmOptions.FlatBttnPreview[slot].setEnabled(true);
+  app_.unloadAll();
+}
+
+}  // namespace kestrix

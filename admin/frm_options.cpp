@@ -1,0 +1,265 @@
+#include "admin/frm_options.h"
+
+#include "app/kestrix.h"
+#include "model/settings.h"
+#include "runs/program_list.h"
+
+namespace kestrix {
+
+namespace {
+
+// Where each of the five panels stands: program, custom notify, sound, notify, restart.
+constexpr Rect kPanelPlaces[] = {
+    {160, 150, 1420, 1620}, {1660, 150, 1420, 1620}, {3160, 150, 1480, 1620},
+    {160, 1820, 2920, 680}, {3160, 1820, 1480, 680},
+};
+constexpr int kParkedLeft = 6000;
+
+std::string trimmedPath(const std::string& path) {
+  const auto first = path.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return path.substr(first, path.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+FrmOptions::FrmOptions(Kestrix& app)
+    : Window("frmOptions", "Options I"),
+      app_(app),
+      picOptProgram(slotControls<Panel>(*this, "picOptProgram")),
+      lblProgramHeading(slotControls<Label>(*this, "lblProgramHeading", [this](int s) { return &picOptProgram[s]; })),
+      txtProgram(slotControls<TextBox>(*this, "txtProgram", [this](int s) { return &picOptProgram[s]; })),
+      FlatBttnPBrowse(slotControls<FlatButton>(*this, "FlatBttnPBrowse", [this](int s) { return &picOptProgram[s]; })),
+      lblProgramTitle(slotControls<Label>(*this, "lblProgramTitle", [this](int s) { return &picOptProgram[s]; })),
+      txtTitle(slotControls<TextBox>(*this, "txtTitle", [this](int s) { return &picOptProgram[s]; })),
+      chkStartProgram(slotControls<CheckBox>(*this, "chkStartProgram", [this](int s) { return &picOptProgram[s]; })),
+      picOptCNotify(slotControls<Panel>(*this, "picOptCNotify")),
+      lblCNotifyHeading(slotControls<Label>(*this, "lblCNotifyHeading", [this](int s) { return &picOptCNotify[s]; })),
+      txtHour(slotControls<TextBox>(*this, "txtHour", [this](int s) { return &picOptCNotify[s]; })),
+      txtMinute(slotControls<TextBox>(*this, "txtMinute", [this](int s) { return &picOptCNotify[s]; })),
+      txtSecond(slotControls<TextBox>(*this, "txtSecond", [this](int s) { return &picOptCNotify[s]; })),
+      lblHrs(slotControls<Label>(*this, "lblHrs", [this](int s) { return &picOptCNotify[s]; })),
+      lblMins(slotControls<Label>(*this, "lblMins", [this](int s) { return &picOptCNotify[s]; })),
+      lblSecs(slotControls<Label>(*this, "lblSecs", [this](int s) { return &picOptCNotify[s]; })),
+      lblCounter(slotControls<Label>(*this, "lblCounter", [this](int s) { return &picOptCNotify[s]; }, SlotNaming::Roman)),
+      FlatBttnText(slotControls<FlatButton>(*this, "FlatBttnText", [this](int s) { return &picOptCNotify[s]; })),
+      FlatBttnPreview(slotControls<FlatButton>(*this, "FlatBttnPreview", [this](int s) { return &picOptCNotify[s]; })),
+      chkActivate(slotControls<CheckBox>(*this, "chkActivate", [this](int s) { return &picOptCNotify[s]; })),
+      picOptSound(slotControls<Panel>(*this, "picOptSound")),
+      lblSoundHeading(slotControls<Label>(*this, "lblSoundHeading", [this](int s) { return &picOptSound[s]; })),
+      txtWav(slotControls<TextBox>(*this, "txtWav", [this](int s) { return &picOptSound[s]; })),
+      FlatBttnSBrowse(slotControls<FlatButton>(*this, "FlatBttnSBrowse", [this](int s) { return &picOptSound[s]; })),
+      FlatBttnPlay(slotControls<FlatButton>(*this, "FlatBttnPlay", [this](int s) { return &picOptSound[s]; })),
+      picOptNotify(slotControls<Panel>(*this, "picOptNotify")),
+      lblNotifyHeading(slotControls<Label>(*this, "lblNotifyHeading", [this](int s) { return &picOptNotify[s]; })),
+      Check15([this](int s) { return std::make_unique<CheckBox>(*this, noticeBoxName(15, s), &picOptNotify[s]); }),
+      Check30([this](int s) { return std::make_unique<CheckBox>(*this, noticeBoxName(30, s), &picOptNotify[s]); }),
+      Check45([this](int s) { return std::make_unique<CheckBox>(*this, noticeBoxName(45, s), &picOptNotify[s]); }),
+      Check60([this](int s) { return std::make_unique<CheckBox>(*this, noticeBoxName(60, s), &picOptNotify[s]); }),
+      picOptRestart(slotControls<Panel>(*this, "picOptRestart")),
+      chkRestart(slotControls<CheckBox>(*this, "chkRestart", [this](int s) { return &picOptRestart[s]; })),
+      chkRemainOpen(slotControls<CheckBox>(*this, "chkRemainOpen", [this](int s) { return &picOptRestart[s]; })),
+      chkRunOnce(slotControls<CheckBox>(*this, "chkRunOnce", [this](int s) { return &picOptRestart[s]; })),
+      chkDeactivate(slotControls<CheckBox>(*this, "chkDeactivate", [this](int s) { return &picOptRestart[s]; })) {
+  style = {.titleBar = true, .showInTaskbar = false, .movable = true};
+  layout();
+  connectReactions();
+}
+
+std::array<Panel*, 5> FrmOptions::panelsOf(int slot) {
+  return {&picOptProgram[slot], &picOptCNotify[slot], &picOptSound[slot], &picOptNotify[slot],
+          &picOptRestart[slot]};
+}
+
+void FrmOptions::placePanel(Panel& panel) {
+  for (int slot : kSlots) {
+    const auto panels = panelsOf(slot);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      if (panels[i] == &panel) panel.move(kPanelPlaces[i].left, kPanelPlaces[i].top);
+    }
+  }
+}
+
+void FrmOptions::layout() {
+  setSize(kHeight, kWidth);
+  Frame* frames[] = {&fraProgram, &fraCNotify, &fraSound, &fraNotify, &fraRestart};
+  for (std::size_t i = 0; i < 5; ++i) frames[i]->setGeometry(kPanelPlaces[i]);
+
+  for (int slot : kSlots) {
+    const auto panels = panelsOf(slot);
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+      Rect place = kPanelPlaces[i];
+      if (slot != 1) place.left = kParkedLeft;
+      // Slot I's restart panel stands ten twips higher in the layout.
+      if (slot == 1 && i == 4) place.top = 1810;
+      panels[i]->setGeometry(place);
+      panels[i]->setVisible(slot == 1);
+    }
+
+    const auto heading = [](Label& label, const char* caption) {
+      label.setGeometry({60, 30, 1300, 220});
+      label.setCaption(caption);
+      label.font.bold = true;
+    };
+    heading(lblProgramHeading[slot], "program");
+    txtProgram[slot].setGeometry({60, 270, 1300, 300});
+    FlatBttnPBrowse[slot].setGeometry({60, 610, 700, 260});
+    FlatBttnPBrowse[slot].setCaption("browse");
+    lblProgramTitle[slot].setGeometry({60, 920, 1300, 200});
+    lblProgramTitle[slot].setCaption("program title");
+    txtTitle[slot].setGeometry({60, 1120, 1300, 300});
+    chkStartProgram[slot].setGeometry({60, 1440, 1300, 200});
+    chkStartProgram[slot].setCaption("activate");
+
+    heading(lblCNotifyHeading[slot], "custom notify");
+    const struct {
+      TextBox& box;
+      Label& label;
+      const char* caption;
+    } parts[] = {{txtHour[slot], lblHrs[slot], "hrs"},
+                 {txtMinute[slot], lblMins[slot], "mins"},
+                 {txtSecond[slot], lblSecs[slot], "secs"}};
+    int left = 60;
+    for (const auto& part : parts) {
+      part.box.setGeometry({left, 270, 400, 330});
+      part.box.maxLength = 2;
+      part.box.setText("00");
+      part.label.setGeometry({left, 610, 400, 200});
+      part.label.setCaption(part.caption);
+      left += 440;
+    }
+    lblCounter[slot].setCaption(std::string(kZeroTime));
+    lblCounter[slot].setVisible(false);
+    FlatBttnText[slot].setGeometry({60, 860, 1300, 260});
+    FlatBttnText[slot].setCaption("message");
+    FlatBttnPreview[slot].setGeometry({60, 1150, 1300, 260});
+    FlatBttnPreview[slot].setCaption("preview");
+    chkActivate[slot].setGeometry({60, 1440, 1300, 200});
+    chkActivate[slot].setCaption("activate");
+
+    heading(lblSoundHeading[slot], "sound");
+    txtWav[slot].setGeometry({60, 270, 1360, 300});
+    txtWav[slot].setText(kDefaultWav);
+    FlatBttnSBrowse[slot].setGeometry({60, 610, 1360, 260});
+    FlatBttnSBrowse[slot].setCaption("browse");
+    FlatBttnPlay[slot].setGeometry({60, 910, 1360, 260});
+    FlatBttnPlay[slot].setCaption("play");
+
+    heading(lblNotifyHeading[slot], "notify");
+    int noticeLeft = 60;
+    for (auto* boxes : {&Check15, &Check30, &Check45, &Check60}) {
+      (*boxes)[slot].setGeometry({noticeLeft, 320, 700, 220});
+      noticeLeft += 710;
+    }
+    Check15[slot].setCaption("15 minutes");
+    Check30[slot].setCaption("30 minutes");
+    Check45[slot].setCaption("45 minutes");
+    Check60[slot].setCaption("60 minutes");
+
+    chkRestart[slot].setGeometry({60, 60, 1360, 220});
+    chkRestart[slot].setCaption("timer restart");
+    chkRestart[slot].setToolTip("Resets the time after the timer expires.");
+    chkRemainOpen[slot].setGeometry({60, 320, 1360, 220});
+    chkRemainOpen[slot].setCaption("remain open");
+    chkRemainOpen[slot].setToolTip("The program will remain open after the timer expires.");
+    chkRunOnce[slot].setVisible(false);
+    chkDeactivate[slot].setVisible(false);
+  }
+  FlatBttnClose.setGeometry({3700, 2560, 900, 280});
+  FlatBttnClose.setCaption("close");
+}
+
+void FrmOptions::connectReactions() {
+  for (int slot : kSlots) {
+    chkStartProgram[slot].onClick = [this, slot] {
+      if (chkStartProgram[slot].checked()) {
+        OfferProgram(app_, slot);
+      } else {
+        WithdrawProgram(app_, slot);
+      }
+    };
+    chkActivate[slot].onClick = [this, slot] {
+      // A custom notice needs a custom time.
+      if (lblCounter[slot].caption() == kZeroTime) chkActivate[slot].setValue(0);
+    };
+    chkRestart[slot].onClick = [this, slot] {
+      FrmKestrix& main = app_.frmKestrix;
+      main.FlatBttnStart.setEnabled(true);
+      main.showCounter(slot, timeSerial(readTimeBox(main.txtHours[slot].text()),
+                                        readTimeBox(main.txtMinutes[slot].text()),
+                                        readTimeBox(main.txtSeconds[slot].text())));
+    };
+    for (TextBox* box : {&txtHour[slot], &txtMinute[slot], &txtSecond[slot]}) {
+      box->onChange = [this, slot, box] { readNoticeBox(slot, *box); };
+    }
+    txtTitle[slot].onChange = [this, slot] {
+      app_.frmKestrix.lblTitle[slot].setCaption(txtTitle[slot].text());
+    };
+    FlatBttnPBrowse[slot].onClick = [this, slot] { browse(slot, true); };
+    FlatBttnSBrowse[slot].onClick = [this, slot] { browse(slot, false); };
+    FlatBttnPlay[slot].onClick = [this, slot] { playSound(slot); };
+    FlatBttnPreview[slot].onClick = [this, slot] { preview(slot); };
+    FlatBttnText[slot].onClick = [this, slot] {
+      app_.frmMessage.open(slot);
+      FlatBttnPreview[slot].setEnabled(false);
+    };
+  }
+  FlatBttnClose.onClick = [this] { close(); };
+}
+
+void FrmOptions::readNoticeBox(int slot, TextBox& box) {
+  Duration& time = noticeTimes_[static_cast<std::size_t>(slot - 1)];
+  const std::int16_t value = readTimeBox(box.text());
+  if (&box == &txtHour[slot]) time.hours = value;
+  if (&box == &txtMinute[slot]) time.minutes = value;
+  if (&box == &txtSecond[slot]) time.seconds = value;
+  lblCounter[slot].setCaption(formatTime(time.total()));
+}
+
+void FrmOptions::browse(int slot, bool program) {
+  const auto chosen =
+      program ? app_.platform.desktop.openFileDialog("Select Program", "Executable Files", "*")
+              : app_.platform.desktop.openFileDialog("Select Sound", "Wav Files (*.wav)", "*.wav");
+  // A cancelled dialog empties the box.
+  (program ? txtProgram[slot] : txtWav[slot]).setText(chosen ? trimmedPath(*chosen) : "");
+}
+
+void FrmOptions::playSound(int slot) {
+  const std::string& path = txtWav[slot].text();
+  if (app_.platform.sound.play(path, true)) return;
+  const bool found = !path.empty() && app_.platform.files.exists(path);
+  app_.platform.desktop.messageBox(
+      found ? "Unable to play the sound!" : "Unable to play the sound! File not found!", "Kestrix",
+      platform::MessageIcon::None);
+}
+
+void FrmOptions::preview(int slot) {
+  FrmKestrix& main = app_.frmKestrix;
+  main.picPrograms.setVisible(false);
+  main.picPrograms2.setVisible(false);
+  for (int other : kSlots) {
+    if (other != slot) main.picMessage[other].setVisible(false);
+  }
+  main.txtCustomMessage[slot].setText(app_.frmMessage.txtMessage[slot].text());
+  main.txtTimeRemaining[slot].setVisible(false);
+  main.picMessage[slot].setVisible(true);
+  main.txtCustomMessage[slot].setVisible(true);
+}
+
+void FrmOptions::close() {
+  for (int slot : kSlots) chkDeactivate[slot].setValue(chkRestart[slot].checked() ? 0 : 1);
+  hide();
+  saveSettings(*this, app_.platform.settings);
+}
+
+void FrmOptions::formLoad() {
+  setSize(kHeight, kWidth);
+  app_.centreOnScreen(*this);
+  for (int slot : kSlots) FlatBttnPreview[slot].setEnabled(true);
+  applySettings(*this, app_.platform.settings);
+  ShowProgramPageAfterRun(app_);
+}
+
+void FrmOptions::formUnload() { app_.finishUnload(*this); }
+
+}  // namespace kestrix

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/controls.h"
+#include "model/slots.h"
+#include "model/window.h"
+
+namespace kestrix {
+
+class Kestrix;
+
+// Everything the administrator sets for a slot apart from its allowance,
+// one slot's five panels at a time.
+class FrmOptions : public Window {
+  Kestrix& app_;
+
+ public:
+  static constexpr int kHeight = 3060;
+  static constexpr int kWidth = 4800;
+  static constexpr const char* kDefaultWav = "/usr/share/sounds/kestrix/notice.wav";
+
+  explicit FrmOptions(Kestrix& app);
+
+  Frame fraProgram{*this, "fraProgram", nullptr, true};
+  Frame fraCNotify{*this, "fraCNotify", nullptr, true};
+  Frame fraSound{*this, "fraSound", nullptr, true};
+  Frame fraNotify{*this, "fraNotify", nullptr, true};
+  Frame fraRestart{*this, "fraRestart", nullptr, true};
+
+  PerSlot<Panel> picOptProgram;
+  PerSlot<Label> lblProgramHeading;
+  PerSlot<TextBox> txtProgram;
+  PerSlot<FlatButton> FlatBttnPBrowse;
+  PerSlot<Label> lblProgramTitle;
+  PerSlot<TextBox> txtTitle;
+  PerSlot<CheckBox> chkStartProgram;
+
+  PerSlot<Panel> picOptCNotify;
+  PerSlot<Label> lblCNotifyHeading;
+  PerSlot<TextBox> txtHour;
+  PerSlot<TextBox> txtMinute;
+  PerSlot<TextBox> txtSecond;
+  PerSlot<Label> lblHrs;
+  PerSlot<Label> lblMins;
+  PerSlot<Label> lblSecs;
+  PerSlot<Label> lblCounter;  // named by the roman rule: lblCounterI ...
+  PerSlot<FlatButton> FlatBttnText;
+  PerSlot<FlatButton> FlatBttnPreview;
+  PerSlot<CheckBox> chkActivate;
+
+  PerSlot<Panel> picOptSound;
+  PerSlot<Label> lblSoundHeading;
+  PerSlot<TextBox> txtWav;
+  PerSlot<FlatButton> FlatBttnSBrowse;
+  PerSlot<FlatButton> FlatBttnPlay;
+
+  PerSlot<Panel> picOptNotify;
+  PerSlot<Label> lblNotifyHeading;
+  PerSlot<CheckBox> Check15;
+  PerSlot<CheckBox> Check30;
+  PerSlot<CheckBox> Check45;
+  PerSlot<CheckBox> Check60;
+
+  PerSlot<Panel> picOptRestart;
+  PerSlot<CheckBox> chkRestart;
+  PerSlot<CheckBox> chkRemainOpen;
+  PerSlot<CheckBox> chkRunOnce;     // hidden flag: the slot has had its one run
+  PerSlot<CheckBox> chkDeactivate;  // hidden flag: set at close when the slot does not restart
+
+  FlatButton FlatBttnClose{*this, "FlatBttnClose"};
+
+  // The custom notice time of a slot, as last read from its three boxes.
+  const Duration& noticeTime(int slot) const {
+    return noticeTimes_[static_cast<std::size_t>(slot - 1)];
+  }
+
+  void close();  // the "close" button
+
+  // The five panels of a slot: program, custom notify, sound, notify, restart.
+  std::array<Panel*, 5> panelsOf(int slot);
+  // Moves a panel of slots II-VI to its place in the window.
+  void placePanel(Panel& panel);
+
+ protected:
+  void formLoad() override;
+  void formUnload() override;
+
+ private:
+  void layout();
+  void connectReactions();
+  void readNoticeBox(int slot, TextBox& box);
+  void browse(int slot, bool program);
+  void playSound(int slot);
+  void preview(int slot);
+
+  std::array<Duration, kSlotCount> noticeTimes_{};
+};
+
+}  // namespace kestrix

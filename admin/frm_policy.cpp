@@ -1,0 +1,90 @@
+#include "admin/frm_policy.h"
+
+#include "app/kestrix.h"
+#include "model/settings.h"
+
+namespace kestrix {
+
+FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(app) {
+  style = {.titleBar = true, .showInTaskbar = false, .movable = true};
+  setSize(2800, 4800);
+  picPolicy.setGeometry({0, 0, 4800, 2500});
+  picPolicy.setVisible(false);
+  lblTitle.setGeometry({120, 110, 560, 220});
+  lblTitle.setCaption("title");
+  txtPolicyTitle.setGeometry({700, 80, 3900, 300});
+  txtPolicyTitle.setText("General Use Policy");
+  txtPolicy.setGeometry({120, 440, 4480, 1400});
+  txtPolicy.multiLine = true;
+  txtPolicy.scrollBar = true;
+  chkPolicy.setGeometry({120, 1950, 1200, 220});
+  chkPolicy.setCaption("activate");
+  FlatBttnClear.setGeometry({1500, 1920, 900, 300});
+  FlatBttnClear.setCaption("clear");
+  FlatBttnPreview.setGeometry({2520, 1920, 900, 300});
+  FlatBttnPreview.setCaption("preview");
+  FlatBttnClose.setGeometry({3540, 1920, 900, 300});
+  FlatBttnClose.setCaption("close");
+
+  picPolicy2.setGeometry({0, 0, 4800, 2500});
+  picPolicy2.setVisible(false);
+  txtPolicy2.setGeometry({120, 100, 4480, 1750});
+  txtPolicy2.multiLine = true;
+  txtPolicy2.readOnly = true;
+  txtPolicy2.scrollBar = true;
+  txtPolicy2.bordered = false;
+  FlatBttnOk.setGeometry({1950, 1950, 900, 300});
+  FlatBttnOk.setCaption("ok");
+  FlatBttnOk.font.bold = true;
+
+  FlatBttnOk.onClick = [this] {
+    if (app_.frmKestrix.isAdminMode()) {
+      picPolicy2.setVisible(false);
+      picPolicy.setVisible(true);
+      setCaption(kEditorCaption);
+    } else {
+      hide();
+      app_.frmKestrix.show();
+    }
+  };
+  FlatBttnClear.onClick = [this] {
+    txtPolicy.setText("");
+    chkPolicy.setValue(0);
+  };
+  FlatBttnPreview.onClick = [this] {
+    if (!app_.frmKestrix.isAdminMode()) return;
+    picPolicy.setVisible(false);
+    picPolicy2.setVisible(true);
+    txtPolicy2.setText(txtPolicy.text());
+    setCaption(txtPolicyTitle.text());
+  };
+  FlatBttnClose.onClick = [this] {
+    txtPolicy2.setText(txtPolicy.text());
+    saveSettings(*this, app_.platform.settings);
+    hide();
+  };
+}
+
+void FrmPolicy::showViewer() {
+  show();
+  picPolicy.setVisible(false);
+  picPolicy2.setVisible(true);
+  setCaption(txtPolicyTitle.text());
+}
+
+void FrmPolicy::showEditor() {
+  show();
+  picPolicy2.setVisible(false);
+  picPolicy.setVisible(true);
+  setFocus(txtPolicy);
+}
+
+void FrmPolicy::formLoad() {
+  setSize(2800, 4800);
+  app_.centreOnScreen(*this);
+  applySettings(*this, app_.platform.settings);
+}
+
+void FrmPolicy::formUnload() { app_.finishUnload(*this); }
+
+}  // namespace kestrix

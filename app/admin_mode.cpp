@@ -1,0 +1,41 @@
+#include "app/admin_mode.h"
+
+#include "app/kestrix.h"
+#include "model/settings.h"
+#include "runs/program_list.h"
+
+namespace kestrix {
+
+void EnterAdminMode(Kestrix& app) {
+  app.frmLogin.txtUsername.setText("");
+  app.frmLogin.txtPassword.setText("");
+  app.frmLogin.hide();
+  app.frmKestrix.setMode(Mode::Admin);
+}
+
+void CloseAdmin(Kestrix& app) {
+  FrmKestrix& main = app.frmKestrix;
+  for (int slot : kSlots) {
+    if (!main.picMessage[slot].visible()) continue;
+    main.picMessage[slot].setVisible(false);
+    ShowProgramHalfOf(app, slot);
+  }
+  if (main.isAdminMode()) main.setMode(Mode::User);
+  for (int slot : kSlots) main.ReloadDuration(slot);
+  saveSettings(main, app.platform.settings);
+}
+
+void ExitTimer(Kestrix& app) {
+  if (app.frmSecurity.chkDisPrograms.checked()) app.frmSecurity.moveProgramsFolder(false);
+  if (app.frmMute.chkMuteClear.checked()) app.frmMute.clearOnExit();
+  app.frmKestrix.chkAlt.setValue(0);
+  for (Window* window : std::initializer_list<Window*>{
+           &app.frmAbout, &app.frmClock, &app.frmLockout, &app.frmLogin, &app.frmLogs,
+           &app.frmMessage, &app.frmMute, &app.frmOptions, &app.frmPassword, &app.frmPolicy,
+           &app.frmSecurity}) {
+    window->unload();
+  }
+  app.unloadAll();
+}
+
+}  // namespace kestrix

@@ -1,0 +1,385 @@
+#include "app/frm_kestrix.h"
+
+#include <memory>
+
+#include "admin/login.h"
+#include "app/admin_mode.h"
+#include "app/kestrix.h"
+#include "countdown/countdown.h"
+#include "lockdown/security.h"
+#include "model/settings.h"
+#include "runs/program_list.h"
+#include "runs/slot_selection.h"
+
+namespace kestrix {
+
+namespace {
+
+constexpr int kParkedLeft = 6000;  // outside the window: a panel not on show
+
+}  // namespace
+
+FrmKestrix::FrmKestrix(Kestrix& app)
+    : Window("frmKestrix", "Kestrix"),
+      app_(app),
+      chkProgram(slotControls<CheckBox>(*this, "chkProgram", [this](int s) { return pagePanel(s); })),
+      lblTitle(slotControls<Label>(*this, "lblTitle", [this](int s) { return pagePanel(s); })),
+      picMessage(slotControls<Panel>(*this, "picMessage")),
+      txtCustomMessage(slotControls<TextBox>(*this, "txtCustomMessage", [this](int s) { return &picMessage[s]; })),
+      txtTimeRemaining(slotControls<TextBox>(*this, "txtTimeRemaining", [this](int s) { return &picMessage[s]; })),
+      FlatBttnOk(slotControls<FlatButton>(*this, "FlatBttnOk", [this](int s) { return &picMessage[s]; })),
+      optTimer([this](int slot) {
+        return std::make_unique<OptionButton>(*this, romanName("optTimer", slot), timerGroup);
+      }),
+      picTimer(slotControls<Panel>(*this, "picTimer")),
+      lblTimerCaption(slotControls<Label>(*this, "lblTimerCaption", [this](int s) { return &picTimer[s]; })),
+      txtHours(slotControls<TextBox>(*this, "txtHours", [this](int s) { return &picTimer[s]; })),
+      txtMinutes(slotControls<TextBox>(*this, "txtMinutes", [this](int s) { return &picTimer[s]; })),
+      txtSeconds(slotControls<TextBox>(*this, "txtSeconds", [this](int s) { return &picTimer[s]; })),
+      lblHrs(slotControls<Label>(*this, "lblHrs", [this](int s) { return &picTimer[s]; })),
+      lblMins(slotControls<Label>(*this, "lblMins", [this](int s) { return &picTimer[s]; })),
+      lblSecs(slotControls<Label>(*this, "lblSecs", [this](int s) { return &picTimer[s]; })),
+      lblCounter(slotControls<Label>(*this, "lblCounter", [this](int s) { return &picTimer[s]; })),
+      FlatBttnOptions(slotControls<FlatButton>(*this, "FlatBttnOptions", [this](int s) { return &picTimer[s]; })),
+      tmrCounter([this, &app](int slot) {
+        return std::make_unique<TickTimer>(*this, suffixName("tmrCounter", slot),
+                                           app.platform.timers, std::chrono::milliseconds(995));
+      }) {
+  style.titleBar = false;
+  style.showInTaskbar = false;
+  style.movable = false;
+  layout();
+  connectReactions();
+}
+
+void FrmKestrix::layout() {
+  setSize(kUserHeight, kWidth);
+
+  imgLogo.setGeometry({120, 60, 2700, 420});
+  Label2.setGeometry({120, 500, 2700, 220});
+  Label2.setCaption("a usage timer by the Kestrix team");
+  Label2.handCursor = true;
+
+  for (Panel* page : {&picPrograms, &picPrograms2}) {
+    page->setGeometry({120, 780, 3300, 1020});
+    page->bordered = true;
+  }
+  picPrograms2.setVisible(false);
+  for (int slot : kSlots) {
+    const int row = (slot - 1) % 3;
+    chkProgram[slot].setGeometry({90, 60 + row * 320, 300, 270});
+    chkProgram[slot].setVisible(false);
+    lblTitle[slot].setGeometry({400, 75 + row * 320, 2800, 240});
+    lblTitle[slot].setVisible(false);
+  }
+  lblTitle[1].setCaption("Microsoft Internet Explorer");
+  lblTitle[2].setCaption("Netscape Navigator");
+
+  picUpArrow.setGeometry({3530, 840, 270, 180});
+  picUpArrow2.setGeometry({3530, 840, 270, 180});
+  picDownArrow.setGeometry({3530, 1560, 270, 180});
+  picDownArrow2.setGeometry({3530, 1560, 270, 180});
+  FlatBttnUp.setGeometry({3500, 780, 330, 300});
+  FlatBttnDown.setGeometry({3500, 1500, 330, 300});
+  FlatBttnStart.setGeometry({3960, 780, 720, 360});
+  FlatBttnStart.setCaption("start");
+  FlatBttnStart.font.bold = true;
+  FlatBttnAdmin.setGeometry({3960, 1260, 720, 360});
+  FlatBttnAdmin.setCaption("admin");
+
+  for (int slot : kSlots) {
+    picMessage[slot].setGeometry({120, 780, 3720, 1020});
+    picMessage[slot].setVisible(false);
+    TextBox& custom = txtCustomMessage[slot];
+    custom.setGeometry({60, 60, 3600, 600});
+    custom.multiLine = true;
+    custom.readOnly = true;
+    custom.bordered = false;
+    TextBox& fixed = txtTimeRemaining[slot];
+    fixed.setGeometry({60, 180, 3600, 300});
+    fixed.readOnly = true;
+    fixed.bordered = false;
+    fixed.setText("There are 15 minutes remaining!");
+    FlatBttnOk[slot].setGeometry({1560, 700, 600, 270});
+    FlatBttnOk[slot].setCaption("ok");
+    FlatBttnOk[slot].font.bold = true;
+  }
+
+  // Administrator area.
+  fraTimers.setGeometry({120, 2400, 2520, 1300});
+  lblTimers.setGeometry({1900, 2430, 600, 200});
+  lblTimers.setCaption("timers");
+  lblTimers.font.bold = true;
+  for (int slot : kSlots) {
+    optTimer[slot].setGeometry({1950, 2640 + (slot - 1) * 170, 600, 170});
+    optTimer[slot].setCaption(slotLabel(slot));
+
+    picTimer[slot].setGeometry({slot == 1 ? 160 : kParkedLeft, 2400, 1700, 1280});
+    lblTimerCaption[slot].setGeometry({60, 40, 1500, 220});
+    lblTimerCaption[slot].setCaption("timer " + slotLabel(slot));
+    lblTimerCaption[slot].font.bold = true;
+    const struct {
+      TextBox& box;
+      Label& label;
+      const char* caption;
+    } parts[] = {{txtHours[slot], lblHrs[slot], "hrs"},
+                 {txtMinutes[slot], lblMins[slot], "mins"},
+                 {txtSeconds[slot], lblSecs[slot], "secs"}};
+    int left = 60;
+    for (const auto& part : parts) {
+      part.box.setGeometry({left, 300, 480, 360});
+      part.box.maxLength = 2;
+      part.box.font = {.bold = true, .fixedPitch = true, .pointSize = 12};
+      part.box.setText("00");
+      part.label.setGeometry({left, 680, 480, 200});
+      part.label.setCaption(part.caption);
+      left += 540;
+    }
+    lblCounter[slot].setCaption(std::string(kZeroTime));
+    lblCounter[slot].setVisible(false);
+    FlatBttnOptions[slot].setGeometry({60, 930, 900, 290});
+    FlatBttnOptions[slot].setCaption("options");
+  }
+
+  fraSecurity.setGeometry({120, 3740, 2520, 960});
+  lblSecurityGroup.setGeometry({200, 3770, 1000, 200});
+  lblSecurityGroup.setCaption("security");
+  lblSecurityGroup.font.bold = true;
+  const struct {
+    Control& control;
+    Rect where;
+    const char* caption;
+    const char* tip;
+  } security[] = {
+      {chkAuto, {200, 4000, 1250, 210}, "auto start", "Automatically starts with Windows."},
+      {chkDisableKeys, {200, 4220, 1250, 210}, "disable keys",
+       "Disables Keys (ctrl-alt-del, alt-tab, ctrl-esc, etc.) in Windows 95, & 98."},
+      {chkLockout, {200, 4440, 1250, 210}, "lockout screen",
+       "Activates the lockout screen when the timer expires."},
+      {chkSecurity, {1450, 4000, 240, 210}, "", "Initiates security features in Windows 95, & 98."},
+      {lblSecurity, {1690, 4010, 950, 210}, "95/98 security", ""},
+      {chkNT, {1450, 4220, 1150, 210}, "NT security",
+       "Unable to End Task through NT Task Manager (ctrl-alt-del)."},
+  };
+  for (const auto& row : security) {
+    row.control.setGeometry(row.where);
+    row.control.setCaption(row.caption);
+    row.control.setToolTip(row.tip);
+  }
+
+  fraButtons.setGeometry({2730, 2400, 1020, 2300});
+  const struct {
+    FlatButton& button;
+    const char* caption;
+  } buttons[] = {{FlatBttnAbout, "about"},       {FlatBttnHelp, "help"},
+                 {FlatBttnLogs, "logs"},         {FlatBttnPassword, "password"},
+                 {FlatBttnPolicy, "policy"},     {FlatBttnSound, "sound"},
+                 {FlatBttnClose, "close admin"}, {FlatBttnExit, "exit timer"}};
+  int top = 2440;
+  for (const auto& row : buttons) {
+    row.button.setGeometry({2790, top, 900, 250});
+    row.button.setCaption(row.caption);
+    top += 280;
+  }
+  const struct {
+    FlatButton& button;
+    const char* caption;
+  } nameParts[] = {{FlatBttnName1, "Kes"}, {FlatBttnName2, "tr"}, {FlatBttnName3, "ix"}};
+  int nameTop = 2440;
+  for (const auto& part : nameParts) {
+    part.button.setGeometry({3860, nameTop, 820, 420});
+    part.button.setCaption(part.caption);
+    part.button.font = {.bold = true, .pointSize = 14};
+    part.button.setEnabled(false);
+    nameTop += 480;
+  }
+
+  chkAlt.setVisible(false);
+}
+
+void FrmKestrix::connectReactions() {
+  onResize = [this] { resizeReaction(); };
+  Label2.onClick = [this] { app_.frmAbout.showBox(); };
+
+  for (int slot : kSlots) {
+    chkProgram[slot].onClick = [this, slot] { PickProgram(app_, slot); };
+    FlatBttnOk[slot].onClick = [this, slot] { NoticeOk(app_, slot); };
+    optTimer[slot].onClick = [this, slot] { SelectSlot(app_, slot); };
+    FlatBttnOptions[slot].onClick = [this, slot] { OpenSlotOptions(app_, slot); };
+    tmrCounter[slot].onTimer = [this, slot] { CountdownTick(app_, slot); };
+    for (TextBox* box : {&txtHours[slot], &txtMinutes[slot], &txtSeconds[slot]}) {
+      box->onChange = [this, slot, box] { readTimeBox(slot, *box); };
+      box->onClick = [this] { FlatBttnStart.setEnabled(true); };
+    }
+  }
+  FlatBttnDown.onClick = [this] { PageDown(*this); };
+  FlatBttnUp.onClick = [this] { PageUp(*this); };
+  FlatBttnStart.onClick = [this] { app_.timedRun.start(); };
+  FlatBttnAdmin.onClick = [this] { AdminPressed(app_); };
+
+  chkAuto.onClick = [this] { AutoStartClicked(app_); };
+  chkDisableKeys.onClick = [this] {
+    app_.platform.shell.setScreenSaverRunning(chkDisableKeys.checked());
+  };
+  chkSecurity.onClick = [this] { SecurityClicked(app_); };
+  lblSecurity.onClick = [this] {
+    if (lblSecurity.handCursor) app_.frmSecurity.show();
+  };
+
+  FlatBttnAbout.onClick = [this] { app_.frmAbout.showBox(); };
+  FlatBttnHelp.onClick = [this] { app_.platform.desktop.showHelp(); };
+  FlatBttnLogs.onClick = [this] { app_.frmLogs.show(); };
+  FlatBttnPassword.onClick = [this] {
+    app_.frmPassword.show();
+    app_.frmPassword.setFocus(app_.frmPassword.txtUsername);
+  };
+  FlatBttnPolicy.onClick = [this] { app_.frmPolicy.showEditor(); };
+  FlatBttnSound.onClick = [this] { app_.frmMute.open(); };
+  FlatBttnClose.onClick = [this] { CloseAdmin(app_); };
+  FlatBttnExit.onClick = [this] { ExitTimer(app_); };
+}
+
+Panel* FrmKestrix::pagePanel(int slot) {
+  return pageOf(slot) == 1 ? &picPrograms : &picPrograms2;
+}
+
+void FrmKestrix::setMode(Mode mode) {
+  mode_ = mode;
+  setSize(mode == Mode::User ? kUserHeight : kAdminHeight, kWidth);
+}
+
+void FrmKestrix::readTimeBox(int slot, TextBox& box) {
+  Duration& duration = durations_[index(slot)];
+  const std::int16_t value = kestrix::readTimeBox(box.text());
+  if (&box == &txtHours[slot]) duration.hours = value;
+  if (&box == &txtMinutes[slot]) duration.minutes = value;
+  if (&box == &txtSeconds[slot]) duration.seconds = value;
+  rebuildRemainingTime(slot);
+}
+
+void FrmKestrix::ReloadDuration(int slot) {
+  durations_[index(slot)] = {kestrix::readTimeBox(txtHours[slot].text()),
+                             kestrix::readTimeBox(txtMinutes[slot].text()),
+                             kestrix::readTimeBox(txtSeconds[slot].text())};
+  rebuildRemainingTime(slot);
+}
+
+void FrmKestrix::rebuildRemainingTime(int slot) {
+  remaining_[index(slot)] = durations_[index(slot)].total();
+  showCounter(slot, remaining_[index(slot)]);
+}
+
+void FrmKestrix::DecrementRemainingTime(int slot) {
+  Seconds& remaining = remaining_[index(slot)];
+  if (formatTime(remaining) == kZeroTime) return;
+  remaining -= 1;
+  showCounter(slot, remaining);
+}
+
+void FrmKestrix::showCounter(int slot, Seconds value) {
+  lblCounter[slot].setCaption(formatTime(value));
+  app_.frmClock.lblClock.setCaption(lblCounter[slot].caption());
+}
+
+bool FrmKestrix::anyTickRunning(int firstSlot, int lastSlot) {
+  for (int slot = firstSlot; slot <= lastSlot; ++slot) {
+    if (tickRunning(slot)) return true;
+  }
+  return false;
+}
+
+void FrmKestrix::resizeReaction() {
+  if (windowState() == WindowState::Minimized) hide();
+  const bool normal = windowState() == WindowState::Normal;
+  FrmMute& mute = app_.frmMute;
+  for (int slot : kSlots) {
+    if (isUserMode() && tickRunning(slot) && normal) {
+      mute.chkMute.setValue(mute.chkMuteMessage.checked() ? 1 : 0);
+    }
+  }
+  if (isUserMode() && normal && !anyTickRunning() && mute.chkSound2.checked()) {
+    mute.chkMute.setValue(0);
+    mute.chkSound2.setValue(0);
+  }
+  if (normal && !anyTickRunning(1, 3)) LeaveEmptyPageOne(*this);
+  if (normal && !anyTickRunning(4, 6)) LeaveEmptyPageTwo(*this);
+}
+
+void FrmKestrix::formLoad() {
+  platform::Platform& platform = app_.platform;
+  setMode(Mode::User);
+  const platform::ScreenSize screen = platform.desktop.screenSize();
+  centre(screen.width, screen.height);
+  for (int slot : kSlots) tmrCounter[slot].setEnabled(false);
+  chkAlt.setValue(1);
+
+  app_.frmPolicy.load();
+  app_.frmLockout.load();
+  app_.frmLoad.load();
+
+  applySettings(*this, platform.settings);
+
+  if (app_.frmPolicy.chkPolicy.checked()) app_.frmPolicy.showViewer();
+  if (chkNT.checked()) app_.frmLockout.show();
+  if (chkSecurity.checked()) setSecurityLabelLook(*this, true);
+  ShowProgramPageAfterRun(app_);
+
+  platform.desktop.addTrayIcon(kTrayTip, [this](int message) { trayMessage(message); });
+  trayIconAdded_ = true;
+}
+
+void FrmKestrix::formUnload() {
+  platform::Platform& platform = app_.platform;
+  if (ProcessId != 0) platform.processes.terminate(ProcessId);
+  saveSettings(*this, platform.settings);
+  for (Window* window : std::initializer_list<Window*>{
+           &app_.frmAbout, &app_.frmClock, &app_.frmLoad, &app_.frmLockout, &app_.frmLogin,
+           &app_.frmLogs, &app_.frmMessage, &app_.frmMute, &app_.frmOptions, &app_.frmPassword,
+           &app_.frmPolicy, &app_.frmSecurity}) {
+    window->unload();
+  }
+  app_.unloadAll();
+  if (trayIconAdded_) platform.desktop.removeTrayIcon();
+  trayIconAdded_ = false;
+}
+
+bool FrmKestrix::queryUnload(CloseReason reason) {
+  platform::Platform& platform = app_.platform;
+  switch (reason) {
+    case CloseReason::WindowCommand:
+      // A user must not be able to close the timer: the guard holds here too.
+      if (chkAlt.checked()) return false;
+      unload();
+      return true;
+    case CloseReason::Code:
+    case CloseReason::ParentClosing:
+      unload();
+      return true;
+    case CloseReason::SystemShutdown:
+      platform.session.exitNow();
+      return true;
+    case CloseReason::TaskManager:
+      if (chkNT.checked()) {
+        tmrCounter[1].setEnabled(false);
+        app_.frmClock.hide();
+        if (ProcessId != 0) platform.processes.terminate(ProcessId);
+        platform.session.startNewInstance();
+      }
+      platform.session.exitNow();
+      return true;
+    case CloseReason::Other:
+      break;
+  }
+  if (chkAlt.checked()) return false;
+  unload();
+  return true;
+}
+
+void FrmKestrix::trayMessage(int mouseMessage) {
+  if (mouseMessage != platform::kMouseRightButtonUp) return;
+  app_.platform.desktop.setForeground(name());
+  const auto choice = app_.platform.desktop.popupMenu({kTrayMenuAbout});
+  if (choice == 0) app_.frmAbout.showBox();
+}
+
+}  // namespace kestrix

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "admin/frm_login.h"
+#include "admin/frm_logs.h"
+#include "admin/frm_message.h"
+#include "admin/frm_mute.h"
+#include "admin/frm_options.h"
+#include "admin/frm_policy.h"
+#include "app/frm_about.h"
+#include "app/frm_clock.h"
+#include "app/frm_kestrix.h"
+#include "lockdown/frm_lockout.h"
+#include "lockdown/frm_security.h"
+#include "platform/platform.h"
+#include "runs/timed_run.h"
+
+namespace kestrix {
+
+// The whole program: its windows, which read and write each other's
+// controls through this one context, and the platform it runs on.
+class Kestrix {
+ public:
+  explicit Kestrix(platform::Platform& platform);
+  Kestrix(const Kestrix&) = delete;
+  Kestrix& operator=(const Kestrix&) = delete;
+
+  platform::Platform& platform;
+
+  FrmKestrix frmKestrix{*this};
+  FrmPolicy frmPolicy{*this};
+  FrmLockout frmLockout{*this};
+  FrmLoad frmLoad{*this};
+  FrmClock frmClock{*this};
+  FrmLogin frmLogin{*this};
+  FrmLogs frmLogs{*this};
+  FrmMessage frmMessage{*this};
+  FrmMute frmMute{*this};
+  FrmOptions frmOptions{*this};
+  FrmPassword frmPassword{*this};
+  FrmSecurity frmSecurity{*this};
+  FrmAbout frmAbout{*this};
+
+  TimedRun timedRun{*this};
+
+  // Creates the main window, runs its load steps and shows it.
+  void start();
+  // Unloads every window still loaded; the last one ends the program.
+  void unloadAll();
+  bool running() const { return running_; }
+
+  std::vector<Window*> windows();
+  Window* findWindow(const std::string& name);
+
+  // The end of a secondary window's unload: its keys saved, then every window unloaded.
+  void finishUnload(Window& window);
+  void centreOnScreen(Window& window);
+
+  // The install folder and the files in it.
+  std::string dataPath(const std::string& file) const;
+
+ private:
+  bool running_ = false;
+};
+
+}  // namespace kestrix

@@ -1,0 +1,52 @@
+#include "lockdown/frm_lockout.h"
+
+#include "app/kestrix.h"
+
+namespace kestrix {
+
+FrmLockout::FrmLockout(Kestrix& app) : Window("frmLockout", ""), app_(app) {
+  style = {.titleBar = false, .showInTaskbar = false, .movable = false};
+  setOnTop(true);
+  Picture1.setGeometry({0, 0, 4400, 2600});
+  Picture1.bordered = true;
+  Command1.setGeometry({60, 60, 4280, 2480});
+  Command1.setEnabled(false);
+  Picture2.setGeometry({180, 180, 4040, 2240});
+  Image1.setGeometry({670, 120, 2700, 420});
+  lblHeading.setGeometry({120, 700, 3800, 300});
+  lblHeading.setCaption("Lockout Screen");
+  lblHeading.font = {.bold = true, .pointSize = 10};
+  lblHeading.centred = true;
+  lblNotice.setGeometry({120, 1080, 3800, 500});
+  lblNotice.setCaption("Please contact the System\nAdministrator for access!");
+  lblNotice.font.bold = true;
+  lblNotice.textColor = rgb(0, 0, 120);
+  lblNotice.centred = true;
+  FlatBttnAdmin2.setGeometry({1570, 1750, 900, 300});
+  FlatBttnAdmin2.setCaption("admin");
+  FlatBttnAdmin2.font.bold = true;
+
+  FlatBttnAdmin2.onClick = [this] {
+    app_.frmLogin.show();
+    app_.frmLogin.setFocus(app_.frmLogin.txtUsername);
+  };
+}
+
+void FrmLockout::lockAfterRun() {
+  app_.frmSecurity.setTaskbarHidden(true);
+  show();
+}
+
+void FrmLockout::formLoad() {
+  const platform::ScreenSize screen = app_.platform.desktop.screenSize();
+  setWindowState(WindowState::Maximized);
+  setSize(screen.height, screen.width);
+  move(0, 0);
+  ARGradient1.setGeometry({0, 0, screen.width, screen.height});
+  const Rect panel = Picture1.geometry();
+  Picture1.move((width() - panel.width) / 2, (height() - panel.height) / 2);
+}
+
+void FrmLockout::formUnload() { app_.unloadAll(); }
+
+}  // namespace kestrix

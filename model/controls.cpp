@@ -1,0 +1,137 @@
+#include "model/controls.h"
+
+#include <utility>
+
+#include "model/window.h"
+#include "platform/platform.h"
+
+namespace kestrix {
+
+Control::Control(Window& owner, std::string name, ControlKind kind, Panel* parent)
+    : owner_(owner), name_(std::move(name)), kind_(kind), parent_(parent) {
+  owner.add(this);
+}
+
+void Control::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  notify();
+}
+
+void Control::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  enabledChanged();
+  notify();
+}
+
+void Control::setToolTip(std::string toolTip) {
+  if (toolTip_ == toolTip) return;
+  toolTip_ = std::move(toolTip);
+  notify();
+}
+
+void Control::setGeometry(Rect geometry) {
+  if (geometry_ == geometry) return;
+  geometry_ = geometry;
+  notify();
+}
+
+void Control::move(int left, int top) {
+  setGeometry({left, top, geometry_.width, geometry_.height});
+}
+
+void Control::setCaption(std::string caption) {
+  if (caption_ == caption) return;
+  caption_ = std::move(caption);
+  notify();
+}
+
+Panel::Panel(Window& owner, std::string name, Panel* parent)
+    : Control(owner, std::move(name), ControlKind::Panel, parent) {}
+
+CheckBox::CheckBox(Window& owner, std::string name, Panel* parent)
+    : Control(owner, std::move(name), ControlKind::CheckBox, parent) {}
+
+void CheckBox::setValue(int value) {
+  if (value_ == value) return;
+  value_ = value;
+  notify();
+  if (onClick) onClick();
+}
+
+OptionButton::OptionButton(Window& owner, std::string name, OptionGroup& group, Panel* parent)
+    : Control(owner, std::move(name), ControlKind::OptionButton, parent), group_(group) {
+  group.add(this);
+}
+
+void OptionButton::clear() {
+  if (!value_) return;
+  value_ = false;
+  notify();
+}
+
+void OptionButton::setValue(bool value) {
+  if (value_ == value) return;
+  if (!value) {
+    clear();
+    return;
+  }
+  for (OptionButton* other : group_.buttons()) {
+    if (other != this) other->clear();
+  }
+  value_ = true;
+  notify();
+  if (onClick) onClick();
+}
+
+TextBox::TextBox(Window& owner, std::string name, Panel* parent)
+    : Control(owner, std::move(name), ControlKind::TextBox, parent) {}
+
+void TextBox::setText(std::string text) {
+  if (text_ == text) return;
+  text_ = std::move(text);
+  notify();
+  if (onChange) onChange();
+}
+
+Label::Label(Window& owner, std::string name, Panel* parent)
+    : Control(owner, std::move(name), ControlKind::Label, parent) {}
+
+FlatButton::FlatButton(Window& owner, std::string name, Panel* parent)
+    : Control(owner, std::move(name), ControlKind::FlatButton, parent) {}
+
+TickTimer::TickTimer(Window& owner, std::string name, platform::Timers& timers,
+                     std::chrono::milliseconds interval)
+    : Control(owner, std::move(name), ControlKind::TickTimer, nullptr),
+      timers_(timers),
+      interval_(interval) {
+  setVisible(false);
+  setEnabled(false);
+}
+
+TickTimer::~TickTimer() {
+  if (timerId_ != 0) timers_.stop(timerId_);
+}
+
+void TickTimer::enabledChanged() {
+  if (enabled()) {
+    timerId_ = timers_.start(interval_, [this] {
+      if (onTimer) onTimer();
+    });
+  } else if (timerId_ != 0) {
+    timers_.stop(timerId_);
+    timerId_ = 0;
+  }
+}
+
+Image::Image(Window& owner, std::string name, std::string picture, Panel* parent)
+    : Control(owner, std::move(name), ControlKind::Image, parent), picture_(std::move(picture)) {}
+
+Gradient::Gradient(Window& owner, std::string name, std::uint32_t from, std::uint32_t to)
+    : Control(owner, std::move(name), ControlKind::Gradient, nullptr), from(from), to(to) {}
+
+Frame::Frame(Window& owner, std::string name, Panel* parent, bool raised)
+    : Control(owner, std::move(name), ControlKind::Frame, parent), raised(raised) {}
+
+}  // namespace kestrix

@@ -1,0 +1,237 @@
+#pragma once
+
+// The controls of a window. They hold the system's data; setting a value
+// from code fires the control's reaction at once, nested, exactly as a
+// person's change does, but only when the value changes.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/signal.h"
+
+namespace kestrix {
+
+namespace platform {
+class Timers;
+}
+
+class Window;
+class Panel;
+
+enum class ControlKind {
+  CheckBox,
+  OptionButton,
+  TextBox,
+  Label,
+  FlatButton,
+  TickTimer,
+  Panel,
+  Image,
+  Gradient,
+  Frame,  // a sunken or raised frame behind a group; no behaviour
+};
+
+// Geometry in twips (15 to a pixel), relative to the parent panel or window.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+struct Font {
+  bool bold = false;
+  bool fixedPitch = false;
+  int pointSize = 0;  // 0: the window's default size
+};
+
+class Control {
+ public:
+  Control(Window& owner, std::string name, ControlKind kind, Panel* parent);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  ControlKind kind() const { return kind_; }
+  Window& owner() const { return owner_; }
+  Panel* parent() const { return parent_; }
+
+  // Visibility and the enabled state fire no reaction.
+  bool visible() const { return visible_; }
+  void setVisible(bool visible);
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  const std::string& toolTip() const { return toolTip_; }
+  void setToolTip(std::string toolTip);
+  const Rect& geometry() const { return geometry_; }
+  void setGeometry(Rect geometry);
+  void move(int left, int top);
+
+  // The caption shown on or beside the control (label text, button caption).
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption);
+  Font font;
+  std::uint32_t textColor = 0;  // RGB; 0 is the default (black)
+
+  // Fired after any property change; observers re-read the control.
+  Signal<> changed;
+
+ protected:
+  void notify() { changed.emit(); }
+  virtual void enabledChanged() {}
+
+ private:
+  Window& owner_;
+  std::string name_;
+  ControlKind kind_;
+  Panel* parent_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string toolTip_;
+  std::string caption_;
+  Rect geometry_;
+};
+
+class Panel : public Control {
+ public:
+  Panel(Window& owner, std::string name, Panel* parent = nullptr);
+  bool bordered = false;
+};
+
+// A check box: value 0 unchecked, 1 checked; a box counts as set only at 1.
+class CheckBox : public Control {
+ public:
+  CheckBox(Window& owner, std::string name, Panel* parent = nullptr);
+  int value() const { return value_; }
+  bool checked() const { return value_ == 1; }
+  void setValue(int value);
+  void setChecked(bool checked) { setValue(checked ? 1 : 0); }
+  std::function<void()> onClick;
+
+ private:
+  int value_ = 0;
+};
+
+class OptionButton;
+
+// Option buttons of one group: selecting one deselects the others.
+class OptionGroup {
+ public:
+  void add(OptionButton* button) { buttons_.push_back(button); }
+  const std::vector<OptionButton*>& buttons() const { return buttons_; }
+
+ private:
+  std::vector<OptionButton*> buttons_;
+};
+
+class OptionButton : public Control {
+ public:
+  OptionButton(Window& owner, std::string name, OptionGroup& group, Panel* parent = nullptr);
+  bool value() const { return value_; }
+  // Setting true from false deselects the group and fires Click.
+  void setValue(bool value);
+  std::function<void()> onClick;
+
+ private:
+  void clear();
+  bool value_ = false;
+  OptionGroup& group_;
+};
+
+class TextBox : public Control {
+ public:
+  TextBox(Window& owner, std::string name, Panel* parent = nullptr);
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  void click() {
+    if (onClick) onClick();
+  }
+  std::function<void()> onChange;
+  std::function<void()> onClick;
+
+  int maxLength = 0;  // characters a person may type; 0 is no limit
+  bool multiLine = false;
+  bool masked = false;  // every character shown as "*"
+  bool readOnly = false;
+  bool scrollBar = false;
+  bool bordered = true;
+
+ private:
+  std::string text_;
+};
+
+class Label : public Control {
+ public:
+  Label(Window& owner, std::string name, Panel* parent = nullptr);
+  void click() {
+    if (onClick) onClick();
+  }
+  std::function<void()> onClick;
+  bool centred = false;
+  bool handCursor = false;
+};
+
+// A flat push button; a disabled one ignores clicks.
+class FlatButton : public Control {
+ public:
+  FlatButton(Window& owner, std::string name, Panel* parent = nullptr);
+  void click() {
+    if (enabled() && onClick) onClick();
+  }
+  std::function<void()> onClick;
+};
+
+// The tick timer: while enabled, `onTimer` fires every interval. Switching
+// on a timer that is already on does not restart its count.
+class TickTimer : public Control {
+ public:
+  TickTimer(Window& owner, std::string name, platform::Timers& timers,
+            std::chrono::milliseconds interval);
+  ~TickTimer() override;
+  std::chrono::milliseconds interval() const { return interval_; }
+  std::function<void()> onTimer;
+
+ protected:
+  void enabledChanged() override;
+
+ private:
+  platform::Timers& timers_;
+  std::chrono::milliseconds interval_;
+  int timerId_ = 0;
+};
+
+class Image : public Control {
+ public:
+  Image(Window& owner, std::string name, std::string picture, Panel* parent = nullptr);
+  const std::string& picture() const { return picture_; }
+
+ private:
+  std::string picture_;
+};
+
+// A background running from one colour to another (RGB values).
+class Gradient : public Control {
+ public:
+  Gradient(Window& owner, std::string name, std::uint32_t from, std::uint32_t to);
+  std::uint32_t from;
+  std::uint32_t to;
+};
+
+class Frame : public Control {
+ public:
+  Frame(Window& owner, std::string name, Panel* parent = nullptr, bool raised = false);
+  bool raised;
+};
+
+// RGB in the byte order the system stores colours (red in the low byte).
+constexpr std::uint32_t rgb(int r, int g, int b) {
+  return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
+         (static_cast<std::uint32_t>(b) << 16);
+}
+
+}  // namespace kestrix

@@ -1,0 +1,58 @@
+#pragma once
+
+// Every stored setting in one table: key, section, kind and load order per
+// window. Keys are a control's name followed by its property's name.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrix {
+
+namespace platform {
+class SettingsStore;
+}
+class Window;
+
+inline constexpr std::string_view kTextSettings = "TextSettings";
+inline constexpr std::string_view kControlSettings = "ControlSettings";
+
+enum class Property { Text, Value, Visible, Enabled };
+
+enum class SettingKind {
+  Text,        // the text as typed; absent reads as the empty text
+  CheckValue,  // "0" or "1"; absent or unreadable reads as 0
+  Boolean,     // "True" or "False" (or a number); absent or unreadable reads as false
+};
+
+struct SettingKey {
+  std::string window;   // the window that reads and writes it
+  std::string control;  // the control's name
+  Property property;
+  SettingKind kind;
+
+  std::string key() const;
+  std::string_view section() const {
+    return kind == SettingKind::Text ? kTextSettings : kControlSettings;
+  }
+};
+
+// All keys, window by window, each window's keys in load order.
+const std::vector<SettingKey>& settingKeys();
+std::vector<SettingKey> settingKeysOf(std::string_view window);
+
+// Encodings.
+std::string encodeCheckValue(int value);
+std::string encodeBoolean(bool value);
+// A stored value that does not convert reads as the kind's default.
+int decodeCheckValue(std::string_view text);
+bool decodeBoolean(std::string_view text);
+
+// Applies the window's stored keys in load order. Setting a value fires the
+// reaction a person's change would.
+void applySettings(Window& window, platform::SettingsStore& store);
+// Writes the window's keys from the controls' current values.
+void saveSettings(const Window& window, platform::SettingsStore& store);
+
+}  // namespace kestrix

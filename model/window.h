@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "model/controls.h"
+#include "model/signal.h"
+#include "model/slots.h"
+
+namespace kestrix {
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+// How the desktop frames a window; fixed at design.
+struct WindowStyle {
+  bool titleBar = true;       // false: no caption bar at all
+  bool showInTaskbar = false;
+  bool movable = true;
+  bool hiddenForever = false;  // a window that is never shown (the loader)
+};
+
+// A window: caption, visibility, state, on-top, geometry in twips, load and
+// unload, focus, and the controls it holds in layout order.
+class Window {
+ public:
+  Window(std::string name, std::string caption);
+  virtual ~Window() = default;
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const std::string& name() const { return name_; }
+  const std::string& caption() const { return caption_; }
+  void setCaption(std::string caption);
+
+  bool visible() const { return visible_; }
+  void show();
+  void hide();
+
+  WindowState windowState() const { return state_; }
+  void setWindowState(WindowState state);
+
+  bool onTop() const { return onTop_; }
+  void setOnTop(bool onTop);
+
+  int left() const { return geometry_.left; }
+  int top() const { return geometry_.top; }
+  int width() const { return geometry_.width; }
+  int height() const { return geometry_.height; }
+  const Rect& geometry() const { return geometry_; }
+  void setSize(int height, int width);
+  void move(int left, int top);
+  // left = (screen width - width) \ 2, top likewise.
+  void centre(int screenWidth, int screenHeight);
+
+  bool loaded() const { return loaded_; }
+  // Runs the window's load steps once.
+  void load();
+  // Runs the window's unload steps once.
+  void unload();
+
+  Control* focus() const { return focus_; }
+  void setFocus(Control& control);
+
+  // The person (or the desktop) activated the window.
+  void activate();
+
+  const std::vector<Control*>& controls() const { return controls_; }
+  Control* find(const std::string& name) const;
+
+  WindowStyle style;
+  // Resize reaction: size or window state changed.
+  std::function<void()> onResize;
+  std::function<void()> onActivate;
+
+  // Fired after any property of the window changes.
+  Signal<> changed;
+
+ protected:
+  virtual void formLoad() {}
+  virtual void formUnload() {}
+
+ private:
+  friend class Control;
+  void add(Control* control) { controls_.push_back(control); }
+  void resized();
+
+  std::string name_;
+  std::string caption_;
+  bool visible_ = false;
+  WindowState state_ = WindowState::Normal;
+  bool onTop_ = false;
+  Rect geometry_;
+  bool loaded_ = false;
+  Control* focus_ = nullptr;
+  std::vector<Control*> controls_;
+};
+
+// One control per slot, named by the suffix rule (or the roman rule), each on
+// the panel that `parentOf(slot)` gives.
+enum class SlotNaming { Suffix, Roman };
+
+template <class T, class ParentOf = std::nullptr_t>
+PerSlot<T> slotControls(Window& window, std::string_view base, ParentOf parentOf = nullptr,
+                        SlotNaming naming = SlotNaming::Suffix) {
+  return PerSlot<T>([&](int slot) {
+    Panel* parent = nullptr;
+    if constexpr (!std::is_same_v<ParentOf, std::nullptr_t>) parent = parentOf(slot);
+    const std::string name =
+        naming == SlotNaming::Suffix ? suffixName(base, slot) : romanName(base, slot);
+    return std::make_unique<T>(window, name, parent);
+  });
+}
+
+}  // namespace kestrix

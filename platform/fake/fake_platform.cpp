@@ -1,0 +1,209 @@
+#include "platform/fake/fake_platform.h"
+
+#include <algorithm>
+
+namespace kestrix::fake {
+
+namespace {
+const char* objectName(platform::ShellObject object) {
+  switch (object) {
+    case platform::ShellObject::Disable:
+      return "Disable";
+    case platform::ShellObject::DisableMisc:
+      return "DisableMisc";
+    case platform::ShellObject::DisableStartMenu:
+      return "DisableStartMenu";
+  }
+  return "";
+}
+}  // namespace
+
+// ---- FakeTimers ------------------------------------------------------------
+
+platform::Timers::Id FakeTimers::start(std::chrono::milliseconds interval,
+                                       std::function<void()> fire) {
+  const Id id = ++lastId_;
+  timers_[id] = {interval, now_ + interval, std::make_shared<std::function<void()>>(std::move(fire))};
+  return id;
+}
+
+void FakeTimers::stop(Id id) { timers_.erase(id); }
+
+void FakeTimers::processEvents() {
+  while (!posted_.empty()) {
+    auto event = std::move(posted_.front());
+    posted_.pop_front();
+    event();
+  }
+}
+
+void FakeTimers::advance(std::chrono::milliseconds duration) {
+  const auto end = now_ + duration;
+  processEvents();
+  for (;;) {
+    // The earliest due timer; ties go to the one started first.
+    auto next = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+      if (next == timers_.end() || it->second.due < next->second.due) next = it;
+    }
+    if (next == timers_.end() || next->second.due > end) break;
+    now_ = next->second.due;
+    next->second.due += next->second.interval;
+    const auto fire = next->second.fire;  // the timer may stop itself
+    (*fire)();
+    processEvents();
+  }
+  now_ = end;
+}
+
+// ---- FakeProcesses ---------------------------------------------------------
+
+platform::LaunchResult FakeProcesses::launch(const std::string& commandLine,
+                                             std::function<void(int)> onExit) {
+  launched.push_back(commandLine);
+  if (commandLine.empty() || unstartable.count(commandLine) != 0) {
+    events_.push_back("launch failed " + commandLine);
+    return {false, 0, "No such file or directory"};
+  }
+  const std::int32_t pid = ++nextPid_;
+  running_[pid] = std::move(onExit);
+  events_.push_back("launch " + commandLine);
+  return {true, pid, {}};
+}
+
+void FakeProcesses::terminate(std::int32_t pid) {
+  terminated.push_back(pid);
+  events_.push_back("terminate " + std::to_string(pid));
+  if (terminateEnds) exit(pid, 0);
+}
+
+void FakeProcesses::exit(std::int32_t pid, int exitCode) {
+  const auto found = running_.find(pid);
+  if (found == running_.end()) return;
+  auto onExit = std::move(found->second);
+  running_.erase(found);
+  loop_.post([onExit = std::move(onExit), exitCode] { onExit(exitCode); });
+}
+
+// ---- FakeSettings ----------------------------------------------------------
+
+std::optional<std::string> FakeSettings::read(const std::string& section, const std::string& key) {
+  return get(section, key);
+}
+
+std::optional<std::string> FakeSettings::get(const std::string& section,
+                                             const std::string& key) const {
+  const auto found = values.find(section + "/" + key);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+void FakeSettings::write(const std::string& section, const std::string& key,
+                         const std::string& value) {
+  values[section + "/" + key] = value;
+}
+
+// ---- FakeFiles -------------------------------------------------------------
+
+bool FakeFiles::append(const std::string& path, const std::string& text) {
+  if (unwritable.count(path) != 0) return false;
+  files[path] += text;
+  return true;
+}
+
+std::optional<std::string> FakeFiles::readAll(const std::string& path) {
+  const auto found = files.find(path);
+  if (found == files.end()) return std::nullopt;
+  return found->second;
+}
+
+bool FakeFiles::writeAll(const std::string& path, const std::string& text) {
+  if (unwritable.count(path) != 0) return false;
+  files[path] = text;
+  return true;
+}
+
+bool FakeFiles::remove(const std::string& path) { return files.erase(path) != 0; }
+
+bool FakeFiles::exists(const std::string& path) { return files.count(path) != 0; }
+
+bool FakeFiles::move(const std::string& from, const std::string& to) {
+  if (files.count(from) == 0 || files.count(to) != 0) return false;
+  files[to] = files[from];
+  files.erase(from);
+  return true;
+}
+
+// ---- FakeSound -------------------------------------------------------------
+
+bool FakeSound::play(const std::string& path, bool noDefault) {
+  played.push_back({path, noDefault});
+  events_.push_back("sound " + path);
+  return playable.count(path) != 0 || !noDefault;
+}
+
+void FakeSound::setWaveOutVolume(std::uint16_t left, std::uint16_t right) {
+  volumes.emplace_back(left, right);
+  events_.push_back("volume " + std::to_string(left) + " " + std::to_string(right));
+}
+
+// ---- FakeDesktop -----------------------------------------------------------
+
+void FakeDesktop::messageBox(const std::string& text, const std::string& title,
+                             platform::MessageIcon icon) {
+  messages.push_back({text, title, icon});
+  events_.push_back("message " + title + ": " + text);
+}
+
+std::optional<std::string> FakeDesktop::openFileDialog(const std::string& title,
+                                                       const std::string&, const std::string&) {
+  events_.push_back("file dialog " + title);
+  auto answer = nextFileAnswer;
+  nextFileAnswer.reset();
+  return answer;
+}
+
+void FakeDesktop::addTrayIcon(const std::string& tip, std::function<void(int)> onMouse) {
+  trayTip = tip;
+  trayCallback = std::move(onMouse);
+  events_.push_back("tray add");
+}
+
+void FakeDesktop::removeTrayIcon() {
+  trayTip.reset();
+  trayCallback = nullptr;
+  events_.push_back("tray remove");
+}
+
+std::optional<int> FakeDesktop::popupMenu(const std::vector<std::string>& items) {
+  menus.push_back(items);
+  events_.push_back("menu");
+  auto answer = nextMenuAnswer;
+  nextMenuAnswer.reset();
+  return answer;
+}
+
+void FakeDesktop::setForeground(const std::string& windowName) {
+  events_.push_back("foreground " + windowName);
+}
+
+// ---- FakeShell -------------------------------------------------------------
+
+void FakeShell::writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) {
+  writes.push_back({object, dispatchId, value});
+  events_.push_back(std::string("switch ") + objectName(object) + " " + std::to_string(dispatchId) +
+                    (value ? " true" : " false"));
+}
+
+void FakeShell::setScreenSaverRunning(bool running) {
+  screenSaver.push_back(running);
+  events_.push_back(running ? "keys disabled" : "keys enabled");
+}
+
+// ---- FakePlatform ----------------------------------------------------------
+
+FakePlatform::FakePlatform()
+    : platform{timers, clock,   processes, settings, files, sound,
+               desktop, autoStart, shell,  folders,  session} {}
+
+}  // namespace kestrix::fake

@@ -1,0 +1,224 @@
+#pragma once
+
+// Deterministic doubles of every platform service, with a virtual clock and
+// a control side: advance time, answer the next dialog, end a program, and
+// read back every message box, sound, volume change and switch write.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace kestrix::fake {
+
+// The virtual event loop: interval timers on a virtual clock and events
+// posted for the next turn of the loop (a program's exit, for instance).
+class FakeTimers : public platform::Timers {
+ public:
+  Id start(std::chrono::milliseconds interval, std::function<void()> fire) override;
+  void stop(Id id) override;
+
+  // Runs the posted events, then every timer due within `duration`, in time order.
+  void advance(std::chrono::milliseconds duration);
+  // Runs the posted events only.
+  void processEvents();
+  void post(std::function<void()> event) { posted_.push_back(std::move(event)); }
+
+  std::chrono::milliseconds now() const { return now_; }
+  bool running(Id id) const { return timers_.count(id) != 0; }
+  std::size_t runningCount() const { return timers_.size(); }
+
+ private:
+  struct Timer {
+    std::chrono::milliseconds interval;
+    std::chrono::milliseconds due;
+    std::shared_ptr<std::function<void()>> fire;
+  };
+  std::map<Id, Timer> timers_;
+  std::deque<std::function<void()>> posted_;
+  std::chrono::milliseconds now_{0};
+  Id lastId_ = 0;
+};
+
+class FakeClock : public platform::Clock {
+ public:
+  std::string shortDate() override { return date; }
+  std::string longTime() override { return time; }
+  std::string date = "15/12/2026";
+  std::string time = "09:30:00";
+};
+
+class FakeProcesses : public platform::Processes {
+ public:
+  explicit FakeProcesses(FakeTimers& loop, std::vector<std::string>& events)
+      : loop_(loop), events_(events) {}
+
+  platform::LaunchResult launch(const std::string& commandLine,
+                                std::function<void(int)> onExit) override;
+  void terminate(std::int32_t pid) override;
+
+  // Control side.
+  // The running program ends by itself; its exit event comes with the next turn of the loop.
+  void exit(std::int32_t pid, int exitCode = 0);
+  bool alive(std::int32_t pid) const { return running_.count(pid) != 0; }
+  std::set<std::string> unstartable;  // command lines that fail to start
+  std::vector<std::string> launched;  // every command line started
+  std::vector<std::int32_t> terminated;
+  // When false, a terminated program keeps running (it ignores the request).
+  bool terminateEnds = true;
+
+ private:
+  FakeTimers& loop_;
+  std::vector<std::string>& events_;
+  std::map<std::int32_t, std::function<void(int)>> running_;
+  std::int32_t nextPid_ = 1000;
+};
+
+class FakeSettings : public platform::SettingsStore {
+ public:
+  std::optional<std::string> read(const std::string& section, const std::string& key) override;
+  void write(const std::string& section, const std::string& key, const std::string& value) override;
+  void flush() override { ++flushes; }
+
+  std::map<std::string, std::string> values;  // "Section/key" -> value
+  int flushes = 0;
+  std::optional<std::string> get(const std::string& section, const std::string& key) const;
+};
+
+class FakeFiles : public platform::Files {
+ public:
+  bool append(const std::string& path, const std::string& text) override;
+  std::optional<std::string> readAll(const std::string& path) override;
+  bool writeAll(const std::string& path, const std::string& text) override;
+  bool remove(const std::string& path) override;
+  bool exists(const std::string& path) override;
+  bool move(const std::string& from, const std::string& to) override;
+
+  std::map<std::string, std::string> files;
+  std::set<std::string> unwritable;  // paths that cannot be written
+};
+
+class FakeSound : public platform::Sound {
+ public:
+  explicit FakeSound(std::vector<std::string>& events) : events_(events) {}
+  bool play(const std::string& path, bool noDefault) override;
+  int waveOutDeviceCount() override { return devices; }
+  void setWaveOutVolume(std::uint16_t left, std::uint16_t right) override;
+
+  int devices = 1;
+  std::set<std::string> playable;  // paths that play; others fail (a default may sound)
+  struct Played {
+    std::string path;
+    bool noDefault;
+  };
+  std::vector<Played> played;
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> volumes;
+
+ private:
+  std::vector<std::string>& events_;
+};
+
+class FakeDesktop : public platform::Desktop {
+ public:
+  explicit FakeDesktop(std::vector<std::string>& events) : events_(events) {}
+  void messageBox(const std::string& text, const std::string& title,
+                  platform::MessageIcon icon) override;
+  std::optional<std::string> openFileDialog(const std::string& title, const std::string& filterName,
+                                            const std::string& pattern) override;
+  void showHelp() override { events_.push_back("help"); }
+  void showHelpPopup(int topic) override { events_.push_back("help popup " + std::to_string(topic)); }
+  void addTrayIcon(const std::string& tip, std::function<void(int)> onMouse) override;
+  void removeTrayIcon() override;
+  std::optional<int> popupMenu(const std::vector<std::string>& items) override;
+  void setForeground(const std::string& windowName) override;
+  platform::ScreenSize screenSize() override { return screen; }
+
+  struct Message {
+    std::string text;
+    std::string title;
+    platform::MessageIcon icon;
+  };
+  std::vector<Message> messages;
+  std::optional<std::string> nextFileAnswer;  // the next dialog's answer; nothing cancels
+  std::optional<int> nextMenuAnswer;
+  std::vector<std::vector<std::string>> menus;
+  std::optional<std::string> trayTip;
+  std::function<void(int)> trayCallback;
+  platform::ScreenSize screen{15360, 11520};  // 1024 x 768 pixels
+
+ private:
+  std::vector<std::string>& events_;
+};
+
+class FakeAutoStart : public platform::AutoStart {
+ public:
+  void setRunValue(const std::string& command) override { values.push_back(command); }
+  std::vector<std::string> values;
+};
+
+class FakeShell : public platform::Shell {
+ public:
+  explicit FakeShell(std::vector<std::string>& events) : events_(events) {}
+  void writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) override;
+  void setScreenSaverRunning(bool running) override;
+  struct Write {
+    platform::ShellObject object;
+    std::int32_t dispatchId;
+    bool value;
+  };
+  std::vector<Write> writes;
+  std::vector<bool> screenSaver;
+
+ private:
+  std::vector<std::string>& events_;
+};
+
+class FakeFolders : public platform::Folders {
+ public:
+  std::string dataDir() override { return "/data/Kestrix"; }
+  std::string startMenuPrograms() override { return "/home/user/.local/share/applications"; }
+  std::string executablePath() override { return "/usr/bin/kestrix"; }
+};
+
+class FakeSession : public platform::Session {
+ public:
+  void quit() override { ++quits; }
+  void exitNow() override { ++exits; }
+  void startNewInstance() override { ++newInstances; }
+  int quits = 0;
+  int exits = 0;
+  int newInstances = 0;
+};
+
+// All doubles together, and the Platform that hands them to the core.
+class FakePlatform {
+ public:
+  FakePlatform();
+
+  // Everything that left the program, in order: "sound <path>", "terminate <pid>",
+  // "switch <object> <id> <value>", "message <title>: <text>", "foreground <window>", ...
+  std::vector<std::string> events;
+
+  FakeTimers timers;
+  FakeClock clock;
+  FakeProcesses processes{timers, events};
+  FakeSettings settings;
+  FakeFiles files;
+  FakeSound sound{events};
+  FakeDesktop desktop{events};
+  FakeAutoStart autoStart;
+  FakeShell shell{events};
+  FakeFolders folders;
+  FakeSession session;
+
+  platform::Platform platform;
+};
+
+}  // namespace kestrix::fake

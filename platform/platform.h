@@ -1,0 +1,185 @@
+#pragma once
+
+// Everything outside the program, one small interface per service. The core
+// sees only these; platform/linux implements them for a Linux desktop and
+// platform/fake for tests.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kestrix::platform {
+
+// Repeating interval timers, delivered on the user-interface thread.
+class Timers {
+ public:
+  using Id = int;
+  virtual ~Timers() = default;
+  // Starts a repeating timer; the first call of `fire` comes one interval later.
+  virtual Id start(std::chrono::milliseconds interval, std::function<void()> fire) = 0;
+  virtual void stop(Id id) = 0;
+};
+
+// The current date and time as the system's short-date and long-time texts.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual std::string shortDate() = 0;
+  virtual std::string longTime() = 0;
+};
+
+struct LaunchResult {
+  bool started = false;
+  std::int32_t pid = 0;
+  std::string error;  // why the program could not be started, for the user
+};
+
+// Programs started from a command line, without a shell, each in a process
+// group of its own, and watched through their exit event.
+class Processes {
+ public:
+  virtual ~Processes() = default;
+  // `onExit` runs once on the user-interface thread when the started process
+  // has ended; it is never called when the launch fails.
+  virtual LaunchResult launch(const std::string& commandLine,
+                              std::function<void(int exitCode)> onExit) = 0;
+  // Ends the process group of `pid` (TERM, a short grace, then KILL).
+  // Failures (no such process, already ended) are ignored.
+  virtual void terminate(std::int32_t pid) = 0;
+};
+
+// The per-user settings store: string values addressed by section and key.
+class SettingsStore {
+ public:
+  virtual ~SettingsStore() = default;
+  virtual std::optional<std::string> read(const std::string& section, const std::string& key) = 0;
+  virtual void write(const std::string& section, const std::string& key,
+                     const std::string& value) = 0;
+  // Makes the writes so far durable (one atomic replacement of the file).
+  virtual void flush() = 0;
+};
+
+// Plain files. Paths are full paths as the Folders service gives them.
+class Files {
+ public:
+  virtual ~Files() = default;
+  // Appends `text` as it is, creating the file and its folder when missing.
+  // Returns false when it could not be written.
+  virtual bool append(const std::string& path, const std::string& text) = 0;
+  virtual std::optional<std::string> readAll(const std::string& path) = 0;
+  // Replaces the whole content, creating the folder when missing.
+  virtual bool writeAll(const std::string& path, const std::string& text) = 0;
+  virtual bool remove(const std::string& path) = 0;
+  virtual bool exists(const std::string& path) = 0;
+  // Moves a file or folder; fails when the source is missing or the target exists.
+  virtual bool move(const std::string& from, const std::string& to) = 0;
+};
+
+// Sound output: playing sound files and the wave output volume.
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  // Plays in the background. An empty or unplayable path plays the default
+  // sound unless `noDefault`; returns false when nothing could be played.
+  virtual bool play(const std::string& path, bool noDefault) = 0;
+  // Number of wave output devices; 0 when there is no sound output.
+  virtual int waveOutDeviceCount() = 0;
+  // Volume of the first output device, per channel, 0 to 65535.
+  virtual void setWaveOutVolume(std::uint16_t left, std::uint16_t right) = 0;
+};
+
+enum class MessageIcon { None, Information };
+
+struct ScreenSize {
+  int width = 0;  // twips
+  int height = 0;
+};
+
+// Mouse messages carried by the notification-area icon's callback.
+inline constexpr int kMouseRightButtonUp = 517;
+inline constexpr int kMouseLeftButtonUp = 514;
+
+// The desktop around the program's own windows.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  // Modal; returns when the user has closed the box.
+  virtual void messageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+  // Returns the chosen file's full path, or nothing when cancelled.
+  virtual std::optional<std::string> openFileDialog(const std::string& title,
+                                                    const std::string& filterName,
+                                                    const std::string& pattern) = 0;
+  // The help document's contents view, and one short popup topic.
+  virtual void showHelp() = 0;
+  virtual void showHelpPopup(int topic) = 0;
+  // The notification-area icon. `onMouse` gets the mouse message (see above).
+  virtual void addTrayIcon(const std::string& tip, std::function<void(int mouseMessage)> onMouse) = 0;
+  virtual void removeTrayIcon() = 0;
+  // Opens a popup menu at the cursor; returns the chosen item's index.
+  virtual std::optional<int> popupMenu(const std::vector<std::string>& items) = 0;
+  // Brings the named window of the program to the foreground.
+  virtual void setForeground(const std::string& windowName) = 0;
+  virtual ScreenSize screenSize() = 0;
+};
+
+// Starting with the user's session.
+class AutoStart {
+ public:
+  virtual ~AutoStart() = default;
+  // The run value: the program's path while auto start is on, empty when off.
+  virtual void setRunValue(const std::string& command) = 0;
+};
+
+// Shell switches (the DisablePro32 objects) and system key disabling.
+enum class ShellObject { Disable, DisableMisc, DisableStartMenu };
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  virtual void writeSwitch(ShellObject object, std::int32_t dispatchId, bool value) = 0;
+  virtual void setScreenSaverRunning(bool running) = 0;
+};
+
+// Where the program's files live.
+class Folders {
+ public:
+  virtual ~Folders() = default;
+  // The install folder: log files, the security folder, the moved Programs folder.
+  virtual std::string dataDir() = 0;
+  // The Start menu's Programs folder.
+  virtual std::string startMenuPrograms() = 0;
+  // The running program itself, for auto start.
+  virtual std::string executablePath() = 0;
+};
+
+// The life of the process.
+class Session {
+ public:
+  virtual ~Session() = default;
+  // The last window has unloaded: leave the event loop.
+  virtual void quit() = 0;
+  // End at once, without unload steps.
+  virtual void exitNow() = 0;
+  // Start a new instance of this program.
+  virtual void startNewInstance() = 0;
+};
+
+// The services handed to the core, chosen in one place (main or a test).
+struct Platform {
+  Timers& timers;
+  Clock& clock;
+  Processes& processes;
+  SettingsStore& settings;
+  Files& files;
+  Sound& sound;
+  Desktop& desktop;
+  AutoStart& autoStart;
+  Shell& shell;
+  Folders& folders;
+  Session& session;
+};
+
+}  // namespace kestrix::platform

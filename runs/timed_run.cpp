@@ -1,0 +1,108 @@
+#include "runs/timed_run.h"
+
+#include "app/kestrix.h"
+#include "countdown/countdown.h"
+#include "runs/program_list.h"
+
+namespace kestrix {
+
+std::string logFilePath(Kestrix& app, int slot) { return app.dataPath(logFileName(slot)); }
+
+std::string TimedRun::logLine() {
+  platform::Clock& clock = app_.platform.clock;
+  return clock.shortDate() + std::string(10, ' ') + clock.longTime() + "\r\n";
+}
+
+bool TimedRun::startCondition(int slot) {
+  FrmKestrix& main = app_.frmKestrix;
+  return main.isUserMode() && main.lblCounter[slot].caption() != kZeroTime &&
+         main.chkProgram[slot].checked() && main.chkProgram[slot].visible();
+}
+
+void TimedRun::start() {
+  app_.frmMute.startPressed();
+  // One program is watched at a time: a second start would orphan the first.
+  if (watching()) return;
+  startFrom(1);
+}
+
+void TimedRun::startFrom(int from) {
+  for (int slot = from; slot <= kSlotCount; ++slot) {
+    // A started run resumes the sequence from its end-of-run step.
+    if (startCondition(slot) && beginRun(slot)) return;
+  }
+}
+
+bool TimedRun::beginRun(int slot) {
+  platform::Platform& platform = app_.platform;
+  FrmKestrix& main = app_.frmKestrix;
+  FrmOptions& options = app_.frmOptions;
+
+  const bool wasRunOnce = options.chkRunOnce[slot].checked();
+  if (!options.chkRestart[slot].checked()) options.chkRunOnce[slot].setValue(1);
+
+  const std::string logPath = logFilePath(app_, slot);
+  if (!platform.files.append(logPath, logLine())) {
+    platform.desktop.messageBox("The log file \"" + logPath +
+                                    "\" could not be written.\r\nThe run goes on without its "
+                                    "log line.",
+                                "  Error!", platform::MessageIcon::Information);
+  }
+  app_.frmLogs.FlatBttnUpdate[slot].setEnabled(true);
+  app_.frmLogs.FlatBttnClear[slot].setEnabled(true);
+
+  main.tmrCounter[slot].setEnabled(true);
+
+  const unsigned run = ++runNumber_;
+  const std::string& command = options.txtProgram[slot].text();
+  const platform::LaunchResult launched =
+      platform.processes.launch(command, [this, slot, run](int exitCode) {
+        if (run == runNumber_) programEnded(slot, exitCode);
+      });
+  if (!launched.started) {
+    undoStart(slot, wasRunOnce);
+    std::string text = "The program \"" + command + "\" of timer " + slotLabel(slot) +
+                       " could not be started.";
+    if (!launched.error.empty()) text += "\r\n" + launched.error;
+    platform.desktop.messageBox(text, "  Error!", platform::MessageIcon::Information);
+    return false;
+  }
+  main.ProcessId = launched.pid;
+  watchedSlot_ = slot;
+
+  main.setWindowState(WindowState::Minimized);
+  app_.frmClock.show();
+  main.txtCustomMessage[slot].setText(app_.frmMessage.txtMessage[slot].text());
+  return true;
+}
+
+void TimedRun::undoStart(int slot, bool wasRunOnce) {
+  app_.frmKestrix.tmrCounter[slot].setEnabled(false);
+  app_.frmOptions.chkRunOnce[slot].setValue(wasRunOnce ? 1 : 0);
+}
+
+void TimedRun::programEnded(int slot, int exitCode) {
+  if (!app_.running()) return;
+  FrmKestrix& main = app_.frmKestrix;
+  main.ExitCode = static_cast<std::uint32_t>(exitCode);
+  watchedSlot_ = 0;
+
+  resolveRunEnd(slot);
+  if (!main.tickRunning(slot)) {
+    main.txtCustomMessage[slot].setVisible(false);
+    main.txtTimeRemaining[slot].setVisible(false);
+    main.picMessage[slot].setVisible(false);
+  }
+  if (app_.frmOptions.chkRestart[slot].checked()) main.ReloadDuration(slot);
+  startFrom(slot + 1);
+}
+
+void TimedRun::resolveRunEnd(int slot) {
+  FrmKestrix& main = app_.frmKestrix;
+  // A tick that is off means the expiry has already ended the run.
+  if (!main.tickRunning(slot)) return;
+  main.lblCounter[slot].setCaption(std::string(kZeroTime));
+  EndRun(app_, slot, false);
+}
+
+}  // namespace kestrix

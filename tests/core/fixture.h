@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/kestrix.h"
+#include "platform/fake/fake_platform.h"
+
+namespace kestrix::test {
+
+// A whole program on the fake platform. Stored settings go into `fake.settings`
+// before `start()`.
+class KestrixTest : public ::testing::Test {
+ protected:
+  fake::FakePlatform fake;
+  std::unique_ptr<Kestrix> app;
+
+  Kestrix& start() {
+    app = std::make_unique<Kestrix>(fake.platform);
+    app->start();
+    fake.events.clear();
+    return *app;
+  }
+
+  FrmKestrix& main() { return app->frmKestrix; }
+  FrmOptions& options() { return app->frmOptions; }
+
+  void store(const std::string& section, const std::string& key, const std::string& value) {
+    fake.settings.values[section + "/" + key] = value;
+  }
+  void storeText(const std::string& key, const std::string& value) { store("TextSettings", key, value); }
+  void storeControl(const std::string& key, const std::string& value) {
+    store("ControlSettings", key, value);
+  }
+
+  // A slot offering `program` for the given time, as an administrator would leave it.
+  void offerSlot(int slot, const std::string& hours, const std::string& minutes,
+                 const std::string& seconds, const std::string& program = "browser") {
+    const std::string s = slotSuffix(slot);
+    storeText("txtHours" + s + "Text", hours);
+    storeText("txtMinutes" + s + "Text", minutes);
+    storeText("txtSeconds" + s + "Text", seconds);
+    storeText("txtProgram" + s + "Text", program);
+    storeText("txtTitle" + s + "Text", "Program " + slotLabel(slot));
+    storeText("txtWav" + s + "Text", "/sounds/" + slotLabel(slot) + ".wav");
+    storeControl("chkStartProgram" + s + "Value", "1");
+  }
+
+  void advanceSeconds(double seconds) {
+    fake.timers.advance(std::chrono::milliseconds(static_cast<long long>(seconds * 1000)));
+  }
+  void ticks(int count) { fake.timers.advance(std::chrono::milliseconds(995 * count)); }
+
+  bool sawEvent(const std::string& prefix) const {
+    for (const auto& event : fake.events) {
+      if (event.rfind(prefix, 0) == 0) return true;
+    }
+    return false;
+  }
+};
+
+}  // namespace kestrix::test

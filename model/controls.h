@@ -77,6 +77,9 @@ class Control {
   void setCaption(std::string caption);
   Font font;
   std::uint32_t textColor = 0;  // RGB; 0 is the default (black)
+  // What a screen reader calls the control when its caption does not say it
+  // (a text box named by its label, a button without caption).
+  std::string accessibleName;
 
   // Fired after any property change; observers re-read the control.
   Signal<> changed;

@@ -9,13 +9,16 @@ namespace {
 void layoutCredentials(Window& window, Label& userLabel, TextBox& user, Label& passwordLabel,
                        TextBox& password) {
   window.style = {.titleBar = true, .showInTaskbar = false, .movable = true};
+  window.setOnTop(true);
   window.setSize(1900, 3600);
   userLabel.setGeometry({240, 240, 1000, 220});
   userLabel.setCaption("username");
   user.setGeometry({1300, 200, 2000, 300});
+  user.setAccessibleName("username");
   passwordLabel.setGeometry({240, 640, 1000, 220});
   passwordLabel.setCaption("password");
   password.setGeometry({1300, 600, 2000, 300});
+  password.setAccessibleName("password");
 }
 
 }  // namespace

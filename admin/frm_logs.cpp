@@ -32,6 +32,7 @@ FrmLogs::FrmLogs(Kestrix& app)
       FlatBttnClear(slotControls<FlatButton>(*this, "FlatBttnClear", [this](int s) { return &picLogs[s]; })),
       FlatBttnClose(slotControls<FlatButton>(*this, "FlatBttnClose", [this](int s) { return &picLogs[s]; })) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
+  setOnTop(true);
   setSize(3700, 4800);
   for (int slot : kSlots) {
     optLogs[slot].setGeometry({4160, 150 + (slot - 1) * 260, 560, 240});
@@ -43,6 +44,7 @@ FrmLogs::FrmLogs(Kestrix& app)
     view.multiLine = true;
     view.readOnly = true;
     view.scrollBar = true;
+    view.setAccessibleName(slotCaption("logs", slot));
     lblTotal[slot].setGeometry({60, 2330, 1100, 220});
     lblTotal[slot].setCaption("total entries");
     lblLineCount[slot].setGeometry({1200, 2330, 800, 220});

@@ -19,12 +19,14 @@ FrmMessage::FrmMessage(Kestrix& app)
       FlatBttnClear(slotControls<FlatButton>(*this, "FlatBttnClear", [this](int s) { return &picCustomMessage[s]; })),
       FlatBttnClose(slotControls<FlatButton>(*this, "FlatBttnClose", [this](int s) { return &picCustomMessage[s]; })) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
+  setOnTop(true);
   setSize(2640, 4800);
   for (int slot : kSlots) {
     picCustomMessage[slot].setGeometry({slot == 1 ? kPanelLeft : kParkedLeft, kPanelTop, 4300, 1800});
     picCustomMessage[slot].setVisible(slot == 1);
     txtMessage[slot].setGeometry({60, 60, 3930, 1000});
     txtMessage[slot].multiLine = true;
+    txtMessage[slot].setAccessibleName(slotCaption("custom message", slot));
     FlatBttnClear[slot].setGeometry({60, 1200, 900, 280});
     FlatBttnClear[slot].setCaption("clear");
     FlatBttnClose[slot].setGeometry({3090, 1200, 900, 280});

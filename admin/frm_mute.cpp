@@ -7,6 +7,7 @@ namespace kestrix {
 
 FrmMute::FrmMute(Kestrix& app) : Window("frmMute", "Mute Sound"), app_(app) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
+  setOnTop(true);
   setSize(2300, 3000);
   chkMute.setGeometry({300, 240, 2300, 240});
   chkMute.setCaption("mute sound");

@@ -62,6 +62,7 @@ FrmOptions::FrmOptions(Kestrix& app)
       chkRunOnce(slotControls<CheckBox>(*this, "chkRunOnce", [this](int s) { return &picOptRestart[s]; })),
       chkDeactivate(slotControls<CheckBox>(*this, "chkDeactivate", [this](int s) { return &picOptRestart[s]; })) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
+  setOnTop(true);
   layout();
   connectReactions();
 }
@@ -103,11 +104,13 @@ void FrmOptions::layout() {
     };
     heading(lblProgramHeading[slot], "program");
     txtProgram[slot].setGeometry({60, 270, 1300, 300});
+    txtProgram[slot].setAccessibleName("program");
     FlatBttnPBrowse[slot].setGeometry({60, 610, 700, 260});
     FlatBttnPBrowse[slot].setCaption("browse");
     lblProgramTitle[slot].setGeometry({60, 920, 1300, 200});
     lblProgramTitle[slot].setCaption("program title");
     txtTitle[slot].setGeometry({60, 1120, 1300, 300});
+    txtTitle[slot].setAccessibleName("program title");
     chkStartProgram[slot].setGeometry({60, 1440, 1300, 200});
     chkStartProgram[slot].setCaption("activate");
 
@@ -124,6 +127,7 @@ void FrmOptions::layout() {
       part.box.setGeometry({left, 270, 400, 330});
       part.box.maxLength = 2;
       part.box.setText("00");
+      part.box.setAccessibleName(std::string("custom notify ") + part.caption);
       part.label.setGeometry({left, 610, 400, 200});
       part.label.setCaption(part.caption);
       left += 440;
@@ -140,6 +144,7 @@ void FrmOptions::layout() {
     heading(lblSoundHeading[slot], "sound");
     txtWav[slot].setGeometry({60, 270, 1360, 300});
     txtWav[slot].setText(kDefaultWav);
+    txtWav[slot].setAccessibleName("sound");
     FlatBttnSBrowse[slot].setGeometry({60, 610, 1360, 260});
     FlatBttnSBrowse[slot].setCaption("browse");
     FlatBttnPlay[slot].setGeometry({60, 910, 1360, 260});
@@ -193,7 +198,11 @@ void FrmOptions::connectReactions() {
       box->onChange = [this, slot, box] { readNoticeBox(slot, *box); };
     }
     txtTitle[slot].onChange = [this, slot] {
-      app_.frmKestrix.lblTitle[slot].setCaption(txtTitle[slot].text());
+      FrmKestrix& main = app_.frmKestrix;
+      main.lblTitle[slot].setCaption(txtTitle[slot].text());
+      main.chkProgram[slot].setAccessibleName(txtTitle[slot].text().empty()
+                                                  ? "program " + slotLabel(slot)
+                                                  : txtTitle[slot].text());
     };
     FlatBttnPBrowse[slot].onClick = [this, slot] { browse(slot, true); };
     FlatBttnSBrowse[slot].onClick = [this, slot] { browse(slot, false); };

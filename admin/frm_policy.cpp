@@ -7,6 +7,7 @@ namespace kestrix {
 
 FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(app) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
+  setOnTop(true);
   setSize(2800, 4800);
   picPolicy.setGeometry({0, 0, 4800, 2500});
   picPolicy.setVisible(false);
@@ -14,9 +15,11 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
   lblTitle.setCaption("title");
   txtPolicyTitle.setGeometry({700, 80, 3900, 300});
   txtPolicyTitle.setText("General Use Policy");
+  txtPolicyTitle.setAccessibleName("title");
   txtPolicy.setGeometry({120, 440, 4480, 1400});
   txtPolicy.multiLine = true;
   txtPolicy.scrollBar = true;
+  txtPolicy.setAccessibleName("policy text");
   chkPolicy.setGeometry({120, 1950, 1200, 220});
   chkPolicy.setCaption("activate");
   FlatBttnClear.setGeometry({1500, 1920, 900, 300});
@@ -33,6 +36,7 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
   txtPolicy2.readOnly = true;
   txtPolicy2.scrollBar = true;
   txtPolicy2.bordered = false;
+  txtPolicy2.setAccessibleName("policy");
   FlatBttnOk.setGeometry({1950, 1950, 900, 300});
   FlatBttnOk.setCaption("ok");
   FlatBttnOk.font.bold = true;

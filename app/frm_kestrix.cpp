@@ -69,6 +69,7 @@ void FrmKestrix::layout() {
     const int row = (slot - 1) % 3;
     chkProgram[slot].setGeometry({90, 60 + row * 320, 300, 270});
     chkProgram[slot].setVisible(false);
+    chkProgram[slot].setAccessibleName("program " + slotLabel(slot));
     lblTitle[slot].setGeometry({400, 75 + row * 320, 2800, 240});
     lblTitle[slot].setVisible(false);
   }
@@ -80,7 +81,9 @@ void FrmKestrix::layout() {
   picDownArrow.setGeometry({3530, 1560, 270, 180});
   picDownArrow2.setGeometry({3530, 1560, 270, 180});
   FlatBttnUp.setGeometry({3500, 780, 330, 300});
+  FlatBttnUp.setAccessibleName("programs I, II and III");
   FlatBttnDown.setGeometry({3500, 1500, 330, 300});
+  FlatBttnDown.setAccessibleName("programs IV, V and VI");
   FlatBttnStart.setGeometry({3960, 780, 720, 360});
   FlatBttnStart.setCaption("start");
   FlatBttnStart.font.bold = true;
@@ -95,10 +98,12 @@ void FrmKestrix::layout() {
     custom.multiLine = true;
     custom.readOnly = true;
     custom.bordered = false;
+    custom.setAccessibleName("message");
     TextBox& fixed = txtTimeRemaining[slot];
     fixed.setGeometry({60, 180, 3600, 300});
     fixed.readOnly = true;
     fixed.bordered = false;
+    fixed.setAccessibleName("time remaining");
     fixed.setText("There are 15 minutes remaining!");
     FlatBttnOk[slot].setGeometry({1560, 700, 600, 270});
     FlatBttnOk[slot].setCaption("ok");
@@ -131,6 +136,7 @@ void FrmKestrix::layout() {
       part.box.maxLength = 2;
       part.box.font = {.bold = true, .fixedPitch = true, .pointSize = 12};
       part.box.setText("00");
+      part.box.setAccessibleName("timer " + slotLabel(slot) + " " + part.caption);
       part.label.setGeometry({left, 680, 480, 200});
       part.label.setCaption(part.caption);
       left += 540;
@@ -194,6 +200,7 @@ void FrmKestrix::layout() {
     nameTop += 480;
   }
 
+  chkSecurity.setAccessibleName("95/98 security");
   chkAlt.setVisible(false);
 }
 

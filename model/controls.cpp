@@ -41,6 +41,12 @@ void Control::move(int left, int top) {
   setGeometry({left, top, geometry_.width, geometry_.height});
 }
 
+void Control::setAccessibleName(std::string name) {
+  if (accessibleName_ == name) return;
+  accessibleName_ = std::move(name);
+  notify();
+}
+
 void Control::setCaption(std::string caption) {
   if (caption_ == caption) return;
   caption_ = std::move(caption);

@@ -79,7 +79,8 @@ class Control {
   std::uint32_t textColor = 0;  // RGB; 0 is the default (black)
   // What a screen reader calls the control when its caption does not say it
   // (a text box named by its label, a button without caption).
-  std::string accessibleName;
+  const std::string& accessibleName() const { return accessibleName_; }
+  void setAccessibleName(std::string name);
 
   // Fired after any property change; observers re-read the control.
   Signal<> changed;
@@ -97,6 +98,7 @@ class Control {
   bool enabled_ = true;
   std::string toolTip_;
   std::string caption_;
+  std::string accessibleName_;
   Rect geometry_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,7 +15,7 @@ class Signal {
   using Observer = std::function<void(Args...)>;
 
   int connect(Observer observer) {
-    observers_.emplace_back(++lastId_, std::move(observer));
+    observers_.emplace_back(++lastId_, std::make_shared<Observer>(std::move(observer)));
     return lastId_;
   }
 
@@ -26,11 +27,11 @@ class Signal {
     if (observers_.empty()) return;
     // An observer may connect or disconnect while we notify.
     const auto snapshot = observers_;
-    for (const auto& entry : snapshot) entry.second(args...);
+    for (const auto& entry : snapshot) (*entry.second)(args...);
   }
 
  private:
-  std::vector<std::pair<int, Observer>> observers_;
+  std::vector<std::pair<int, std::shared_ptr<Observer>>> observers_;
   int lastId_ = 0;
 };
 

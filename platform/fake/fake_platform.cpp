@@ -88,6 +88,7 @@ void FakeProcesses::exit(std::int32_t pid, int exitCode) {
 // ---- FakeSettings ----------------------------------------------------------
 
 std::optional<std::string> FakeSettings::read(const std::string& section, const std::string& key) {
+  reads.push_back(key);
   return get(section, key);
 }
 

@@ -88,6 +88,7 @@ class FakeSettings : public platform::SettingsStore {
   void flush() override { ++flushes; }
 
   std::map<std::string, std::string> values;  // "Section/key" -> value
+  std::vector<std::string> reads;             // every key read, in order
   int flushes = 0;
   std::optional<std::string> get(const std::string& section, const std::string& key) const;
 };

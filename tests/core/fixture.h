@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/admin_mode.h"
 #include "app/kestrix.h"
 #include "platform/fake/fake_platform.h"
 
@@ -22,7 +23,35 @@ class KestrixTest : public ::testing::Test {
     app = std::make_unique<Kestrix>(fake.platform);
     app->start();
     fake.events.clear();
+    for (Window* window : app->windows()) {
+      window->changed.connect([this, window, shown = window->visible()]() mutable {
+        if (window->visible() == shown) return;
+        shown = window->visible();
+        fake.events.push_back((shown ? "show " : "hide ") + window->name());
+      });
+    }
     return *app;
+  }
+
+  // Ticks the slot's entry and presses "start".
+  void startRun(int slot) {
+    main().chkProgram[slot].setValue(1);
+    fake.events.clear();
+    main().FlatBttnStart.click();
+  }
+
+  // The events that begin with one of `prefixes`, in order.
+  std::vector<std::string> eventsLike(std::initializer_list<const char*> prefixes) const {
+    std::vector<std::string> found;
+    for (const auto& event : fake.events) {
+      for (const char* prefix : prefixes) {
+        if (event.rfind(prefix, 0) == 0) {
+          found.push_back(event);
+          break;
+        }
+      }
+    }
+    return found;
   }
 
   FrmKestrix& main() { return app->frmKestrix; }

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "model/settings.h"
+
+namespace kestrix::test {
+namespace {
+
+// Every stored key by name, section by section.
+const char* kTextKeys =
+    "txtHoursText txtMinutesText txtSecondsText txtHours2Text txtMinutes2Text txtSeconds2Text "
+    "txtHours3Text txtMinutes3Text txtSeconds3Text txtHours4Text txtMinutes4Text txtSeconds4Text "
+    "txtHours5Text txtMinutes5Text txtSeconds5Text txtHours6Text txtMinutes6Text txtSeconds6Text "
+    "txtTitleText txtTitle2Text txtTitle3Text txtTitle4Text txtTitle5Text txtTitle6Text "
+    "txtWavText txtWav2Text txtWav3Text txtWav4Text txtWav5Text txtWav6Text txtProgramText "
+    "txtProgram2Text txtProgram3Text txtProgram4Text txtProgram5Text txtProgram6Text "
+    "txtHourText txtMinuteText txtSecondText txtHour2Text txtMinute2Text txtSecond2Text "
+    "txtHour3Text txtMinute3Text txtSecond3Text txtHour4Text txtMinute4Text txtSecond4Text "
+    "txtHour5Text txtMinute5Text txtSecond5Text txtHour6Text txtMinute6Text txtSecond6Text "
+    "txtLogsText txtLogs2Text txtLogs3Text txtLogs4Text txtLogs5Text txtLogs6Text "
+    "txtMessageText txtMessage2Text txtMessage3Text txtMessage4Text txtMessage5Text "
+    "txtMessage6Text txtPolicyText txtPolicy2Text txtPolicyTitleText";
+const char* kControlKeys =
+    "chkAutoValue chkLockoutValue chkSecurityValue chkDisableKeysValue chkNTValue "
+    "picProgramsVisible picPrograms2Visible chkProgramValue chkProgram2Value chkProgram3Value "
+    "chkProgram4Value chkProgram5Value chkProgram6Value chkProgramVisible chkProgram2Visible "
+    "chkProgram3Visible chkProgram4Visible chkProgram5Visible chkProgram6Visible "
+    "lblTitleVisible lblTitle2Visible lblTitle3Visible lblTitle4Visible lblTitle5Visible "
+    "lblTitle6Visible FlatBttnDownEnabled FlatBttnUpEnabled picDownArrowVisible "
+    "picDownArrow2Visible picUpArrowVisible picUpArrow2Visible optTimerIValue optTimerIIValue "
+    "optTimerIIIValue optTimerIVValue optTimerVValue optTimerVIValue chkActivateValue "
+    "chkActivate2Value chkActivate3Value chkActivate4Value chkActivate5Value chkActivate6Value "
+    "chkDeactivateValue chkDeactivate2Value chkDeactivate3Value chkDeactivate4Value "
+    "chkDeactivate5Value chkDeactivate6Value Check15Value Check30Value Check45Value "
+    "Check60Value Check152Value Check302Value Check452Value Check602Value Check153Value "
+    "Check303Value Check453Value Check603Value Check154Value Check304Value Check454Value "
+    "Check604Value Check155Value Check305Value Check455Value Check605Value Check156Value "
+    "Check306Value Check456Value Check606Value chkRestartValue chkRestart2Value "
+    "chkRestart3Value chkRestart4Value chkRestart5Value chkRestart6Value chkRemainOpenValue "
+    "chkStartProgramValue chkStartProgram2Value chkStartProgram3Value chkStartProgram4Value "
+    "chkStartProgram5Value chkStartProgram6Value chkPolicyValue chkMuteValue "
+    "chkMuteClearValue chkMuteMessageValue chkSoundValue chkDisBootKeysValue "
+    "chkDisDocumentsValue chkDisFavoritesValue chkDisFindValue chkDisMSDOSModeValue "
+    "chkDisMSDOSPromptValue chkDisProgramsValue chkDisRegistryToolsValue chkDisRunValue "
+    "chkDisSetTaskbarValue chkDisSettingsValue chkHideDesktopValue chkHideTaskbarValue "
+    "chkRightClickExploreValue chkRightClickFindValue chkRightClickOpenValue "
+    "chkClearOnExitValue";
+
+std::vector<std::string> words(const char* text) {
+  std::istringstream in(text);
+  std::vector<std::string> result;
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+std::vector<std::string> keysIn(std::string_view section) {
+  std::vector<std::string> keys;
+  for (const SettingKey& key : settingKeys()) {
+    if (key.section() == section) keys.push_back(key.key());
+  }
+  return keys;
+}
+
+TEST(SettingsTable, HoldsEveryKeyInItsSectionAndLoadOrder) {
+  EXPECT_EQ(settingKeys().size(), 177u);
+  EXPECT_EQ(keysIn(kTextSettings), words(kTextKeys));
+  EXPECT_EQ(keysIn(kControlSettings), words(kControlKeys));
+  const std::map<std::string, std::size_t> perWindow = {
+      {"frmKestrix", 55}, {"frmOptions", 85}, {"frmLogs", 6}, {"frmMessage", 6},
+      {"frmPolicy", 4},   {"frmMute", 4},     {"frmSecurity", 17}};
+  for (const auto& [window, count] : perWindow) {
+    EXPECT_EQ(settingKeysOf(window).size(), count) << window;
+  }
+}
+
+TEST(SettingsEncoding, ConvertsOrFallsBackToTheDefault) {
+  const struct {
+    const char* text;
+    int checkValue;
+    bool boolean;
+  } cases[] = {
+      {"0", 0, false},      {"1", 1, true},      {"True", 0, true},  {"False", 0, false},
+      {"true", 0, true},    {" 1 ", 1, true},    {"", 0, false},     {"abc", 0, false},
+      {"2", 0, true},       {"-1", 0, true},     {"1x", 0, false},   {"99999999999", 0, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(decodeCheckValue(c.text), c.checkValue) << '"' << c.text << '"';
+    EXPECT_EQ(decodeBoolean(c.text), c.boolean) << '"' << c.text << '"';
+  }
+  EXPECT_EQ(encodeCheckValue(1), "1");
+  EXPECT_EQ(encodeBoolean(true), "True");
+  EXPECT_EQ(encodeBoolean(false), "False");
+}
+
+TEST_F(KestrixTest, FirstStartOnAnEmptyStoreOffersNothing) {
+  start();
+  FrmKestrix& m = main();
+  for (int slot : kSlots) {
+    EXPECT_EQ(m.txtHours[slot].text(), "") << slot;
+    EXPECT_EQ(m.txtSeconds[slot].text(), "") << slot;
+    EXPECT_EQ(options().txtProgram[slot].text(), "");
+    EXPECT_EQ(options().txtWav[slot].text(), "");
+    EXPECT_EQ(app->frmMessage.txtMessage[slot].text(), "");
+    EXPECT_FALSE(m.chkProgram[slot].visible());
+    EXPECT_FALSE(m.chkProgram[slot].checked());
+    EXPECT_FALSE(m.optTimer[slot].value());
+    EXPECT_EQ(m.lblCounter[slot].caption(), "00:00:00");
+  }
+  EXPECT_FALSE(m.picPrograms.visible());
+  EXPECT_FALSE(m.picPrograms2.visible());
+  for (Control* arrow : {&m.picDownArrow, &m.picDownArrow2, &m.picUpArrow, &m.picUpArrow2}) {
+    EXPECT_FALSE(arrow->visible()) << arrow->name();
+  }
+  EXPECT_FALSE(m.FlatBttnDown.enabled());
+  EXPECT_FALSE(m.FlatBttnUp.enabled());
+  EXPECT_EQ(app->frmPolicy.txtPolicyTitle.text(), "");
+  EXPECT_FALSE(app->frmPolicy.visible());
+  EXPECT_FALSE(app->frmLockout.visible());
+  EXPECT_TRUE(m.visible());
+  EXPECT_TRUE(m.isUserMode());
+}
+
+TEST_F(KestrixTest, WindowsReadTheirKeysInLoadOrder) {
+  start();
+  // Policy first, then the loader's windows, then the main window itself.
+  std::vector<std::string> windowsInReadOrder;
+  for (const std::string& key : fake.settings.reads) {
+    for (const SettingKey& entry : settingKeys()) {
+      if (entry.key() != key) continue;
+      if (windowsInReadOrder.empty() || windowsInReadOrder.back() != entry.window) {
+        windowsInReadOrder.push_back(entry.window);
+      }
+    }
+  }
+  EXPECT_EQ(windowsInReadOrder,
+            (std::vector<std::string>{"frmPolicy", "frmLogs", "frmMessage", "frmMute", "frmOptions",
+                                      "frmSecurity", "frmKestrix"}));
+  EXPECT_EQ(fake.settings.reads.size(), 177u);
+}
+
+TEST_F(KestrixTest, StoredValuesFireTheReactionsAPersonsChangeWould) {
+  storeControl("optTimerIIValue", "True");
+  storeControl("optTimerIVValue", "False");
+  storeText("txtMinutes3Text", "7");
+  storeText("txtHours3Text", "1a");
+  storeText("txtTitle5Text", "Encyclopaedia");
+  storeText("txtMinute2Text", "1");
+  storeControl("chkActivate2Value", "1");
+  storeControl("chkActivate3Value", "1");  // no custom time: switched off again
+  start();
+  EXPECT_TRUE(main().optTimer[2].value());
+  EXPECT_EQ(options().caption(), "Options II");
+  EXPECT_TRUE(main().picTimer[2].visible());
+  EXPECT_FALSE(main().picTimer[1].visible());
+  EXPECT_EQ(main().lblCounter[3].caption(), "01:07:00");
+  EXPECT_EQ(main().RemainingTime(3), 3600 + 7 * 60);
+  EXPECT_EQ(main().lblTitle[5].caption(), "Encyclopaedia");
+  EXPECT_EQ(options().lblCounter[2].caption(), "00:01:00");
+  EXPECT_TRUE(options().chkActivate[2].checked());
+  EXPECT_FALSE(options().chkActivate[3].checked());
+}
+
+TEST_F(KestrixTest, GarbageValuesReadAsTheirDefaults) {
+  storeControl("chkLockoutValue", "maybe");
+  storeControl("picProgramsVisible", "sometimes");
+  storeControl("optTimerIIIValue", "##");
+  storeControl("chkPolicyValue", "7");
+  start();
+  EXPECT_FALSE(main().chkLockout.checked());
+  EXPECT_FALSE(main().picPrograms.visible());
+  EXPECT_FALSE(main().optTimer[3].value());
+  EXPECT_FALSE(app->frmPolicy.chkPolicy.checked());
+}
+
+TEST_F(KestrixTest, EveryKeySurvivesASaveAndTheNextStart) {
+  offerSlot(2, "0", "30", "0");
+  storeText("txtMessage4Text", "Line one\r\nLine two = ; [x] \"q\"\r\n");
+  storeControl("Check454Value", "1");
+  storeControl("chkRemainOpenValue", "1");
+  start();
+  options().chkRemainOpen[3].setValue(1);  // never stored
+  const auto before = fake.settings.values;
+  ExitTimer(*app);
+  EXPECT_EQ(fake.session.quits, 1);
+  for (const SettingKey& key : settingKeys()) {
+    EXPECT_TRUE(fake.settings.get(std::string(key.section()), key.key())) << key.key();
+  }
+  EXPECT_EQ(*fake.settings.get("TextSettings", "txtMessage4Text"), "Line one\r\nLine two = ; [x] \"q\"\r\n");
+
+  app.reset();
+  start();
+  EXPECT_EQ(app->frmMessage.txtMessage[4].text(), "Line one\r\nLine two = ; [x] \"q\"\r\n");
+  EXPECT_TRUE(options().Check45[4].checked());
+  EXPECT_TRUE(options().chkRemainOpen[1].checked());
+  EXPECT_FALSE(options().chkRemainOpen[3].checked());
+  EXPECT_TRUE(main().chkProgram[2].visible());
+  EXPECT_EQ(main().lblCounter[2].caption(), "00:30:00");
+}
+
+}  // namespace
+}  // namespace kestrix::test

@@ -1,0 +1,29 @@
+# Installs the Debian packages a step needs, when any is missing.
+# Usage: source scripts/packages.sh; kestrix_packages build run|test
+
+KESTRIX_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
+  libgmock-dev libpulse-dev libsndfile1-dev fonts-dejavu-core"
+KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils"
+KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils"
+
+kestrix_packages() {
+  local wanted="" missing="" pkg
+  for step in "$@"; do
+    case "$step" in
+      build) wanted="$wanted $KESTRIX_BUILD_PACKAGES" ;;
+      run) wanted="$wanted $KESTRIX_RUN_PACKAGES" ;;
+      test) wanted="$wanted $KESTRIX_TEST_PACKAGES" ;;
+    esac
+  done
+  for pkg in $wanted; do
+    if [ "$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null)" != "install ok installed" ]; then
+      missing="$missing $pkg"
+    fi
+  done
+  [ -z "$missing" ] && return 0
+  echo "Installing missing Debian packages:$missing"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}

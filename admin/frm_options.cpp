@@ -115,23 +115,7 @@ void FrmOptions::layout() {
     chkStartProgram[slot].setCaption("activate");
 
     heading(lblCNotifyHeading[slot], "custom notify");
-    const struct {
-      TextBox& box;
-      Label& label;
-      const char* caption;
-    } parts[] = {{txtHour[slot], lblHrs[slot], "hrs"},
-                 {txtMinute[slot], lblMins[slot], "mins"},
-                 {txtSecond[slot], lblSecs[slot], "secs"}};
-    int left = 60;
-    for (const auto& part : parts) {
-      part.box.setGeometry({left, 270, 400, 330});
-      part.box.maxLength = 2;
-      part.box.setText("00");
-      part.box.setAccessibleName(std::string("custom notify ") + part.caption);
-      part.label.setGeometry({left, 610, 400, 200});
-      part.label.setCaption(part.caption);
-      left += 440;
-    }
+    noticeEntry(slot).layout({60, 270, 400, 330}, 440, 610, "custom notify ");
     lblCounter[slot].setCaption(std::string(kZeroTime));
     lblCounter[slot].setVisible(false);
     FlatBttnText[slot].setGeometry({60, 860, 1300, 260});
@@ -190,9 +174,7 @@ void FrmOptions::connectReactions() {
     chkRestart[slot].onClick = [this, slot] {
       FrmKestrix& main = app_.frmKestrix;
       main.FlatBttnStart.setEnabled(true);
-      main.showCounter(slot, timeSerial(readTimeBox(main.txtHours[slot].text()),
-                                        readTimeBox(main.txtMinutes[slot].text()),
-                                        readTimeBox(main.txtSeconds[slot].text())));
+      main.showCounter(slot, main.timeEntry(slot).read().total());
     };
     for (TextBox* box : {&txtHour[slot], &txtMinute[slot], &txtSecond[slot]}) {
       box->onChange = [this, slot, box] { readNoticeBox(slot, *box); };
@@ -216,12 +198,14 @@ void FrmOptions::connectReactions() {
   FlatBttnClose.onClick = [this] { close(); };
 }
 
+TimeEntry FrmOptions::noticeEntry(int slot) {
+  return {{&txtHour[slot], &txtMinute[slot], &txtSecond[slot]},
+          {&lblHrs[slot], &lblMins[slot], &lblSecs[slot]}};
+}
+
 void FrmOptions::readNoticeBox(int slot, TextBox& box) {
   Duration& time = noticeTimes_[static_cast<std::size_t>(slot - 1)];
-  const std::int16_t value = readTimeBox(box.text());
-  if (&box == &txtHour[slot]) time.hours = value;
-  if (&box == &txtMinute[slot]) time.minutes = value;
-  if (&box == &txtSecond[slot]) time.seconds = value;
+  noticeEntry(slot).readInto(time, box);
   lblCounter[slot].setCaption(formatTime(time.total()));
 }
 

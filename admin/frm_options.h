@@ -2,6 +2,7 @@
 
 #include "model/controls.h"
 #include "model/slots.h"
+#include "model/time_entry.h"
 #include "model/window.h"
 
 namespace kestrix {
@@ -87,6 +88,7 @@ class FrmOptions : public Window {
  private:
   void layout();
   void connectReactions();
+  TimeEntry noticeEntry(int slot);
   void readNoticeBox(int slot, TextBox& box);
   void browse(int slot, bool program);
   void playSound(int slot);

@@ -8,6 +8,7 @@ FrmClock::FrmClock(Kestrix& app) : Window("frmClock", "Kestrix"), app_(app) {
   style = {.titleBar = false, .showInTaskbar = false, .movable = false};
   setSize(195, 825);
   move(9870, 45);
+  setOnTop(true);
   lblClock.setGeometry({0, 0, 825, 195});
   lblClock.setCaption(std::string(kZeroTime));
   lblClock.font.bold = true;

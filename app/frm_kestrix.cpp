@@ -123,24 +123,9 @@ void FrmKestrix::layout() {
     lblTimerCaption[slot].setGeometry({60, 40, 1500, 220});
     lblTimerCaption[slot].setCaption("timer " + slotLabel(slot));
     lblTimerCaption[slot].font.bold = true;
-    const struct {
-      TextBox& box;
-      Label& label;
-      const char* caption;
-    } parts[] = {{txtHours[slot], lblHrs[slot], "hrs"},
-                 {txtMinutes[slot], lblMins[slot], "mins"},
-                 {txtSeconds[slot], lblSecs[slot], "secs"}};
-    int left = 60;
-    for (const auto& part : parts) {
-      part.box.setGeometry({left, 300, 480, 360});
-      part.box.maxLength = 2;
-      part.box.font = {.bold = true, .fixedPitch = true, .pointSize = 12};
-      part.box.setText("00");
-      part.box.setAccessibleName("timer " + slotLabel(slot) + " " + part.caption);
-      part.label.setGeometry({left, 680, 480, 200});
-      part.label.setCaption(part.caption);
-      left += 540;
-    }
+    const TimeEntry entry = timeEntry(slot);
+    entry.layout({60, 300, 480, 360}, 540, 680, "timer " + slotLabel(slot) + " ");
+    for (TextBox* box : entry.boxes) box->font = {.bold = true, .fixedPitch = true, .pointSize = 12};
     lblCounter[slot].setCaption(std::string(kZeroTime));
     lblCounter[slot].setVisible(false);
     FlatBttnOptions[slot].setGeometry({60, 930, 900, 290});
@@ -255,19 +240,18 @@ void FrmKestrix::setMode(Mode mode) {
   setSize(mode == Mode::User ? kUserHeight : kAdminHeight, kWidth);
 }
 
+TimeEntry FrmKestrix::timeEntry(int slot) {
+  return {{&txtHours[slot], &txtMinutes[slot], &txtSeconds[slot]},
+          {&lblHrs[slot], &lblMins[slot], &lblSecs[slot]}};
+}
+
 void FrmKestrix::readTimeBox(int slot, TextBox& box) {
-  Duration& duration = durations_[index(slot)];
-  const std::int16_t value = kestrix::readTimeBox(box.text());
-  if (&box == &txtHours[slot]) duration.hours = value;
-  if (&box == &txtMinutes[slot]) duration.minutes = value;
-  if (&box == &txtSeconds[slot]) duration.seconds = value;
+  timeEntry(slot).readInto(durations_[index(slot)], box);
   rebuildRemainingTime(slot);
 }
 
 void FrmKestrix::ReloadDuration(int slot) {
-  durations_[index(slot)] = {kestrix::readTimeBox(txtHours[slot].text()),
-                             kestrix::readTimeBox(txtMinutes[slot].text()),
-                             kestrix::readTimeBox(txtSeconds[slot].text())};
+  durations_[index(slot)] = timeEntry(slot).read();
   rebuildRemainingTime(slot);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/controls.h"
+#include "model/time_entry.h"
 #include "model/slots.h"
 #include "model/window.h"
 
@@ -54,6 +55,8 @@ class FrmKestrix : public Window {
   const Duration& SlotDuration(int slot) const { return durations_[index(slot)]; }
   // Takes one second off a running slot (never below zero) and shows it.
   void DecrementRemainingTime(int slot);
+  // The slot's three time boxes.
+  TimeEntry timeEntry(int slot);
   // Writes "hh:mm:ss" into the slot's counter and the clock.
   void showCounter(int slot, Seconds value);
   bool tickRunning(int slot) { return tmrCounter[slot].enabled(); }

@@ -126,10 +126,7 @@ void RestartCounter(Kestrix& app, int slot) {
   if (!options.chkRestart[slot].checked()) {
     main.chkProgram[slot].setVisible(false);
     main.lblTitle[slot].setVisible(false);
-    const Seconds duration =
-        timeSerial(readTimeBox(main.txtHours[slot].text()), readTimeBox(main.txtMinutes[slot].text()),
-                   readTimeBox(main.txtSeconds[slot].text()));
-    main.showCounter(slot, duration);
+    main.showCounter(slot, main.timeEntry(slot).read().total());
   }
   for (int other : kSlots) {
     if (other != slot && options.chkRunOnce[other].checked() &&

@@ -13,6 +13,18 @@ class QWidget;
 
 namespace kestrix::linux_platform {
 
+class QtTimers;
+class LocaleClock;
+class ProcessGroups;
+class IniSettingsStore;
+class LocalFiles;
+class PulseSound;
+class QtDesktop;
+class XdgAutoStart;
+class RecordingShell;
+class XdgFolders;
+class QtSession;
+
 class LinuxPlatform {
  public:
   // Needs a QApplication to exist.
@@ -31,6 +43,14 @@ class LinuxPlatform {
   // of the desktop session, delivered on the user-interface thread.
   void onTerminationSignal(std::function<void()> handler);
   void onSessionEnd(std::function<void()> handler);
+
+  // The services themselves, for the renderer and for tests.
+  QtTimers& timers();
+  ProcessGroups& processes();
+  IniSettingsStore& settings();
+  PulseSound& sound();
+  QtDesktop& desktop();
+  RecordingShell& shell();
 
  private:
   struct Services;

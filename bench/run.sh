@@ -1,0 +1,43 @@
+#!/bin/bash
+# Runs the built benchmarks; builds nothing.
+#   bench/run.sh BUILD_DIR
+# Defaults: 5 starts each and 30 s idle for the start-up bench, a 60 s slot
+# for the watched run. Quicker: KESTRIX_BENCH_IDLE_SECONDS=5
+# KESTRIX_BENCH_STARTS=3 KESTRIX_BENCH_RUN_SECONDS=10 bench/run.sh build
+# The programs run on a virtual X display of their own (Xvfb); with
+# KESTRIX_BENCH_DISPLAY=keep they use the current DISPLAY instead.
+# Prints figures only: the exit status is 0 whatever they show.
+build=${1:?usage: bench/run.sh BUILD_DIR}
+build=$(cd "$build" && pwd)
+
+xvfb_pid=
+work=$(mktemp -d)
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ "${KESTRIX_BENCH_DISPLAY:-}" != keep ]; then
+  if command -v Xvfb >/dev/null; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(head -n1 "$work/display")"
+    else
+      echo "Xvfb did not start; using Qt's offscreen platform"
+      export QT_QPA_PLATFORM=offscreen
+    fi
+  else
+    echo "no Xvfb; using Qt's offscreen platform"
+    export QT_QPA_PLATFORM=offscreen
+  fi
+fi
+
+echo "== start-up and idle: Kestrix beside a bare Qt window"
+"$build/bench/startup_bench" "$build/gui/kestrix" "$build/bench/bare_window" || true
+echo
+echo "== a watched run"
+QT_QPA_PLATFORM=offscreen "$build/bench/watched_run_bench" || true
+exit 0

@@ -1,0 +1,771 @@
+#include "gui/renderer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QWidget>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "app/kestrix.h"
+#include "gui/pictures.h"
+#include "model/controls.h"
+#include "model/window.h"
+
+namespace kestrix::gui {
+
+namespace {
+
+// The window's default font size in points when a control names none.
+constexpr int kDefaultPoints = 8;
+
+// A point is 20 twips; a pixel is 15. Rounded down, so that text stays
+// within the twips it was laid out for.
+int pointsToPixels(int points) { return points * 20 / kTwipsPerPixel; }
+
+QString toQt(const std::string& text) { return QString::fromStdString(text); }
+
+// Captions and multi-line text keep CR LF in the core; Qt shows LF.
+QString displayText(const std::string& text) {
+  QString shown = toQt(text);
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return shown;
+}
+
+QColor toColor(std::uint32_t rgbValue) {
+  return QColor(static_cast<int>(rgbValue & 0xFF), static_cast<int>((rgbValue >> 8) & 0xFF),
+                static_cast<int>((rgbValue >> 16) & 0xFF));
+}
+
+QRect toPixels(const Rect& r) {
+  return QRect(gui::toPixels(r.left), gui::toPixels(r.top), std::max(0, gui::toPixels(r.width)),
+               std::max(0, gui::toPixels(r.height)));
+}
+
+// ---- The widgets behind the controls -------------------------------------
+
+// Every window of the core: its close command, activation and first show go
+// back to the renderer.
+class WindowWidget : public QWidget {
+ public:
+  std::function<void(QCloseEvent*)> onClose;
+  std::function<void()> onActivated;
+  std::function<void()> onShown;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (onClose) {
+      onClose(event);
+    } else {
+      QWidget::closeEvent(event);
+    }
+  }
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) {
+      onActivated();
+    }
+  }
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && onShown) onShown();
+  }
+};
+
+// A label that answers a click (press and release over it) when its control
+// has a click reaction.
+class ClickLabel : public QLabel {
+ public:
+  std::function<bool()> clickable;
+  std::function<void()> onClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && clickable && clickable()) {
+      pressed_ = true;
+      event->accept();
+      return;
+    }
+    QLabel::mousePressEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (click) {
+      event->accept();
+      if (onClick) onClick();
+      return;
+    }
+    QLabel::mouseReleaseEvent(event);
+  }
+
+ private:
+  bool pressed_ = false;
+};
+
+class LineEdit : public QLineEdit {
+ public:
+  std::function<void()> onPress;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QLineEdit::mousePressEvent(event);
+    if (onPress) onPress();
+  }
+};
+
+class TextArea : public QPlainTextEdit {
+ public:
+  std::function<void()> onPress;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    QPlainTextEdit::mousePressEvent(event);
+    if (onPress) onPress();
+  }
+};
+
+// A flat push button: a light face with a thin edge that lights up under the
+// mouse. A caption-less one draws nothing but its focus, so that the picture
+// under it shows. A disabled caption is drawn engraved.
+class FlatPushButton : public QPushButton {
+ public:
+  FlatPushButton() {
+    setFlat(true);
+    setAttribute(Qt::WA_Hover);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    const bool hot = isEnabled() && underMouse();
+    if (text().isEmpty()) {
+      if (isDown()) {
+        p.setPen(pal.color(QPalette::Dark));
+        p.drawRect(edge);
+      } else if (hot) {
+        p.setPen(pal.color(QPalette::Mid));
+        p.drawRect(edge);
+      }
+    } else {
+      QColor face = pal.color(QPalette::Button);
+      if (isDown()) {
+        face = face.darker(112);
+      } else if (hot) {
+        face = face.lighter(106);
+      }
+      p.fillRect(edge, face);
+      p.setPen(hot || isDown() ? pal.color(QPalette::Highlight) : pal.color(QPalette::Mid));
+      p.drawRect(edge);
+      p.setFont(font());
+      QRect textRect = rect();
+      if (isDown()) textRect.translate(1, 1);
+      if (isEnabled()) {
+        p.setPen(pal.color(QPalette::ButtonText));
+        p.drawText(textRect, Qt::AlignCenter, text());
+      } else {
+        p.setPen(pal.color(QPalette::Light));
+        p.drawText(textRect.translated(1, 1), Qt::AlignCenter, text());
+        p.setPen(pal.color(QPalette::Disabled, QPalette::Dark));
+        p.drawText(textRect, Qt::AlignCenter, text());
+      }
+    }
+    if (hasFocus()) {
+      QPen focus(pal.color(QPalette::WindowText), 1, Qt::DotLine);
+      p.setPen(focus);
+      p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+  }
+};
+
+// Check boxes and option buttons of the core are as small as 11 pixels
+// high: their indicator shrinks to fit and sits close to its caption.
+class CompactIndicatorStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: {
+        int size = std::min(QProxyStyle::pixelMetric(metric, option, widget), 13);
+        if (widget != nullptr) size = std::min(size, std::max(7, widget->height() - 2));
+        return size;
+      }
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing:
+        return 4;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+// A background running from one colour at the top to another at the bottom.
+class GradientWidget : public QWidget {
+ public:
+  QColor from;
+  QColor to;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QLinearGradient fill(0, 0, 0, std::max(1, height()));
+    fill.setColorAt(0, from);
+    fill.setColorAt(1, to);
+    p.fillRect(rect(), fill);
+  }
+};
+
+}  // namespace
+
+// ---- The renderer --------------------------------------------------------
+
+struct Renderer::Impl {
+  struct ControlView {
+    Control* control = nullptr;
+    QWidget* widget = nullptr;  // owned by its parent widget
+    int connection = 0;
+    std::optional<std::uint32_t> appliedColor;
+    QSize pictureSize;
+  };
+
+  struct WindowView {
+    Window* model = nullptr;
+    int connection = 0;
+    std::unique_ptr<WindowWidget> widget;  // null until first needed
+    std::vector<ControlView> controls;
+    // What was last taken from the model, so that a change of one property
+    // does not undo what the desktop did to another (a window the person moved).
+    std::optional<Rect> appliedGeometry;
+    WindowState appliedState = WindowState::Normal;
+    Control* appliedFocus = nullptr;
+    bool shownOnce = false;
+  };
+
+  explicit Impl(Kestrix& app) : app(app), indicatorStyle(std::make_unique<CompactIndicatorStyle>()) {
+    baseFont = QApplication::font();
+    // A compact sans serif first: the captions were laid out for one.
+    baseFont.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed"),
+                          QStringLiteral("DejaVu Sans")});
+    baseFont.setPixelSize(pointsToPixels(kDefaultPoints));
+    for (Window* window : app.windows()) {
+      if (window->style.hiddenForever) continue;
+      auto view = std::make_unique<WindowView>();
+      view->model = window;
+      WindowView* v = view.get();
+      view->connection = window->changed.connect([this, v] { windowChanged(*v); });
+      windows.push_back(std::move(view));
+    }
+    // Windows already on show (a renderer built after the start).
+    for (auto& view : windows) {
+      if (view->model->visible()) windowChanged(*view);
+    }
+  }
+
+  ~Impl() {
+    tearingDown = true;
+    for (auto& view : windows) {
+      view->model->changed.disconnect(view->connection);
+      for (ControlView& c : view->controls) c.control->changed.disconnect(c.connection);
+    }
+    windows.clear();
+  }
+
+  WindowView* viewOf(const Window& window) {
+    for (auto& view : windows) {
+      if (view->model == &window) return view.get();
+    }
+    return nullptr;
+  }
+
+  void windowChanged(WindowView& v) {
+    if (tearingDown) return;
+    if (!v.widget) {
+      if (!v.model->visible()) return;
+      build(v);
+    }
+    syncWindow(v);
+  }
+
+  WindowWidget& ensureBuilt(WindowView& v) {
+    if (!v.widget) {
+      build(v);
+      syncWindow(v);
+    }
+    return *v.widget;
+  }
+
+  // ---- Building ----------------------------------------------------------
+
+  void build(WindowView& v) {
+    Window& window = *v.model;
+    v.widget = std::make_unique<WindowWidget>();
+    WindowWidget& w = *v.widget;
+    w.setObjectName(toQt(window.name()));
+    Qt::WindowFlags flags = window.style.showInTaskbar ? Qt::Window : Qt::Tool;
+    if (window.style.titleBar) {
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+               Qt::WindowSystemMenuHint;
+    } else {
+      flags |= Qt::FramelessWindowHint;
+    }
+    if (window.onTop()) flags |= Qt::WindowStaysOnTopHint;
+    w.setWindowFlags(flags);
+    w.setFont(baseFont);
+
+    w.onClose = [this, &v](QCloseEvent* event) { closeRequested(v, event); };
+    w.onActivated = [this, &v] {
+      if (!tearingDown) v.model->activate();
+    };
+    w.onShown = [this, &v] {
+      if (v.shownOnce) return;
+      v.shownOnce = true;
+      // The desktop's frame is known now: the outer size is the window's size.
+      v.appliedGeometry.reset();
+      applyGeometry(v);
+      if (firstShown) firstShown(v.model->name());
+    };
+
+    const auto& controls = window.controls();
+    v.controls.reserve(controls.size());
+    std::unordered_map<const Control*, QWidget*> made;
+    for (Control* control : controls) {
+      QWidget* parent = &w;
+      if (control->parent() != nullptr) {
+        const auto found = made.find(control->parent());
+        if (found != made.end() && found->second != nullptr) parent = found->second;
+      }
+      QWidget* widget = create(*control, parent);
+      made[control] = widget;
+      v.controls.push_back({control, widget, 0, std::nullopt, QSize()});
+      if (widget != nullptr) widgets[control] = widget;
+    }
+    for (std::size_t i = 0; i < v.controls.size(); ++i) {
+      ControlView* cv = &v.controls[i];
+      if (cv->widget == nullptr) continue;
+      cv->connection = cv->control->changed.connect([this, cv] {
+        if (!tearingDown) syncControl(*cv);
+      });
+      syncControl(*cv);
+    }
+  }
+
+  // The widget of one control, wired so that a person's action goes through
+  // the control's own setter. Later widgets lie on top of earlier ones.
+  QWidget* create(Control& control, QWidget* parent) {
+    QWidget* widget = nullptr;
+    switch (control.kind()) {
+      case ControlKind::CheckBox: {
+        auto* box = new QCheckBox(parent);
+        box->setStyle(indicatorStyle.get());
+        auto& model = static_cast<CheckBox&>(control);
+        QObject::connect(box, &QCheckBox::clicked, box, [this, &model](bool checked) {
+          model.setValue(checked ? 1 : 0);
+          resync(model);
+        });
+        widget = box;
+        break;
+      }
+      case ControlKind::OptionButton: {
+        auto* button = new QRadioButton(parent);
+        button->setStyle(indicatorStyle.get());
+        button->setAutoExclusive(false);  // the core keeps the group
+        auto& model = static_cast<OptionButton&>(control);
+        QObject::connect(button, &QRadioButton::clicked, button, [this, &model](bool checked) {
+          if (checked) model.setValue(true);
+          resync(model);
+        });
+        widget = button;
+        break;
+      }
+      case ControlKind::TextBox: {
+        auto& model = static_cast<TextBox&>(control);
+        if (model.multiLine) {
+          auto* area = new TextArea;
+          area->setParent(parent);
+          area->onPress = [&model] { model.click(); };
+          QObject::connect(area, &QPlainTextEdit::textChanged, area, [this, &model, area] {
+            typedInArea(model, *area);
+          });
+          widget = area;
+        } else {
+          auto* edit = new LineEdit;
+          edit->setParent(parent);
+          edit->onPress = [&model] { model.click(); };
+          QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &model](const QString& text) {
+            model.setText(text.toStdString());
+            resync(model);
+          });
+          widget = edit;
+        }
+        break;
+      }
+      case ControlKind::Label: {
+        auto* label = new ClickLabel;
+        label->setParent(parent);
+        auto& model = static_cast<Label&>(control);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->clickable = [&model] { return static_cast<bool>(model.onClick); };
+        label->onClick = [&model] { model.click(); };
+        widget = label;
+        break;
+      }
+      case ControlKind::FlatButton: {
+        auto* button = new FlatPushButton;
+        button->setParent(parent);
+        auto& model = static_cast<FlatButton&>(control);
+        QObject::connect(button, &QPushButton::clicked, button, [&model] { model.click(); });
+        widget = button;
+        break;
+      }
+      case ControlKind::Panel:
+      case ControlKind::Frame:
+        widget = new QFrame(parent);
+        break;
+      case ControlKind::Image: {
+        auto* image = new QLabel(parent);
+        image->setAlignment(Qt::AlignCenter);
+        widget = image;
+        break;
+      }
+      case ControlKind::Gradient: {
+        auto* gradient = new GradientWidget;
+        gradient->setParent(parent);
+        widget = gradient;
+        break;
+      }
+      case ControlKind::TickTimer:
+        return nullptr;
+    }
+    widget->setObjectName(toQt(control.name()));
+    widget->raise();
+    return widget;
+  }
+
+  void typedInArea(TextBox& model, QPlainTextEdit& area) {
+    QString typed = area.toPlainText();
+    // The length limit holds for typing only: text set by the system stays.
+    if (model.maxLength > 0 && typed.size() > model.maxLength &&
+        typed.size() > displayText(model.text()).size()) {
+      resync(model);
+      return;
+    }
+    typed.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    model.setText(typed.toStdString());
+    resync(model);
+  }
+
+  void resync(Control& control) {
+    WindowView* v = viewOf(control.owner());
+    if (v == nullptr) return;
+    for (ControlView& cv : v->controls) {
+      if (cv.control == &control) {
+        syncControl(cv);
+        return;
+      }
+    }
+  }
+
+  // ---- Keeping widgets in step ---------------------------------------------
+
+  QFont fontFor(const Control& control) const {
+    QFont font = baseFont;
+    if (control.font.fixedPitch) {
+      font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
+                        QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
+      font.setStyleHint(QFont::Monospace);
+    }
+    font.setPixelSize(pointsToPixels(control.font.pointSize > 0 ? control.font.pointSize : kDefaultPoints));
+    font.setBold(control.font.bold);
+    return font;
+  }
+
+  static QString accessibleNameOf(const Control& control) {
+    if (!control.accessibleName().empty()) return toQt(control.accessibleName());
+    if (!control.caption().empty()) return displayText(control.caption());
+    return toQt(control.name());
+  }
+
+  void syncControl(ControlView& cv) {
+    Control& c = *cv.control;
+    QWidget* w = cv.widget;
+    if (w == nullptr) return;
+    const QSignalBlocker block(w);
+
+    QRect place = toPixels(c.geometry());
+    if (auto* frame = qobject_cast<QFrame*>(w->parentWidget())) {
+      place.translate(frame->frameWidth(), frame->frameWidth());
+    }
+    if (w->geometry() != place) w->setGeometry(place);
+    if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
+    const QString tip = toQt(c.toolTip());
+    if (w->toolTip() != tip) w->setToolTip(tip);
+    const QFont font = fontFor(c);
+    if (w->font() != font) w->setFont(font);
+    if (cv.appliedColor != c.textColor) {
+      cv.appliedColor = c.textColor;
+      QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
+      if (c.textColor != 0) {
+        const QColor color = toColor(c.textColor);
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+          palette.setColor(QPalette::Active, role, color);
+          palette.setColor(QPalette::Inactive, role, color);
+        }
+      }
+      w->setPalette(palette);
+    }
+    const QString name = accessibleNameOf(c);
+    if (w->accessibleName() != name) w->setAccessibleName(name);
+    if (w->accessibleDescription() != tip) w->setAccessibleDescription(tip);
+
+    switch (c.kind()) {
+      case ControlKind::CheckBox: {
+        auto& model = static_cast<CheckBox&>(c);
+        auto* box = static_cast<QCheckBox*>(w);
+        box->setText(displayText(c.caption()));
+        const Qt::CheckState state = model.value() == 1   ? Qt::Checked
+                                     : model.value() == 2 ? Qt::PartiallyChecked
+                                                          : Qt::Unchecked;
+        box->setTristate(state == Qt::PartiallyChecked);
+        box->setCheckState(state);
+        break;
+      }
+      case ControlKind::OptionButton: {
+        auto* button = static_cast<QRadioButton*>(w);
+        button->setText(displayText(c.caption()));
+        button->setChecked(static_cast<OptionButton&>(c).value());
+        break;
+      }
+      case ControlKind::TextBox:
+        syncTextBox(static_cast<TextBox&>(c), w);
+        break;
+      case ControlKind::Label: {
+        auto& model = static_cast<Label&>(c);
+        auto* label = static_cast<QLabel*>(w);
+        const QString text = displayText(c.caption());
+        if (label->text() != text) label->setText(text);
+        label->setAlignment(model.centred ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
+        if (model.handCursor) {
+          label->setCursor(Qt::PointingHandCursor);
+        } else {
+          label->unsetCursor();
+        }
+        break;
+      }
+      case ControlKind::FlatButton: {
+        auto* button = static_cast<QPushButton*>(w);
+        const QString text = displayText(c.caption());
+        if (button->text() != text) button->setText(text);
+        button->update();
+        break;
+      }
+      case ControlKind::Panel: {
+        auto* frame = static_cast<QFrame*>(w);
+        const int style = static_cast<Panel&>(c).bordered ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame;
+        if (frame->frameStyle() != style) frame->setFrameStyle(style);
+        break;
+      }
+      case ControlKind::Frame: {
+        auto* frame = static_cast<QFrame*>(w);
+        const int style = static_cast<Frame&>(c).raised ? (QFrame::Panel | QFrame::Raised) : (QFrame::Box | QFrame::Sunken);
+        if (frame->frameStyle() != style) frame->setFrameStyle(style);
+        break;
+      }
+      case ControlKind::Image: {
+        auto* image = static_cast<QLabel*>(w);
+        if (cv.pictureSize != place.size()) {
+          cv.pictureSize = place.size();
+          image->setPixmap(drawPicture(static_cast<Image&>(c).picture(), place.size()));
+        }
+        break;
+      }
+      case ControlKind::Gradient: {
+        auto& model = static_cast<Gradient&>(c);
+        auto* gradient = static_cast<GradientWidget*>(w);
+        gradient->from = toColor(model.from);
+        gradient->to = toColor(model.to);
+        gradient->update();
+        break;
+      }
+      case ControlKind::TickTimer:
+        break;
+    }
+    // Last: showing a widget after its properties avoids a flash of the old ones.
+    if (w->isHidden() == c.visible()) w->setHidden(!c.visible());
+  }
+
+  void syncTextBox(TextBox& model, QWidget* w) {
+    const QString text = displayText(model.text());
+    if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
+      if (area->toPlainText() != text) area->setPlainText(text);
+      area->setReadOnly(model.readOnly);
+      area->setFrameShape(model.bordered ? QFrame::StyledPanel : QFrame::NoFrame);
+      area->setVerticalScrollBarPolicy(model.scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+      area->setBackgroundVisible(false);
+      plainLook(model, area);
+      return;
+    }
+    auto* edit = static_cast<QLineEdit*>(w);
+    // The limit stops typing; it never cuts a text the system has set.
+    const int limit = model.maxLength > 0 ? std::max<int>(model.maxLength, static_cast<int>(text.size()))
+                                          : 32767;
+    if (edit->maxLength() != limit) edit->setMaxLength(limit);
+    if (edit->text() != text) {
+      const int cursor = edit->cursorPosition();
+      edit->setText(text);
+      edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
+    }
+    edit->setReadOnly(model.readOnly);
+    edit->setEchoMode(model.masked ? QLineEdit::Password : QLineEdit::Normal);
+    edit->setFrame(model.bordered);
+    plainLook(model, edit);
+  }
+
+  // A read-only box without a border reads like text on the window.
+  static void plainLook(const TextBox& model, QWidget* w) {
+    const bool plain = model.readOnly && !model.bordered;
+    QPalette palette = w->palette();
+    const QColor base = plain ? palette.color(QPalette::Window) : QApplication::palette().color(QPalette::Base);
+    if (palette.color(QPalette::Base) != base) {
+      palette.setColor(QPalette::Base, base);
+      w->setPalette(palette);
+    }
+  }
+
+  void applyGeometry(WindowView& v) {
+    Window& window = *v.model;
+    WindowWidget& w = *v.widget;
+    if (v.appliedGeometry == window.geometry() && v.appliedState == window.windowState()) return;
+    v.appliedGeometry = window.geometry();
+    v.appliedState = window.windowState();
+    if (window.windowState() == WindowState::Maximized) {
+      w.setMinimumSize(0, 0);
+      w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+      return;  // full screen, on show
+    }
+    // The window's size is its outer size; the desktop's frame, once known, comes off.
+    const QSize frame = w.isVisible() ? w.frameGeometry().size() - w.size() : QSize(0, 0);
+    const QSize client(std::max(1, gui::toPixels(window.width()) - frame.width()),
+                       std::max(1, gui::toPixels(window.height()) - frame.height()));
+    w.setFixedSize(client);
+    w.move(gui::toPixels(window.left()), gui::toPixels(window.top()));
+  }
+
+  void syncWindow(WindowView& v) {
+    Window& window = *v.model;
+    WindowWidget& w = *v.widget;
+    const QString caption = toQt(window.caption());
+    if (w.windowTitle() != caption) w.setWindowTitle(caption);
+    const QString name = caption.isEmpty() ? toQt(window.name()) : caption;
+    if (w.accessibleName() != name) w.setAccessibleName(name);
+
+    // Changing a flag hides a window on show; it is shown again below.
+    const bool onTop = w.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (onTop != window.onTop()) w.setWindowFlag(Qt::WindowStaysOnTopHint, window.onTop());
+
+    applyGeometry(v);
+
+    // A minimized window has no taskbar entry to come back from: it is hidden
+    // until the system restores it.
+    const bool shown = window.visible() && window.windowState() != WindowState::Minimized;
+    const bool wasVisible = w.isVisible();
+    if (shown) {
+      if (window.windowState() == WindowState::Maximized) {
+        if (!w.isVisible() || !w.isFullScreen()) w.showFullScreen();
+      } else if (w.isFullScreen() || w.isMinimized()) {
+        w.showNormal();
+        v.appliedGeometry.reset();
+        applyGeometry(v);
+      } else if (!w.isVisible()) {
+        w.show();
+      }
+    } else if (w.isVisible()) {
+      w.hide();
+    }
+
+    if (shown && (window.focus() != v.appliedFocus || !wasVisible) && window.focus() != nullptr) {
+      const auto found = widgets.find(window.focus());
+      if (found != widgets.end()) found->second->setFocus(Qt::OtherFocusReason);
+    }
+    v.appliedFocus = window.focus();
+  }
+
+  // ---- What the desktop asks -------------------------------------------------
+
+  void closeRequested(WindowView& v, QCloseEvent* event) {
+    // The program itself is ending: nothing to ask.
+    if (tearingDown || !app.running()) {
+      event->accept();
+      return;
+    }
+    // The core decides; the widget only follows the model's visibility.
+    event->ignore();
+    if (v.model == &app.frmKestrix) {
+      app.frmKestrix.queryUnload(CloseReason::WindowCommand);
+    } else if (v.model->style.titleBar) {
+      // Unloading a secondary window would end the program: it is put away.
+      v.model->hide();
+    }
+    // A window without title bar offers no close command (the lockout
+    // screen must not go away by Alt+F4).
+  }
+
+  Kestrix& app;
+  std::unique_ptr<QProxyStyle> indicatorStyle;  // outlives the widgets below
+  QFont baseFont;
+  std::vector<std::unique_ptr<WindowView>> windows;
+  std::unordered_map<const Control*, QWidget*> widgets;
+  std::function<void(const std::string&)> firstShown;
+  bool tearingDown = false;
+};
+
+Renderer::Renderer(Kestrix& app) : impl_(std::make_unique<Impl>(app)) {
+  QApplication::setWindowIcon(QIcon(drawMark(32)));
+}
+
+Renderer::~Renderer() = default;
+
+QWidget* Renderer::windowWidget(const std::string& windowName) {
+  for (auto& view : impl_->windows) {
+    if (view->model->name() == windowName) return &impl_->ensureBuilt(*view);
+  }
+  return nullptr;
+}
+
+QWidget* Renderer::widgetFor(const Control& control) {
+  Impl::WindowView* view = impl_->viewOf(control.owner());
+  if (view == nullptr) return nullptr;
+  impl_->ensureBuilt(*view);
+  const auto found = impl_->widgets.find(&control);
+  return found == impl_->widgets.end() ? nullptr : found->second;
+}
+
+void Renderer::onFirstShown(std::function<void(const std::string& windowName)> handler) {
+  impl_->firstShown = std::move(handler);
+}
+
+}  // namespace kestrix::gui

@@ -1,0 +1,81 @@
+#include "platform/linux/local_files.h"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kestrix::linux_platform {
+
+namespace {
+
+QString qpath(const std::string& path) { return QString::fromStdString(path); }
+
+bool makeParentFolder(const QString& path) {
+  return QDir().mkpath(QFileInfo(path).absolutePath());
+}
+
+// lstat: a dangling link is still something at that path.
+bool somethingAt(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0;
+}
+
+}  // namespace
+
+bool LocalFiles::append(const std::string& path, const std::string& text) {
+  const QString file = qpath(path);
+  if (!makeParentFolder(file)) return false;
+  QFile out(file);
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+  const auto size = static_cast<qint64>(text.size());
+  return out.write(text.data(), size) == size && out.flush();
+}
+
+std::optional<std::string> LocalFiles::readAll(const std::string& path) {
+  QFile in(qpath(path));
+  if (!QFileInfo(in).isFile() || !in.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray content = in.readAll();
+  if (in.error() != QFileDevice::NoError) return std::nullopt;
+  return content.toStdString();
+}
+
+bool LocalFiles::writeAll(const std::string& path, const std::string& text) {
+  const QString file = qpath(path);
+  if (!makeParentFolder(file)) return false;
+  QSaveFile out(file);
+  if (!out.open(QIODevice::WriteOnly)) return false;
+  const auto size = static_cast<qint64>(text.size());
+  if (out.write(text.data(), size) != size) {
+    out.cancelWriting();
+    return false;
+  }
+  return out.commit();
+}
+
+bool LocalFiles::remove(const std::string& path) {
+  const QString file = qpath(path);
+  const QFileInfo info(file);
+  if (info.isDir() && !info.isSymLink()) return QDir(file).removeRecursively();
+  return QFile::remove(file);
+}
+
+bool LocalFiles::exists(const std::string& path) { return QFileInfo::exists(qpath(path)); }
+
+bool LocalFiles::move(const std::string& from, const std::string& to) {
+  if (!somethingAt(from)) return false;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+    return true;
+  }
+  // File systems without RENAME_NOREPLACE: look first, then rename.
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (somethingAt(to)) return false;
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace kestrix::linux_platform

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QPointer>
+#include <QString>
+#include <QSystemTrayIcon>
+#include <QTextBrowser>
+
+#include "platform/platform.h"
+
+
+namespace kestrix::linux_platform {
+
+// The desktop through Qt Widgets: message boxes, the file dialog, the help
+// viewer and its popup, the notification-area icon, popup menus.
+class QtDesktop : public platform::Desktop {
+ public:
+  using WindowResolver = std::function<QWidget*(const std::string& windowName)>;
+
+  QtDesktop();
+  ~QtDesktop() override;
+
+  void setWindowResolver(WindowResolver resolver) { resolver_ = std::move(resolver); }
+
+  void messageBox(const std::string& text, const std::string& title,
+                  platform::MessageIcon icon) override;
+  std::optional<std::string> openFileDialog(const std::string& title, const std::string& filterName,
+                                            const std::string& pattern) override;
+  void showHelp() override;
+  void showHelpPopup(int topic) override;
+  // Quietly does nothing where the desktop has no notification area.
+  void addTrayIcon(const std::string& tip, std::function<void(int mouseMessage)> onMouse) override;
+  void removeTrayIcon() override;
+  std::optional<int> popupMenu(const std::vector<std::string>& items) override;
+  void setForeground(const std::string& windowName) override;
+  platform::ScreenSize screenSize() override;
+
+  QTextBrowser* helpViewer() const { return help_; }
+  QWidget* helpPopup() const { return popup_; }
+  QSystemTrayIcon* trayIcon() const { return tray_.get(); }
+
+  static constexpr const char* kHelpDocument = "qrc:/kestrix/help/kestrix-help.html";
+  static constexpr int kAutoStartTopic = 800;
+
+ private:
+  WindowResolver resolver_;
+  QPointer<QTextBrowser> help_;
+  QPointer<QWidget> popup_;
+  std::unique_ptr<QSystemTrayIcon> tray_;
+};
+
+// "Wav Files (*.wav)" for ("Wav Files", "*.wav"); a name that already ends
+// with its pattern in brackets is taken as it is.
+QString fileDialogFilter(const QString& name, const QString& pattern);
+
+// The mouse message a click on the notification-area icon stands for.
+std::optional<int> trayMouseMessage(QSystemTrayIcon::ActivationReason reason);
+
+// The short text of a help popup topic; empty for an unknown topic.
+QString helpPopupText(int topic);
+
+// Text from the core: CR LF line ends become the toolkit's line breaks.
+QString fromCoreText(const std::string& text);
+
+}  // namespace kestrix::linux_platform

@@ -1,0 +1,31 @@
+#include "platform/linux/recording_shell.h"
+
+#include <cstdio>
+
+namespace kestrix::linux_platform {
+
+const char* shellObjectName(platform::ShellObject object) {
+  switch (object) {
+    case platform::ShellObject::Disable:
+      return "Disable";
+    case platform::ShellObject::DisableMisc:
+      return "DisableMisc";
+    case platform::ShellObject::DisableStartMenu:
+      return "DisableStartMenu";
+  }
+  return "?";
+}
+
+void RecordingShell::writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) {
+  writes_.push_back({object, dispatchId, value});
+  std::fprintf(stderr, "kestrix: shell switch %s %d = %s (no effect on Linux)\n",
+               shellObjectName(object), static_cast<int>(dispatchId), value ? "on" : "off");
+}
+
+void RecordingShell::setScreenSaverRunning(bool running) {
+  screenSaver_.push_back(running);
+  std::fprintf(stderr, "kestrix: shell switch screen saver running = %s (no effect on Linux)\n",
+               running ? "on" : "off");
+}
+
+}  // namespace kestrix::linux_platform

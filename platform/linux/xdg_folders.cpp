@@ -1,0 +1,24 @@
+#include "platform/linux/xdg_folders.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
+
+namespace kestrix::linux_platform {
+
+namespace {
+
+std::string dataHome() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString();
+}
+
+}  // namespace
+
+std::string XdgFolders::dataDir() { return dataHome() + "/Kestrix"; }
+
+std::string XdgFolders::startMenuPrograms() { return dataHome() + "/applications"; }
+
+std::string XdgFolders::executablePath() {
+  return QCoreApplication::applicationFilePath().toStdString();
+}
+
+}  // namespace kestrix::linux_platform

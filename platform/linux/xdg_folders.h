@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/platform.h"
+
+namespace kestrix::linux_platform {
+
+// The XDG base folders. The data folder ($XDG_DATA_HOME/Kestrix, by default
+// ~/.local/share/Kestrix) takes the install folder's part: logs, the
+// security folder and the moved Programs folder live there.
+class XdgFolders : public platform::Folders {
+ public:
+  std::string dataDir() override;
+  // $XDG_DATA_HOME/applications: the user's own application menu entries.
+  std::string startMenuPrograms() override;
+  std::string executablePath() override;
+};
+
+}  // namespace kestrix::linux_platform

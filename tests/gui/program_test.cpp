@@ -1,0 +1,222 @@
+// The whole program on Qt's offscreen platform: the real Linux platform in a
+// temporary home, the core and the renderer, driven through the widgets a
+// person sees.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/kestrix.h"
+#include "gui/renderer.h"
+#include "platform/linux/linux_platform.h"
+#include "tests/gui/gui_test_support.h"
+
+namespace kestrix::test {
+namespace {
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(home.isValid());
+    for (const auto& [name, path] : std::vector<std::pair<const char*, QString>>{
+             {"HOME", home.path()},
+             {"XDG_CONFIG_HOME", home.filePath(".config")},
+             {"XDG_DATA_HOME", home.filePath(".local/share")},
+             {"XDG_CACHE_HOME", home.filePath(".cache")},
+             {"XDG_STATE_HOME", home.filePath(".local/state")}}) {
+      QDir().mkpath(path);
+      saved.emplace_back(name, std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
+      setenv(name, path.toLocal8Bit().constData(), 1);
+    }
+    platform = std::make_unique<linux_platform::LinuxPlatform>();
+    app = std::make_unique<Kestrix>(platform->platform());
+    renderer = std::make_unique<gui::Renderer>(*app);
+    platform->setWindowResolver([this](const std::string& name) { return renderer->windowWidget(name); });
+    app->start();
+    top = renderer->windowWidget("frmKestrix");
+    ASSERT_NE(top, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return top->isVisible(); }));
+  }
+
+  void TearDown() override {
+    if (app && app->frmKestrix.ProcessId != 0) app->platform.processes.terminate(app->frmKestrix.ProcessId);
+    renderer.reset();
+    app.reset();
+    platform.reset();
+    for (const auto& [name, value] : saved) {
+      if (value) {
+        setenv(name, value->c_str(), 1);
+      } else {
+        unsetenv(name);
+      }
+    }
+  }
+
+  FrmKestrix& main() { return app->frmKestrix; }
+
+  // The administrator's set-up of a slot: its program, title and time.
+  void offer(int slot, const std::string& program, const std::string& title, const std::string& hours,
+             const std::string& minutes, const std::string& seconds) {
+    app->frmOptions.txtProgram[slot].setText(program);
+    app->frmOptions.txtTitle[slot].setText(title);
+    main().txtHours[slot].setText(hours);
+    main().txtMinutes[slot].setText(minutes);
+    main().txtSeconds[slot].setText(seconds);
+    app->frmOptions.chkStartProgram[slot].setValue(1);
+  }
+
+  template <class W = QWidget>
+  W* named(const char* objectName) {
+    return top->findChild<W*>(QString::fromLatin1(objectName));
+  }
+
+  void saveScreenshot(const char* file) {
+    if (const char* dir = std::getenv("KESTRIX_SCREENSHOT_DIR")) {
+      QApplication::processEvents();
+      top->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(file)));
+    }
+  }
+
+  QTemporaryDir home;
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+  std::unique_ptr<linux_platform::LinuxPlatform> platform;
+  std::unique_ptr<Kestrix> app;
+  std::unique_ptr<gui::Renderer> renderer;
+  QWidget* top = nullptr;
+};
+
+TEST_F(ProgramTest, TheMainWindowShowsEachModesControlsFoundByNameAndAccessibleName) {
+  offer(1, "/bin/true", "Web browser", "1", "0", "0");
+  offer(2, "/bin/true", "Word processor", "0", "30", "0");
+  const std::vector<const char*> userArea = {"imgLogo",  "Label2",        "picPrograms",
+                                             "chkProgram", "lblTitle",    "chkProgram2",
+                                             "lblTitle2", "FlatBttnStart", "FlatBttnAdmin"};
+  const std::vector<const char*> adminArea = {
+      "optTimerI",     "optTimerII",   "optTimerIII",    "optTimerIV",      "optTimerV",
+      "optTimerVI",    "txtHours",     "txtMinutes",     "txtSeconds",      "FlatBttnOptions",
+      "chkAuto",       "chkDisableKeys", "chkLockout",   "chkNT",           "FlatBttnAbout",
+      "FlatBttnHelp",  "FlatBttnLogs", "FlatBttnPassword", "FlatBttnPolicy", "FlatBttnSound",
+      "FlatBttnClose", "FlatBttnExit"};
+  const struct {
+    const char* accessibleName;
+    const char* objectName;
+    bool adminOnly;
+  } byAccessibleName[] = {
+      {"start", "FlatBttnStart", false},      {"admin", "FlatBttnAdmin", false},
+      {"Web browser", "chkProgram", false},     {"exit timer", "FlatBttnExit", true},
+      {"close admin", "FlatBttnClose", true}, {"auto start", "chkAuto", true},
+      {"lockout screen", "chkLockout", true}, {"NT security", "chkNT", true},
+      {"VI", "optTimerVI", true},             {"options", "FlatBttnOptions", true},
+      {"programs IV, V and VI", "FlatBttnDown", false},
+  };
+  // Parked panels of other slots hold controls of the same name: the one
+  // meant must be among them, and no other control of that name on show with
+  // it (a label may carry the name of the box it stands for).
+  const auto findByAccessibleName = [&](const char* accessibleName, const char* objectName) -> QWidget* {
+    QWidget* meant = nullptr;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+      if (w->accessibleName() != QLatin1String(accessibleName)) continue;
+      if (w->objectName() == QLatin1String(objectName)) {
+        meant = w;
+      } else if (qobject_cast<QLabel*>(w) == nullptr) {
+        EXPECT_FALSE(onShow(w)) << w->objectName().toStdString() << " is also called " << accessibleName;
+      }
+    }
+    return meant;
+  };
+
+  for (const Mode mode : {Mode::User, Mode::Admin, Mode::User}) {
+    main().setMode(mode);
+    const bool admin = mode == Mode::Admin;
+    const std::string where = admin ? "admin mode" : "user mode";
+    EXPECT_EQ(top->size(), admin ? QSize(320, 318) : QSize(320, 158)) << where;
+    for (const char* name : userArea) EXPECT_TRUE(onShow(named(name))) << name << ", " << where;
+    for (const char* name : adminArea) {
+      ASSERT_NE(named(name), nullptr) << name;
+      EXPECT_EQ(onShow(named(name)), admin) << name << ", " << where;
+    }
+    for (const auto& entry : byAccessibleName) {
+      QWidget* w = findByAccessibleName(entry.accessibleName, entry.objectName);
+      ASSERT_NE(w, nullptr) << entry.accessibleName;
+      EXPECT_EQ(onShow(w), admin || !entry.adminOnly) << entry.accessibleName << ", " << where;
+    }
+    saveScreenshot(admin ? "main-admin.png" : "main-user.png");
+  }
+}
+
+TEST_F(ProgramTest, TickingAnEntryAndPressingStartRunsTheProgramUnderTheClock) {
+  offer(1, "/bin/sleep 30", "Sleep", "0", "0", "5");
+  auto* entry = named<QCheckBox>("chkProgram");
+  auto* start = named<QPushButton>("FlatBttnStart");
+  ASSERT_TRUE(onShow(entry));
+  ASSERT_TRUE(onShow(start));
+
+  QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, entry->rect().center());
+  ASSERT_TRUE(main().chkProgram[1].checked());
+  QTest::mouseClick(start, Qt::LeftButton, Qt::NoModifier, start->rect().center());
+
+  const std::int32_t pid = main().ProcessId;
+  ASSERT_NE(pid, 0) << "the program was started";
+  EXPECT_EQ(kill(pid, 0), 0) << "the program runs";
+  QWidget* clock = renderer->windowWidget("frmClock");
+  auto* clockFace = clock->findChild<QLabel*>(QStringLiteral("lblClock"));
+  ASSERT_NE(clockFace, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return !top->isVisible(); })) << "the main window makes way";
+  EXPECT_TRUE(waitUntil([&] { return clock->isVisible(); }));
+  EXPECT_TRUE(clock->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(clock->size(), QSize(55, 13));
+  // The clock counts down, one second a tick.
+  EXPECT_TRUE(waitUntil([&] { return clockFace->text() == "00:00:04"; }));
+  EXPECT_TRUE(waitUntil([&] { return clockFace->text() == "00:00:03"; }));
+
+  // At the end of the allowance the program is ended and the timer is back.
+  EXPECT_TRUE(waitUntil([&] { return !clock->isVisible(); }, std::chrono::seconds(20)));
+  EXPECT_TRUE(waitUntil([&] { return top->isVisible(); }));
+  EXPECT_TRUE(waitUntil([&] { return kill(pid, 0) != 0 && errno == ESRCH; }, std::chrono::seconds(20)))
+      << "the program was ended";
+}
+
+TEST_F(ProgramTest, AnEntryWithoutTimeIsRefusedWithAMessageAndUntickedAgain) {
+  offer(1, "/bin/sleep 30", "Sleep", "", "", "");
+  auto* entry = named<QCheckBox>("chkProgram");
+  ASSERT_TRUE(onShow(entry));
+
+  QString text;
+  QString title;
+  QTimer closer;
+  closer.setInterval(50);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    text = box->text();
+    title = box->windowTitle();
+    closer.stop();
+    box->accept();
+  });
+  closer.start();
+  QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, entry->rect().center());
+  closer.stop();
+
+  EXPECT_EQ(text, "You must enter a time in timer I.");
+  EXPECT_EQ(title, "  Error!");
+  EXPECT_FALSE(main().chkProgram[1].checked());
+  EXPECT_FALSE(entry->isChecked());
+  EXPECT_EQ(main().ProcessId, 0);
+}
+
+}  // namespace
+}  // namespace kestrix::test

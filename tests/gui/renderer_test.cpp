@@ -1,0 +1,443 @@
+// The renderer against the fake platform: every control gets the widget of
+// its kind, widgets follow the model, and what a person does reaches the
+// model through the control's own setters.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/kestrix.h"
+#include "gui/renderer.h"
+#include "lockdown/security.h"
+#include "platform/fake/fake_platform.h"
+#include "tests/gui/gui_test_support.h"
+
+namespace kestrix::test {
+namespace {
+
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<Kestrix>(fake.platform);
+    renderer = std::make_unique<gui::Renderer>(*app);
+    app->start();
+    QApplication::processEvents();
+  }
+
+  void TearDown() override {
+    renderer.reset();  // before the core it observes
+    app.reset();
+  }
+
+  FrmKestrix& main() { return app->frmKestrix; }
+  QWidget* window(const Window& w) { return renderer->windowWidget(w.name()); }
+  template <class W = QWidget>
+  W* widget(const Control& control) {
+    return qobject_cast<W*>(renderer->widgetFor(control));
+  }
+  void click(const Control& control) {
+    QWidget* w = renderer->widgetFor(control);
+    ASSERT_NE(w, nullptr) << control.name();
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+  }
+
+  fake::FakePlatform fake;
+  std::unique_ptr<Kestrix> app;
+  std::unique_ptr<gui::Renderer> renderer;
+};
+
+bool isKind(ControlKind kind, QWidget* w) {
+  switch (kind) {
+    case ControlKind::CheckBox:
+      return qobject_cast<QCheckBox*>(w) != nullptr;
+    case ControlKind::OptionButton: {
+      auto* radio = qobject_cast<QRadioButton*>(w);
+      return radio != nullptr && !radio->autoExclusive();
+    }
+    case ControlKind::TextBox:
+      return qobject_cast<QLineEdit*>(w) != nullptr || qobject_cast<QPlainTextEdit*>(w) != nullptr;
+    case ControlKind::Label:
+      return qobject_cast<QLabel*>(w) != nullptr;
+    case ControlKind::FlatButton: {
+      auto* button = qobject_cast<QPushButton*>(w);
+      return button != nullptr && button->isFlat();
+    }
+    case ControlKind::Panel:
+    case ControlKind::Frame:
+      return qobject_cast<QFrame*>(w) != nullptr;
+    case ControlKind::Image:
+      return qobject_cast<QLabel*>(w) != nullptr && !qobject_cast<QLabel*>(w)->pixmap().isNull();
+    case ControlKind::Gradient:
+      return w != nullptr;
+    case ControlKind::TickTimer:
+      return w == nullptr;
+  }
+  return false;
+}
+
+TEST_F(RendererTest, EveryControlHasAWidgetOfItsKindNamedAndPlacedInItsParent) {
+  for (Window* w : app->windows()) {
+    if (w->style.hiddenForever) {
+      EXPECT_EQ(renderer->windowWidget(w->name()), nullptr) << w->name();
+      continue;
+    }
+    QWidget* top = window(*w);
+    ASSERT_NE(top, nullptr) << w->name();
+    EXPECT_EQ(top->objectName().toStdString(), w->name());
+    for (Control* control : w->controls()) {
+      const std::string where = w->name() + "." + control->name();
+      QWidget* face = renderer->widgetFor(*control);
+      EXPECT_TRUE(isKind(control->kind(), face)) << where;
+      if (face == nullptr) continue;
+      EXPECT_EQ(face->objectName().toStdString(), control->name()) << where;
+      QWidget* parent = control->parent() ? renderer->widgetFor(*control->parent()) : top;
+      EXPECT_EQ(face->parentWidget(), parent) << where;
+      const std::string expectedName = !control->accessibleName().empty() ? control->accessibleName()
+                                       : !control->caption().empty()      ? control->caption()
+                                                                          : control->name();
+      EXPECT_EQ(face->accessibleName().toStdString(), expectedName) << where;
+    }
+  }
+}
+
+TEST_F(RendererTest, WindowsTakeTheirPixelSizeFromTwipsAndFollowTheMode) {
+  QWidget* top = window(main());
+  EXPECT_TRUE(top->isVisible());
+  EXPECT_EQ(top->size(), QSize(320, 158));
+  EXPECT_EQ(top->minimumSize(), top->maximumSize()) << "a fixed size";
+  EXPECT_TRUE(top->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(top->pos(), QPoint(main().left() / 15, main().top() / 15));
+
+  main().setMode(Mode::Admin);
+  EXPECT_EQ(top->size(), QSize(320, 318));
+  main().setMode(Mode::User);
+  EXPECT_EQ(top->size(), QSize(320, 158));
+
+  main().move(1500, 3000);
+  EXPECT_EQ(top->pos(), QPoint(100, 200));
+
+  // A window with a title bar: the outer size is the window's size.
+  app->frmLogs.show();
+  QWidget* logs = window(app->frmLogs);
+  EXPECT_FALSE(logs->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_EQ(logs->frameGeometry().size(), QSize(app->frmLogs.width() / 15, app->frmLogs.height() / 15));
+}
+
+TEST_F(RendererTest, WindowCaptionVisibilityAndOnTopFollowTheModel) {
+  QWidget* top = window(main());
+  main().setCaption("Timer");
+  EXPECT_EQ(top->windowTitle(), "Timer");
+
+  main().setOnTop(true);
+  EXPECT_TRUE(top->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(top->isVisible()) << "shown again after the flag changed";
+  main().setOnTop(false);
+  EXPECT_FALSE(top->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(top->isVisible());
+
+  main().hide();
+  EXPECT_FALSE(top->isVisible());
+  main().show();
+  EXPECT_TRUE(top->isVisible());
+
+  // Minimized: the main window puts itself away.
+  main().setWindowState(WindowState::Minimized);
+  EXPECT_FALSE(top->isVisible());
+  main().setWindowState(WindowState::Normal);
+  main().show();
+  EXPECT_TRUE(top->isVisible());
+}
+
+TEST_F(RendererTest, TheLockoutScreenCoversTheScreen) {
+  app->frmLockout.show();
+  QWidget* lockout = window(app->frmLockout);
+  EXPECT_TRUE(lockout->isVisible());
+  EXPECT_TRUE(lockout->isFullScreen());
+  EXPECT_TRUE(lockout->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(widget<QLabel>(app->frmLockout.lblNotice)->palette().color(QPalette::WindowText),
+            QColor(0, 0, 120));
+}
+
+TEST_F(RendererTest, ControlPropertiesFollowTheModel) {
+  FrmKestrix& m = main();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool()> shows;
+  } cases[] = {
+      {"hidden", [&] { m.FlatBttnAdmin.setVisible(false); },
+       [&] { return widget(m.FlatBttnAdmin)->isHidden(); }},
+      {"disabled", [&] { m.FlatBttnStart.setEnabled(false); },
+       [&] { return !widget(m.FlatBttnStart)->isEnabled(); }},
+      {"tooltip", [&] { m.FlatBttnStart.setToolTip("Starts the timer."); },
+       [&] { return widget(m.FlatBttnStart)->toolTip() == "Starts the timer."; }},
+      {"caption", [&] { m.FlatBttnStart.setCaption("go"); },
+       [&] { return widget<QPushButton>(m.FlatBttnStart)->text() == "go"; }},
+      {"accessible name", [&] { m.FlatBttnStart.setAccessibleName("start the timer"); },
+       [&] { return widget(m.FlatBttnStart)->accessibleName() == "start the timer"; }},
+      {"geometry", [&] { m.FlatBttnStart.setGeometry({150, 300, 450, 600}); },
+       [&] { return widget(m.FlatBttnStart)->geometry() == QRect(10, 20, 30, 40); }},
+      {"check box value", [&] { m.chkAuto.setValue(1); },
+       [&] { return widget<QCheckBox>(m.chkAuto)->isChecked(); }},
+      {"option value", [&] { m.optTimer[3].setValue(true); },
+       [&] {
+         return widget<QRadioButton>(m.optTimer[3])->isChecked() &&
+                !widget<QRadioButton>(m.optTimer[1])->isChecked();
+       }},
+      {"text", [&] { m.txtMinutes[1].setText("42"); },
+       [&] { return widget<QLineEdit>(m.txtMinutes[1])->text() == "42"; }},
+      {"label caption", [&] { m.txtSeconds[1].setText("7"); },
+       [&] {
+         const QString shown = widget<QLabel>(app->frmClock.lblClock)->text();
+         return shown.toStdString() == app->frmClock.lblClock.caption() && shown.endsWith(":07");
+       }},
+      {"colour and hand cursor", [&] { setSecurityLabelLook(m, true); },
+       [&] {
+         QWidget* label = widget(m.lblSecurity);
+         return label->palette().color(QPalette::WindowText) == QColor(95, 95, 95) &&
+                label->cursor().shape() == Qt::PointingHandCursor;
+       }},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    EXPECT_TRUE(c.shows()) << c.what;
+  }
+}
+
+TEST_F(RendererTest, FontsComeFromTheControlsFontInPointsOfTwentyTwips) {
+  const QFont hours = widget(main().txtHours[1])->font();
+  EXPECT_TRUE(hours.bold());
+  EXPECT_EQ(hours.pixelSize(), 16);  // 12 points
+  EXPECT_TRUE(QFontInfo(hours).fixedPitch());
+  EXPECT_TRUE(widget(main().FlatBttnStart)->font().bold());
+  EXPECT_FALSE(widget(main().FlatBttnAdmin)->font().bold());
+  EXPECT_EQ(widget(main().FlatBttnName1)->font().pixelSize(), 18);  // 14 points
+}
+
+TEST_F(RendererTest, ChildrenOfABorderedPanelArePlacedInsideItsBorder) {
+  app->frmOptions.chkStartProgram[1].setValue(1);
+  auto* panel = widget<QFrame>(main().picPrograms);
+  ASSERT_NE(panel, nullptr);
+  const int border = panel->frameWidth();
+  EXPECT_GT(border, 0);
+  EXPECT_EQ(widget(main().chkProgram[1])->pos(), QPoint(90 / 15 + border, 60 / 15 + border));
+}
+
+TEST_F(RendererTest, APersonsClicksAndTypingGoThroughTheSetters) {
+  FrmKestrix& m = main();
+  m.setMode(Mode::Admin);
+
+  // Typing: the limit of two characters holds, the counter follows.
+  auto* hours = widget<QLineEdit>(m.txtHours[1]);
+  hours->clear();
+  m.txtHours[1].setText("");
+  QTest::keyClicks(hours, "123");
+  EXPECT_EQ(m.txtHours[1].text(), "12");
+  EXPECT_EQ(m.lblCounter[1].caption(), "12:00:00");
+
+  // A press in a time box is the box's click: it offers "start" again.
+  m.FlatBttnStart.setEnabled(false);
+  click(m.txtMinutes[1]);
+  EXPECT_TRUE(m.FlatBttnStart.enabled());
+
+  // An option button selects its slot; the others of the group clear.
+  click(m.optTimer[2]);
+  EXPECT_TRUE(m.optTimer[2].value());
+  EXPECT_FALSE(m.optTimer[1].value());
+  EXPECT_TRUE(widget(m.picTimer[2])->isVisible());
+  EXPECT_FALSE(widget(m.picTimer[1])->isVisible());
+  // Clicking the selected one again leaves it selected.
+  click(m.optTimer[2]);
+  EXPECT_TRUE(m.optTimer[2].value());
+  EXPECT_TRUE(widget<QRadioButton>(m.optTimer[2])->isChecked());
+
+  // A check box with its reaction.
+  click(m.chkLockout);
+  EXPECT_TRUE(m.chkLockout.checked());
+  click(m.chkLockout);
+  EXPECT_FALSE(m.chkLockout.checked());
+
+  // A label with a click reaction; a flat button.
+  click(m.Label2);
+  EXPECT_TRUE(app->frmAbout.visible());
+  click(app->frmAbout.FlatBttnClose);
+  EXPECT_FALSE(app->frmAbout.visible());
+  EXPECT_FALSE(window(app->frmAbout)->isVisible());
+}
+
+TEST_F(RendererTest, PickingAnEntryWithoutTimeIsRefusedWithAMessage) {
+  for (TextBox* box : {&main().txtHours[1], &main().txtMinutes[1], &main().txtSeconds[1]}) box->setText("");
+  app->frmOptions.chkStartProgram[1].setValue(1);
+  auto* entry = widget<QCheckBox>(main().chkProgram[1]);
+  ASSERT_TRUE(onShow(entry));
+  click(main().chkProgram[1]);
+  ASSERT_EQ(fake.desktop.messages.size(), 1u);
+  EXPECT_EQ(fake.desktop.messages[0].text, "You must enter a time in timer I.");
+  EXPECT_EQ(fake.desktop.messages[0].title, "  Error!");
+  EXPECT_FALSE(main().chkProgram[1].checked());
+  EXPECT_FALSE(entry->isChecked());
+}
+
+TEST_F(RendererTest, TypingFiresOneChangePerKeyAndTextSetByTheSystemIsNotCut) {
+  TextBox& box = main().txtSeconds[1];
+  int changes = 0;
+  const auto previous = box.onChange;
+  box.onChange = [&] {
+    ++changes;
+    previous();
+  };
+  auto* edit = widget<QLineEdit>(box);
+  box.setText("");
+  changes = 0;
+  QTest::keyClicks(edit, "45");
+  EXPECT_EQ(changes, 2);
+  EXPECT_EQ(box.text(), "45");
+
+  changes = 0;
+  box.setText("12345");
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(edit->text(), "12345") << "the limit is for typing only";
+  box.onChange = previous;
+}
+
+TEST_F(RendererTest, MultiLineTextKeepsItsLineBreaksInTheModelsForm) {
+  FrmMessage& message = app->frmMessage;
+  message.txtMessage[1].setText("first line\r\nsecond line\r\n");
+  message.open(1);
+  auto* area = widget<QPlainTextEdit>(message.txtMessage[1]);
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(area->toPlainText(), "first line\nsecond line\n");
+  EXPECT_EQ(window(message)->focusWidget(), area) << "the model's focus";
+
+  area->clear();
+  QTest::keyClicks(area, "one");
+  QTest::keyClick(area, Qt::Key_Return);
+  QTest::keyClicks(area, "two");
+  EXPECT_EQ(message.txtMessage[1].text(), "one\r\ntwo");
+
+  message.txtMessage[1].setText("a\r\nb");
+  EXPECT_EQ(area->toPlainText(), "a\nb");
+}
+
+TEST_F(RendererTest, TheLoginTakesFocusAndHidesThePassword) {
+  click(main().FlatBttnAdmin);
+  FrmLogin& login = app->frmLogin;
+  ASSERT_TRUE(login.visible());
+  QWidget* top = window(login);
+  EXPECT_TRUE(top->isVisible());
+  EXPECT_EQ(top->focusWidget(), widget(login.txtUsername));
+  EXPECT_EQ(widget<QLineEdit>(login.txtPassword)->echoMode(), QLineEdit::Password);
+  EXPECT_EQ(widget<QLineEdit>(login.txtUsername)->echoMode(), QLineEdit::Normal);
+  click(login.FlatBttnClose);
+  EXPECT_FALSE(top->isVisible());
+}
+
+TEST_F(RendererTest, ACaptionlessPagerButtonShowsTheArrowUnderIt) {
+  FrmOptions& options = app->frmOptions;
+  options.chkStartProgram[1].setValue(1);
+  options.chkStartProgram[4].setValue(1);  // page two on show, page one offered
+  QWidget* top = window(main());
+  const auto centreOf = [&](const Control& c) {
+    QWidget* w = widget(c);
+    return w->mapTo(top, w->rect().center());
+  };
+  const QColor activeArrow(0, 0, 128);
+  const QColor greyArrow(192, 192, 192);
+  EXPECT_TRUE(near(pixelAt(top, centreOf(main().FlatBttnUp)), activeArrow));
+  EXPECT_TRUE(near(pixelAt(top, centreOf(main().FlatBttnDown)), greyArrow));
+
+  click(main().FlatBttnUp);
+  EXPECT_TRUE(widget(main().picPrograms)->isVisible());
+  EXPECT_TRUE(near(pixelAt(top, centreOf(main().FlatBttnUp)), greyArrow));
+  EXPECT_TRUE(near(pixelAt(top, centreOf(main().FlatBttnDown)), activeArrow));
+
+  // A disabled pager button ignores the click.
+  click(main().FlatBttnUp);
+  EXPECT_TRUE(widget(main().picPrograms)->isVisible());
+}
+
+TEST_F(RendererTest, LaterControlsLieOnTopOfEarlierOnes) {
+  QWidget* arrow = widget(main().picDownArrow);
+  QWidget* button = widget(main().FlatBttnDown);
+  ASSERT_EQ(arrow->parentWidget(), button->parentWidget());
+  const auto& siblings = arrow->parentWidget()->children();
+  EXPECT_LT(siblings.indexOf(arrow), siblings.indexOf(button));
+}
+
+TEST_F(RendererTest, PicturesAndGradientsAreDrawn) {
+  EXPECT_EQ(widget<QLabel>(main().imgLogo)->pixmap().size(), QSize(180, 28));
+  EXPECT_EQ(widget<QLabel>(main().picUpArrow)->pixmap().size(), QSize(18, 12));
+
+  FrmAbout& about = app->frmAbout;
+  about.showBox();
+  QWidget* top = window(about);
+  about.ARGradient1.from = rgb(200, 0, 0);  // red in the low byte
+  about.ARGradient1.to = rgb(0, 0, 200);
+  about.ARGradient1.changed.emit();
+  EXPECT_TRUE(near(pixelAt(top, QPoint(2, 1)), QColor(200, 0, 0), 20));
+  EXPECT_TRUE(near(pixelAt(top, QPoint(2, top->height() - 2)), QColor(0, 0, 200), 20));
+}
+
+TEST_F(RendererTest, ActivatingAWindowReachesTheModel) {
+  FrmClock& clock = app->frmClock;
+  int activations = 0;
+  const auto reaction = clock.onActivate;
+  clock.onActivate = [&] {
+    ++activations;
+    reaction();
+  };
+  clock.show();
+  QWidget* top = window(clock);
+  QWidget* mainWindow = window(main());
+  mainWindow->activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return mainWindow->isActiveWindow(); }));
+  activations = 0;
+  top->activateWindow();
+  EXPECT_TRUE(waitUntil([&] { return activations > 0; }));
+  EXPECT_TRUE(clock.onTop());
+  EXPECT_TRUE(waitUntil([&] { return top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && top->isVisible(); }));
+  clock.onActivate = reaction;
+}
+
+TEST_F(RendererTest, ClosingAWindowAsksTheModel) {
+  QWidget* top = window(main());
+  // The close guard refuses the window command.
+  EXPECT_FALSE(top->close());
+  EXPECT_TRUE(top->isVisible());
+  EXPECT_TRUE(main().visible());
+
+  // A secondary window with a title bar is put away, not unloaded.
+  app->frmLogs.show();
+  QWidget* logs = window(app->frmLogs);
+  logs->close();
+  EXPECT_FALSE(app->frmLogs.visible());
+  EXPECT_TRUE(app->frmLogs.loaded());
+  EXPECT_FALSE(logs->isVisible());
+  EXPECT_TRUE(app->running());
+
+  // A window without title bar has no close command.
+  app->frmLockout.show();
+  window(app->frmLockout)->close();
+  EXPECT_TRUE(app->frmLockout.visible());
+  EXPECT_TRUE(window(app->frmLockout)->isVisible());
+
+  // Without the guard the main window's close ends the program.
+  main().chkAlt.setValue(0);
+  top->close();
+  EXPECT_FALSE(app->running());
+  EXPECT_EQ(fake.session.quits, 1);
+  EXPECT_FALSE(top->isVisible());
+}
+
+}  // namespace
+}  // namespace kestrix::test

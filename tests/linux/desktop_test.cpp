@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "platform/linux/program_icon.h"
+#include "platform/linux/qt_desktop.h"
+#include "support.h"
+
+namespace kestrix::linux_test {
+namespace {
+
+using linux_platform::QtDesktop;
+
+TEST(QtDesktop, MessageBoxesShowTheCoresTextTitleAndIcon) {
+  QtDesktop desktop;
+  const struct {
+    const char* text;
+    const char* title;
+    platform::MessageIcon icon;
+    const char* shown;
+    int qtIcon;
+  } cases[] = {
+      {"The program could not be started.\r\nNo such file.", "  Error!",
+       platform::MessageIcon::Information, "The program could not be started.\nNo such file.",
+       QMessageBox::Information},
+      {"Unable to play the sound!", "Kestrix", platform::MessageIcon::None,
+       "Unable to play the sound!", QMessageBox::NoIcon},
+      {"<b>not bold</b>", "Notice", platform::MessageIcon::None, "<b>not bold</b>",
+       QMessageBox::NoIcon},
+  };
+  for (const auto& c : cases) {
+    ModalCloser closer;
+    desktop.messageBox(c.text, c.title, c.icon);
+    ASSERT_EQ(closer.seen().size(), 1u);
+    const SeenDialog& seen = closer.seen().front();
+    EXPECT_EQ(seen.className, QStringLiteral("QMessageBox"));
+    EXPECT_EQ(seen.title, QString::fromUtf8(c.title));
+    EXPECT_EQ(seen.text, QString::fromUtf8(c.shown));
+    EXPECT_EQ(seen.icon, c.qtIcon);
+  }
+}
+
+TEST(QtDesktop, MessageBoxesBelongToTheActiveWindow) {
+  QtDesktop desktop;
+  QWidget window;
+  window.show();
+  window.activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &window; }));
+  QWidget* owner = nullptr;
+  ModalCloser closer([&](QWidget* dialog) {
+    owner = dialog->parentWidget();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  desktop.messageBox("text", "title", platform::MessageIcon::Information);
+  EXPECT_EQ(owner, &window);
+}
+
+TEST(QtDesktop, TheFileDialogOffersTheFilterAndGivesThePath) {
+  TempHome home;
+  const QString wanted = writeScript(home.file("programs/browser"), "exit 0");
+  QtDesktop desktop;
+  QStringList filters;
+  QString title;
+  {
+    ModalCloser closer([&](QWidget* dialog) {
+      auto* files = qobject_cast<QFileDialog*>(dialog);
+      ASSERT_NE(files, nullptr);
+      filters = files->nameFilters();
+      title = files->windowTitle();
+      files->selectFile(wanted);
+      static_cast<QDialog*>(files)->accept();
+    });
+    EXPECT_EQ(desktop.openFileDialog("Select Program", "Executable Files", "*"),
+              std::optional(wanted.toStdString()));
+  }
+  EXPECT_EQ(title, QStringLiteral("Select Program"));
+  EXPECT_EQ(filters, QStringList{QStringLiteral("Executable Files (*)")});
+
+  ModalCloser cancel;
+  EXPECT_EQ(desktop.openFileDialog("Select Sound", "Wav Files (*.wav)", "*.wav"), std::nullopt);
+  ASSERT_EQ(cancel.seen().size(), 1u);
+}
+
+TEST(FileDialogFilter, NamesThePatternOnce) {
+  const struct {
+    const char* name;
+    const char* pattern;
+    const char* filter;
+  } cases[] = {
+      {"Executable Files", "*", "Executable Files (*)"},
+      {"Wav Files (*.wav)", "*.wav", "Wav Files (*.wav)"},
+      {"Sounds", "*.wav *.ogg", "Sounds (*.wav *.ogg)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(linux_platform::fileDialogFilter(c.name, c.pattern), QString::fromUtf8(c.filter));
+  }
+}
+
+TEST(QtDesktop, HelpShowsTheAdministratorsDocument) {
+  QtDesktop desktop;
+  desktop.showHelp();
+  QTextBrowser* help = desktop.helpViewer();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), QStringLiteral("Kestrix Help"));
+  const QString text = help->toPlainText();
+  for (const char* topic :
+       {"usage timer", "The user area", "The administrator area", "Timers", "Notices",
+        "Restart and remain open", "Logs", "Policy", "Mute sound", "auto start",
+        "lockout screen", "NT security", "95/98 security", "no effect on a Linux desktop",
+        "~/.config/Kestrix/Kestrix.ini", "~/.local/share/Kestrix/",
+        "~/.config/autostart/kestrix.desktop"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
+  }
+  desktop.showHelp();  // once more: the same window
+  EXPECT_EQ(desktop.helpViewer(), help);
+}
+
+TEST(QtDesktop, TheAutoStartPopupTellsWhatItDoesOnLinux) {
+  QtDesktop desktop;
+  desktop.showHelpPopup(799);
+  EXPECT_EQ(desktop.helpPopup(), nullptr);
+  desktop.showHelpPopup(QtDesktop::kAutoStartTopic);
+  auto* popup = qobject_cast<QLabel*>(desktop.helpPopup());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->isVisible());
+  EXPECT_TRUE(popup->text().contains(QStringLiteral("~/.config/autostart/kestrix.desktop")));
+  popup->close();
+  EXPECT_TRUE(waitUntil([&] { return desktop.helpPopup() == nullptr; }));
+}
+
+TEST(QtDesktop, PopupMenusGiveTheChosenIndex) {
+  QtDesktop desktop;
+  const struct {
+    int choose;  // -1: escape
+    std::optional<int> result;
+  } cases[] = {{0, 0}, {2, 2}, {-1, std::nullopt}};
+  for (const auto& c : cases) {
+    QStringList offered;
+    QTimer chooser;
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr || !menu->isVisible()) return;
+      chooser.stop();
+      for (QAction* action : menu->actions()) offered << action->text();
+      if (c.choose >= 0) menu->setActiveAction(menu->actions().at(c.choose));
+      QKeyEvent press(QEvent::KeyPress, c.choose >= 0 ? Qt::Key_Return : Qt::Key_Escape,
+                      Qt::NoModifier);
+      QApplication::sendEvent(menu, &press);
+    });
+    chooser.start(30);
+    EXPECT_EQ(desktop.popupMenu({"About", "Second", "Third"}), c.result);
+    EXPECT_EQ(offered, (QStringList{"About", "Second", "Third"}));
+  }
+}
+
+TEST(QtDesktop, ForegroundRaisesTheResolvedWindow) {
+  QtDesktop desktop;
+  QWidget main;
+  QWidget other;
+  desktop.setWindowResolver([&](const std::string& name) -> QWidget* {
+    return name == "frmKestrix" ? &main : nullptr;
+  });
+  main.show();
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &other; }));
+  desktop.setForeground("frmUnknown");
+  desktop.setForeground("frmKestrix");
+  EXPECT_TRUE(waitUntil([&] { return QApplication::activeWindow() == &main; }));
+}
+
+TEST(QtDesktop, ScreenSizeIsThePrimaryScreenInTwips) {
+  QtDesktop desktop;
+  const QSize pixels = QGuiApplication::primaryScreen()->size();
+  const platform::ScreenSize size = desktop.screenSize();
+  EXPECT_EQ(size.width, pixels.width() * 15);
+  EXPECT_EQ(size.height, pixels.height() * 15);
+}
+
+TEST(TrayIcon, ClicksBecomeTheMouseMessages) {
+  const struct {
+    QSystemTrayIcon::ActivationReason reason;
+    std::optional<int> message;
+  } cases[] = {
+      {QSystemTrayIcon::Context, platform::kMouseRightButtonUp},
+      {QSystemTrayIcon::Trigger, platform::kMouseLeftButtonUp},
+      {QSystemTrayIcon::DoubleClick, std::nullopt},
+      {QSystemTrayIcon::MiddleClick, std::nullopt},
+      {QSystemTrayIcon::Unknown, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(linux_platform::trayMouseMessage(c.reason), c.message) << c.reason;
+  }
+}
+
+TEST(TrayIcon, WithoutANotificationAreaNothingHappens) {
+  if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a tray";
+  QtDesktop desktop;
+  int calls = 0;
+  desktop.addTrayIcon(" Click Right Mouse Button ", [&](int) { ++calls; });
+  EXPECT_EQ(desktop.trayIcon(), nullptr);
+  desktop.removeTrayIcon();
+  desktop.removeTrayIcon();
+  EXPECT_EQ(calls, 0);
+}
+
+TEST(ProgramIcon, IsDrawnAtTheUsualSizes) {
+  const QIcon icon = linux_platform::programIcon();
+  EXPECT_FALSE(icon.isNull());
+  for (int size : {16, 32, 64, 256}) {
+    const QImage image = icon.pixmap(size, size).toImage();
+    EXPECT_EQ(image.width(), size);
+    // Opaque in the middle, see-through in the corner.
+    EXPECT_GT(qAlpha(image.pixel(size / 2, size / 2)), 200) << size;
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << size;
+  }
+}
+
+}  // namespace
+}  // namespace kestrix::linux_test

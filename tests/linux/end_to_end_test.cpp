@@ -1,0 +1,217 @@
+// The whole program on the real Linux platform: real settings file, real
+// log file, real programs (shell scripts), the real clock and timers.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QTime>
+
+#include "app/kestrix.h"
+#include "model/slots.h"
+#include "platform/linux/linux_platform.h"
+#include "platform/linux/locale_clock.h"
+#include "platform/linux/process_groups.h"
+#include "support.h"
+
+namespace kestrix::linux_test {
+namespace {
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  TempHome home;
+  std::unique_ptr<linux_platform::LinuxPlatform> linux_;
+  std::unique_ptr<Kestrix> app;
+
+  void TearDown() override {
+    app.reset();
+    linux_.reset();
+  }
+
+  // Created on first use, so a test can prepare files before.
+  linux_platform::LinuxPlatform& linux() {
+    if (linux_ == nullptr) linux_ = std::make_unique<linux_platform::LinuxPlatform>();
+    return *linux_;
+  }
+
+  // A slot offering `commandLine` for a time, as an administrator would
+  // leave it, in the real settings file.
+  void offer(int slot, const QString& commandLine, const std::string& hours,
+             const std::string& seconds, bool restart) {
+    platform::SettingsStore& store = linux().platform().settings;
+    const std::string s = slotSuffix(slot);
+    store.write("TextSettings", "txtHours" + s + "Text", hours);
+    store.write("TextSettings", "txtMinutes" + s + "Text", "00");
+    store.write("TextSettings", "txtSeconds" + s + "Text", seconds);
+    store.write("TextSettings", "txtProgram" + s + "Text", commandLine.toStdString());
+    store.write("TextSettings", "txtTitle" + s + "Text", "Test program");
+    store.write("TextSettings", "txtWav" + s + "Text", "");
+    store.write("ControlSettings", "chkStartProgram" + s + "Value", "1");
+    store.write("ControlSettings", "chkRestart" + s + "Value", restart ? "1" : "0");
+    store.flush();
+  }
+
+  Kestrix& start() {
+    app = std::make_unique<Kestrix>(linux().platform());
+    app->start();
+    return *app;
+  }
+
+  FrmKestrix& main() { return app->frmKestrix; }
+
+  // What a person does: tick the program, press start.
+  void pickAndStart(int slot) {
+    ASSERT_TRUE(main().chkProgram[slot].visible());
+    main().chkProgram[slot].setValue(1);
+    main().FlatBttnStart.click();
+  }
+
+  QString script(const QString& name, const QString& body) { return writeScript(home.file(name), body); }
+  QString logFile() const { return home.file("data/Kestrix/kestrix.log"); }
+};
+
+TEST_F(EndToEnd, ARunThatExpiresEndsTheProgramAndAllItStarted) {
+  const QString childFile = home.file("child.pid");
+  offer(1, quoted(script("program.sh", "sleep 100 & echo $! > " + quoted(childFile) + "; sleep 100")),
+        "00", "3", true);
+  start();
+  const std::string today = linux_platform::LocaleClock().shortDate();
+  pickAndStart(1);
+
+  ASSERT_TRUE(main().tickRunning(1));
+  const pid_t leader = main().ProcessId;
+  ASSERT_GT(leader, 0);
+  const auto child = waitForPidFile(childFile);
+  ASSERT_TRUE(child.has_value());
+  EXPECT_FALSE(main().visible());
+
+  // One log line: short date, ten blanks, long time, CR LF.
+  const QString log = readText(logFile());
+  EXPECT_EQ(log.count(QStringLiteral("\r\n")), 1);
+  ASSERT_TRUE(log.endsWith(QStringLiteral("\r\n")));
+  const QString prefix = QString::fromStdString(today) + QString(10, u' ');
+  ASSERT_TRUE(log.startsWith(prefix)) << log.toStdString();
+  const QLocale locale = QLocale::system();
+  const QString time = log.mid(prefix.size()).chopped(2);
+  EXPECT_TRUE(locale.toTime(time, linux_platform::longTimeWithoutZone(locale.timeFormat(QLocale::LongFormat)))
+                  .isValid())
+      << time.toStdString();
+
+  // The expiry: tick off, the window back, the program and its child gone.
+  ASSERT_TRUE(waitUntil([&] { return !main().tickRunning(1); }));
+  EXPECT_TRUE(main().visible());
+  EXPECT_EQ(main().windowState(), WindowState::Normal);
+  EXPECT_TRUE(waitUntil([&] { return processGone(leader) && processGone(*child); }));
+  EXPECT_TRUE(waitUntil([&] { return !app->timedRun.watching(); }));
+  EXPECT_EQ(main().lblCounter[1].caption(), "00:00:03");
+  EXPECT_EQ(readText(logFile()), log);
+}
+
+TEST_F(EndToEnd, AProgramThatExitsEarlyEndsItsRun) {
+  for (const bool restart : {true, false}) {
+    SCOPED_TRACE(restart ? "restart" : "no restart");
+    // An hour: only the program's own exit can end this run.
+    offer(1, quoted(script("short.sh", "sleep 1; exit 0")), "01", "00", restart);
+    start();
+    pickAndStart(1);
+    ASSERT_TRUE(main().tickRunning(1));
+    const pid_t leader = main().ProcessId;
+
+    ASSERT_TRUE(waitUntil([&] { return !main().tickRunning(1); }));
+    EXPECT_FALSE(app->timedRun.watching());
+    EXPECT_EQ(main().ExitCode, 0u);
+    EXPECT_EQ(main().lblCounter[1].caption(), "01:00:00");
+    EXPECT_EQ(main().chkProgram[1].visible(), restart);
+    EXPECT_TRUE(main().visible());
+    EXPECT_EQ(main().windowState(), WindowState::Normal);
+    EXPECT_TRUE(processGone(leader));
+    app.reset();
+  }
+}
+
+TEST_F(EndToEnd, AProgramThatIgnoresTermIsKilledAfterTheGrace) {
+  const QString childFile = home.file("child.pid");
+  offer(1,
+        quoted(script("stubborn.sh",
+                      "trap '' TERM; sleep 100 & echo $! > " + quoted(childFile) + "; wait")),
+        "00", "2", true);
+  start();
+  pickAndStart(1);
+  const pid_t leader = main().ProcessId;
+  ASSERT_GT(leader, 0);
+  const auto child = waitForPidFile(childFile);
+  ASSERT_TRUE(child.has_value());
+
+  ASSERT_TRUE(waitUntil([&] { return !main().tickRunning(1); }));
+  EXPECT_TRUE(waitUntil([&] { return processGone(leader) && processGone(*child); }));
+  EXPECT_TRUE(waitUntil([&] { return !app->timedRun.watching(); }));
+  EXPECT_EQ(main().ExitCode, 128u + 9u);
+}
+
+TEST_F(EndToEnd, ACommandThatCannotStartSaysSoAndRunsNoTick) {
+  offer(1, "/no/such/folder/kestrix-test-program --fullscreen", "00", "30", true);
+  start();
+  ModalCloser closer;
+  pickAndStart(1);
+
+  ASSERT_EQ(closer.seen().size(), 1u);
+  const SeenDialog& box = closer.seen().front();
+  EXPECT_EQ(box.title, QStringLiteral("  Error!"));
+  EXPECT_TRUE(box.text.contains(QStringLiteral("/no/such/folder/kestrix-test-program"))) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QStringLiteral("does not exist"))) << box.text.toStdString();
+  EXPECT_FALSE(main().anyTickRunning());
+  EXPECT_FALSE(app->timedRun.watching());
+  runEventLoop(1500ms);  // and none starts later
+  EXPECT_FALSE(main().anyTickRunning());
+  EXPECT_EQ(main().lblCounter[1].caption(), "00:00:30");
+}
+
+TEST_F(EndToEnd, AQuotedPathWithBlanksStarts) {
+  const QString marker = home.file("arguments.txt");
+  const QString program = script("my programs/run me.sh",
+                                 "printf '%s|' \"$@\" > " + quoted(marker) + "; sleep 100");
+  offer(1, quoted(program) + " \"first argument\" second", "01", "00", true);
+  start();
+  pickAndStart(1);
+  ASSERT_TRUE(main().tickRunning(1));
+  const pid_t leader = main().ProcessId;
+  EXPECT_TRUE(waitUntil([&] { return readText(marker) == QStringLiteral("first argument|second|"); }));
+
+  // Leaving the program ends what it started.
+  TearDown();
+  EXPECT_TRUE(waitUntil([&] { return processGone(leader); }));
+}
+
+TEST_F(EndToEnd, ExitingTheTimerEndsTheRunningProgram) {
+  const QString childFile = home.file("child.pid");
+  offer(1, quoted(script("program.sh", "sleep 100 & echo $! > " + quoted(childFile) + "; wait")),
+        "01", "00", true);
+  start();
+  pickAndStart(1);
+  const pid_t leader = main().ProcessId;
+  const auto child = waitForPidFile(childFile);
+  ASSERT_TRUE(child.has_value());
+
+  main().FlatBttnExit.click();
+  EXPECT_FALSE(app->running());
+  EXPECT_TRUE(waitUntil([&] { return processGone(leader) && processGone(*child); }));
+}
+
+TEST_F(EndToEnd, ADamagedSettingsFileMeansAStartWithDefaults) {
+  const QString ini = home.file("config/Kestrix/Kestrix.ini");
+  QDir().mkpath(QFileInfo(ini).absolutePath());
+  QFile file(ini);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("[TextSettings]\ntxtProgramText=/usr/bin/firef\xff\x00\x01garbage", 50);
+  file.close();
+
+  start();
+  EXPECT_TRUE(app->running());
+  EXPECT_TRUE(main().visible());
+  EXPECT_EQ(app->frmOptions.txtProgram[1].text(), "");
+  EXPECT_FALSE(main().chkProgram[1].visible());
+  EXPECT_TRUE(QFileInfo::exists(ini + ".damaged"));
+}
+
+}  // namespace
+}  // namespace kestrix::linux_test

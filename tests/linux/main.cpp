@@ -1,0 +1,64 @@
+// The test program. Run with "--helper NAME ..." it is instead one of the
+// child programs some tests need.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <QApplication>
+#include <QCoreApplication>
+
+#include "model/settings.h"
+#include "platform/linux/ini_settings.h"
+#include "platform/linux/qt_session.h"
+
+namespace {
+
+// Writes every setting again and again, one version at a time, each value
+// long enough that a write takes a while: a file cut by a kill mid-write
+// would show.
+int settingsWriter(int argc, char** argv) {
+  if (argc < 4) return 2;
+  QCoreApplication application(argc, argv);
+  kestrix::linux_platform::IniSettingsStore store(QString::fromLocal8Bit(argv[3]));
+  const std::string padding(3000, 'x');
+  for (long version = 1;; ++version) {
+    const std::string value = "version " + std::to_string(version) + " " + padding + " end";
+    for (const kestrix::SettingKey& key : kestrix::settingKeys()) {
+      store.write(std::string(key.section()), key.key(), value);
+    }
+    store.flush();
+  }
+}
+
+struct LeavesATrace {
+  ~LeavesATrace() { std::printf("[destructor ran]"); }
+};
+LeavesATrace trace;
+
+// Prints through the buffered standard output, then ends at once.
+int exitNow() {
+  static char buffer[4096];
+  std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
+  std::atexit([] { std::printf("[exit handler ran]"); });
+  std::printf("[before the end]");
+  kestrix::linux_platform::QtSession().exitNow();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--helper") == 0) {
+    const std::string helper = argv[2];
+    if (helper == "settings-writer") return settingsWriter(argc, argv);
+    if (helper == "exit-now") return exitNow();
+    return 2;
+  }
+  // No display is needed: widgets are drawn off screen.
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

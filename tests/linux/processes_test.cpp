@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QThread>
+
+#include "platform/linux/process_groups.h"
+#include "support.h"
+
+namespace kestrix::linux_test {
+namespace {
+
+using linux_platform::ProcessGroups;
+
+// One test program and what its exit brought.
+class ProcessGroupsTest : public ::testing::Test {
+ protected:
+  TempHome home;
+  ProcessGroups processes{500ms};  // a short grace keeps the tests quick
+
+  struct Exit {
+    int calls = 0;
+    int code = -1;
+    bool onUiThread = false;
+  };
+
+  platform::LaunchResult launch(const QString& commandLine, Exit& exit) {
+    return processes.launch(commandLine.toStdString(), [&exit](int code) {
+      ++exit.calls;
+      exit.code = code;
+      exit.onUiThread = QThread::currentThread() == qApp->thread();
+    });
+  }
+  QString script(const QString& name, const QString& body) {
+    return writeScript(home.file(name), body);
+  }
+};
+
+TEST_F(ProcessGroupsTest, ReportsTheExitCodeOnceOnTheUserInterfaceThread) {
+  const struct {
+    const char* body;
+    int code;
+  } cases[] = {
+      {"exit 0", 0},
+      {"exit 3", 3},
+      {"exit 42", 42},
+      {"kill -KILL $$", 128 + SIGKILL},
+      {"kill -TERM $$", 128 + SIGTERM},
+  };
+  for (const auto& c : cases) {
+    Exit exit;
+    const auto launched = launch(quoted(script("exit.sh", c.body)), exit);
+    ASSERT_TRUE(launched.started) << launched.error;
+    EXPECT_GT(launched.pid, 1);
+    EXPECT_TRUE(launched.error.empty());
+    ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; })) << c.body;
+    runEventLoop(50ms);
+    EXPECT_EQ(exit.calls, 1) << c.body;
+    EXPECT_EQ(exit.code, c.code) << c.body;
+    EXPECT_TRUE(exit.onUiThread);
+    EXPECT_FALSE(processes.watching(launched.pid));
+  }
+}
+
+TEST_F(ProcessGroupsTest, SplitsTheCommandLineAndUsesNoShell) {
+  const QString out = home.file("arguments.txt");
+  const QString program = quoted(script("dir with blanks/print args.sh",
+                                        "for a in \"$@\"; do printf '[%s]' \"$a\"; done > " +
+                                            quoted(out)));
+  const struct {
+    const char* arguments;
+    const char* received;
+  } cases[] = {
+      {"", ""},
+      {"a b", "[a][b]"},
+      {"\"a b\" c", "[a b][c]"},
+      {"\"say \"\"\"hi\"\"\"\"", "[say \"hi\"]"},
+      {"$HOME '*' ; | && `id` >x", "[$HOME]['*'][;][|][&&][`id`][>x]"},
+      {"tab\there", "[tab][here]"},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(out);
+    Exit exit;
+    const auto launched = launch(program + " " + QString::fromUtf8(c.arguments), exit);
+    ASSERT_TRUE(launched.started) << launched.error;
+    ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+    EXPECT_EQ(readText(out), QString::fromUtf8(c.received)) << c.arguments;
+  }
+}
+
+TEST_F(ProcessGroupsTest, StartsEachProgramAsTheLeaderOfItsOwnSession) {
+  Exit exit;
+  const auto launched = launch(quoted(script("wait.sh", "sleep 100")), exit);
+  ASSERT_TRUE(launched.started) << launched.error;
+  EXPECT_EQ(::getpgid(launched.pid), launched.pid);
+  EXPECT_EQ(::getsid(launched.pid), launched.pid);
+  EXPECT_NE(::getpgid(launched.pid), ::getpgrp());
+  processes.terminate(launched.pid);
+  ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+}
+
+TEST_F(ProcessGroupsTest, GivesTheProgramAnEmptyInputAndThisProgramsOutput) {
+  const QString answer = home.file("input.txt");
+  const QString output = home.file("output.txt");
+  Exit exit;
+  // Standard output goes to where this program's goes: here, a file.
+  const int savedStdout = ::dup(STDOUT_FILENO);
+  const int file = ::open(output.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ::dup2(file, STDOUT_FILENO);
+  const auto launched = launch(
+      quoted(script("read.sh", "if read line; then echo \"got $line\" > " + quoted(answer) +
+                                   "; else echo end > " + quoted(answer) +
+                                   "; fi; echo forwarded")),
+      exit);
+  ::fflush(stdout);
+  ::dup2(savedStdout, STDOUT_FILENO);
+  ::close(savedStdout);
+  ::close(file);
+  ASSERT_TRUE(launched.started) << launched.error;
+  ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+  EXPECT_EQ(readText(answer), QStringLiteral("end\n"));
+  EXPECT_EQ(readText(output), QStringLiteral("forwarded\n"));
+}
+
+TEST_F(ProcessGroupsTest, ACommandThatCannotStartSaysWhyAndNeverExits) {
+  const QString notExecutable = home.file("not-executable.sh");
+  QFile file(notExecutable);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("#!/bin/sh\nexit 0\n");
+  file.close();
+  QDir().mkpath(home.file("a folder"));
+  const struct {
+    QString commandLine;
+    const char* reason;
+  } cases[] = {
+      {"", "No program is set."},
+      {"   ", "No program is set."},
+      {"\"\"", "No program is set."},
+      {"/no/such/folder/program --flag", "does not exist"},
+      {quoted(notExecutable), "not marked as executable"},
+      {quoted(home.file("a folder")), "is a folder"},
+      {"kestrix-no-such-program-anywhere", "search path"},
+  };
+  for (const auto& c : cases) {
+    Exit exit;
+    const auto launched = launch(c.commandLine, exit);
+    EXPECT_FALSE(launched.started) << c.commandLine.toStdString();
+    EXPECT_EQ(launched.pid, 0);
+    EXPECT_NE(launched.error.find(c.reason), std::string::npos)
+        << c.commandLine.toStdString() << ": " << launched.error;
+    runEventLoop(50ms);
+    EXPECT_EQ(exit.calls, 0);
+  }
+}
+
+// Each case: a program, what it leaves running, and the signal that ends it.
+TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
+  const struct {
+    const char* name;
+    const char* body;
+    int code;
+  } cases[] = {
+      {"polite", "sleep 100 & echo $! > \"$1\"; wait", 128 + SIGTERM},
+      {"ignores TERM", "trap '' TERM; sleep 100 & echo $! > \"$1\"; wait", 128 + SIGKILL},
+      // The leader goes at once; its child ignores TERM and is left to the KILL.
+      {"leaves a stubborn child",
+       "(trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait", 128 + SIGTERM},
+      {"exits first, child in background",
+       "trap 'exit 0' TERM; (trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString childFile = home.file("child.pid");
+    QFile::remove(childFile);
+    Exit exit;
+    const auto launched =
+        launch(quoted(script("group.sh", QString::fromUtf8(c.body))) + " " + quoted(childFile), exit);
+    ASSERT_TRUE(launched.started) << launched.error;
+    const auto child = waitForPidFile(childFile);
+    ASSERT_TRUE(child.has_value());
+    EXPECT_EQ(::getpgid(*child), launched.pid);
+
+    processes.terminate(launched.pid);
+    processes.terminate(launched.pid);  // a second request changes nothing
+    EXPECT_TRUE(waitUntil([&] { return processGone(launched.pid) && processGone(*child); }));
+    ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+    EXPECT_EQ(exit.calls, 1);
+    EXPECT_EQ(exit.code, c.code);
+    EXPECT_TRUE(waitUntil([&] { return !processes.watching(launched.pid); }));
+  }
+}
+
+TEST_F(ProcessGroupsTest, TerminateLeavesProcessesItDoesNotWatchAlone) {
+  // A program started elsewhere, in a group of its own.
+  QProcess stranger;
+  stranger.setChildProcessModifier([] { ::setsid(); });
+  stranger.start(QStringLiteral("sleep"), {QStringLiteral("100")});
+  ASSERT_TRUE(stranger.waitForStarted());
+  const auto strangerPid = static_cast<std::int32_t>(stranger.processId());
+
+  // And one of ours that has ended: its number is stale.
+  Exit exit;
+  const auto ended = launch(quoted(script("short.sh", "exit 0")), exit);
+  ASSERT_TRUE(ended.started);
+  ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+
+  processes.terminate(strangerPid);
+  processes.terminate(ended.pid);
+  processes.terminate(0);
+  processes.terminate(-1);
+  runEventLoop(1500ms);  // well past the grace
+  EXPECT_FALSE(processGone(strangerPid));
+  EXPECT_EQ(stranger.state(), QProcess::Running);
+  EXPECT_EQ(exit.calls, 1);
+  stranger.kill();
+  stranger.waitForFinished();
+}
+
+TEST_F(ProcessGroupsTest, DestructionKillsEveryGroupWithoutCallingBack) {
+  const QString childFile = home.file("child.pid");
+  Exit running;
+  Exit ending;
+  auto owner = std::make_unique<ProcessGroups>(10s);
+  const QString body = "trap '' TERM; sleep 100 & echo $! > \"$1\"; wait";
+  const auto first = owner->launch(
+      (quoted(script("a.sh", body)) + " " + quoted(childFile)).toStdString(),
+      [&](int) { ++running.calls; });
+  ASSERT_TRUE(first.started);
+  const auto child = waitForPidFile(childFile);
+  ASSERT_TRUE(child.has_value());
+  const auto second = owner->launch(quoted(script("b.sh", body + " ")).toStdString() + " /dev/null",
+                                    [&](int) { ++ending.calls; });
+  ASSERT_TRUE(second.started);
+  owner->terminate(second.pid);  // in its (long) grace when the owner goes
+
+  owner.reset();
+  EXPECT_TRUE(waitUntil([&] {
+    return processGone(first.pid) && processGone(*child) && processGone(second.pid);
+  }));
+  runEventLoop(50ms);
+  EXPECT_EQ(running.calls, 0);
+  EXPECT_EQ(ending.calls, 0);
+}
+
+TEST(CommandLineSplitting, FollowsTheUsualQuotingRules) {
+  const struct {
+    const char* line;
+    QStringList words;
+  } cases[] = {
+      {"/usr/bin/firefox", {"/usr/bin/firefox"}},
+      {"\"/opt/My Browser/browser\" --kiosk", {"/opt/My Browser/browser", "--kiosk"}},
+      {"  spaced   out  ", {"spaced", "out"}},
+      {"a\"b c\"d", {"ab cd"}},
+      {"'single quotes' stay", {"'single", "quotes'", "stay"}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(linux_platform::splitCommandLine(QString::fromUtf8(c.line)), c.words) << c.line;
+  }
+}
+
+}  // namespace
+}  // namespace kestrix::linux_test

@@ -1,0 +1,217 @@
+#include "support.h"
+
+#include <signal.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace kestrix::linux_test {
+
+TempHome::TempHome() {
+  const QString root = dir_.path();
+  for (const char* folder : {"home", "config", "data", "runtime"}) QDir(root).mkpath(folder);
+  QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ExeOwner);
+  setEnv("HOME", root + "/home");
+  setEnv("XDG_CONFIG_HOME", root + "/config");
+  setEnv("XDG_DATA_HOME", root + "/data");
+  setEnv("XDG_RUNTIME_DIR", root + "/runtime");
+  setEnv("PULSE_SERVER", QStringLiteral("unix:") + root + "/no-sound-server");
+}
+
+TempHome::~TempHome() {
+  for (const auto& [name, value] : saved_) {
+    if (value) {
+      qputenv(name.c_str(), *value);
+    } else {
+      qunsetenv(name.c_str());
+    }
+  }
+}
+
+void TempHome::setEnv(const char* name, const std::optional<QString>& value) {
+  if (saved_.count(name) == 0) {
+    saved_[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+  }
+  if (value) {
+    qputenv(name, value->toLocal8Bit());
+  } else {
+    qunsetenv(name);
+  }
+}
+
+bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+  QDeadlineTimer deadline(timeout);
+  while (!condition()) {
+    if (deadline.hasExpired()) return condition();
+    runEventLoop(20ms);
+  }
+  return true;
+}
+
+void runEventLoop(std::chrono::milliseconds time) {
+  QEventLoop loop;
+  QTimer::singleShot(time, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+QString writeScript(const QString& path, const QString& body) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
+  file.write("#!/bin/sh\n");
+  file.write(body.toUtf8());
+  file.write("\n");
+  file.close();
+  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadGroup | QFileDevice::ExeGroup);
+  return path;
+}
+
+QString readText(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+std::optional<pid_t> waitForPidFile(const QString& path) {
+  std::optional<pid_t> pid;
+  waitUntil([&] {
+    bool ok = false;
+    const int value = readText(path).trimmed().toInt(&ok);
+    if (ok && value > 0) pid = value;
+    return pid.has_value();
+  });
+  return pid;
+}
+
+bool processGone(pid_t pid) {
+  if (pid <= 0) return true;
+  if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+  // "pid (name) S ..." : the state follows the last ')'.
+  const QString stat = readText(QStringLiteral("/proc/%1/stat").arg(pid));
+  const qsizetype close = stat.lastIndexOf(u')');
+  if (stat.isEmpty()) return true;
+  return close >= 0 && stat.mid(close + 2, 1) == QStringLiteral("Z");
+}
+
+QString quoted(const QString& path) { return u'"' + path + u'"'; }
+
+ModalCloser::ModalCloser(Answer answer) : answer_(std::move(answer)), timer_(new QTimer) {
+  QObject::connect(timer_, &QTimer::timeout, [this] { look(); });
+  timer_->start(30);
+}
+
+ModalCloser::~ModalCloser() { delete timer_; }
+
+void ModalCloser::look() {
+  QWidget* modal = QApplication::activeModalWidget();
+  if (modal == nullptr || !modal->isVisible()) return;
+  SeenDialog seen;
+  seen.className = QString::fromLatin1(modal->metaObject()->className());
+  seen.title = modal->windowTitle();
+  seen.hadOwner = modal->parentWidget() != nullptr;
+  if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    seen.text = box->text();
+    seen.icon = box->icon();
+  }
+  seen_.push_back(seen);
+  if (answer_) {
+    answer_(modal);
+  } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+      ok->click();
+    } else {
+      box->reject();
+    }
+  } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+    dialog->reject();
+  } else {
+    modal->close();
+  }
+}
+
+PulseServer::PulseServer(TempHome& home, int sinkChannels) {
+  const QString folder = home.file("pulse");
+  QDir().mkpath(folder + "/runtime");
+  QDir().mkpath(folder + "/home");
+  socket_ = folder + "/native";
+
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("HOME", folder + "/home");
+  environment.insert("XDG_RUNTIME_DIR", folder + "/runtime");
+  environment.insert("XDG_CONFIG_HOME", folder + "/home/.config");
+  environment.remove("PULSE_SERVER");
+  server_.setProcessEnvironment(environment);
+  server_.setProcessChannelMode(QProcess::MergedChannels);
+  const QString sink = sinkChannels == 1
+                           ? QStringLiteral("sink_name=kestrix_test channels=1 channel_map=mono")
+                           : QStringLiteral("sink_name=kestrix_test");
+  server_.start(QStringLiteral("pulseaudio"),
+                {"-n", "--daemonize=no", "--system=false", "--exit-idle-time=-1",
+                 "--disallow-exit", "--use-pid-file=no", "--disallow-module-loading=no",
+                 "--log-target=stderr", "--load=module-null-sink " + sink,
+                 "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_});
+  if (!server_.waitForStarted()) {
+    failure_ = QStringLiteral("pulseaudio could not be started: ") + server_.errorString();
+    return;
+  }
+  home.setEnv("PULSE_SERVER", serverAddress());
+  running_ = waitUntil([this] {
+    return server_.state() != QProcess::Running ||
+           (QFileInfo::exists(socket_) && !pactl({"info"}).isEmpty());
+  }) && server_.state() == QProcess::Running;
+  if (!running_) {
+    failure_ = QStringLiteral("pulseaudio did not come up: ") +
+               QString::fromLocal8Bit(server_.readAll());
+  }
+}
+
+PulseServer::~PulseServer() {
+  if (server_.state() == QProcess::NotRunning) return;
+  server_.terminate();
+  if (!server_.waitForFinished(10000)) {
+    server_.kill();
+    server_.waitForFinished();
+  }
+}
+
+QString PulseServer::pactl(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("PULSE_SERVER", serverAddress());
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral("pactl"), arguments);
+  if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
+      process.exitCode() != 0) {
+    process.kill();
+    return {};
+  }
+  return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+std::map<QString, long> PulseServer::sinkVolume() {
+  // "Volume: front-left: 16384 /  25% / -36.12 dB,   front-right: ..."
+  const QString text = pactl({"get-sink-volume", "@DEFAULT_SINK@"});
+  std::map<QString, long> volumes;
+  static const QRegularExpression channel(QStringLiteral("([a-z-]+):\\s+(\\d+)\\s+/"));
+  for (const auto& match : channel.globalMatch(text)) {
+    volumes[match.captured(1)] = match.captured(2).toLong();
+  }
+  return volumes;
+}
+
+QString selfPath() { return QCoreApplication::applicationFilePath(); }
+
+}  // namespace kestrix::linux_test

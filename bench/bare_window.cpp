@@ -1,9 +1,10 @@
 // The yardstick for start-up figures: a bare Qt Widgets window of the main
-// window's size, built with the same flags and reporting its first show the
-// same way as the program.
+// window's size, built with the same flags and reporting its first show and
+// first paint the same way as the program.
 
 #include <QApplication>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "gui/startup_report.h"
@@ -14,14 +15,22 @@ class BareWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
-    if (!reported_ && kestrix::gui::startupReportWanted()) {
-      reported_ = true;
-      kestrix::gui::reportMainWindowShown("bare_window");
+    if (!shown_ && kestrix::gui::startupReportWanted()) {
+      shown_ = true;
+      kestrix::gui::reportMainWindow("bare_window", "shown");
+    }
+  }
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    if (!painted_ && kestrix::gui::startupReportWanted()) {
+      painted_ = true;
+      QTimer::singleShot(0, this, [] { kestrix::gui::reportMainWindow("bare_window", "painted"); });
     }
   }
 
  private:
-  bool reported_ = false;
+  bool shown_ = false;
+  bool painted_ = false;
 };
 
 }  // namespace

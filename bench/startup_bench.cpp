@@ -1,7 +1,8 @@
 // Start-up and idle figures of the program beside a bare Qt window, on the
 // same display, in one run:
-//   - time from start to the main window shown (measured here from the
-//     fork to the program's report line, and as the program reports it),
+//   - time from start to the main window shown (its first show event) and
+//     painted (its first paint done), measured here from the fork to the
+//     program's report line, and as the program reports it,
 //   - peak memory (VmHWM),
 //   - processor time used while idle.
 // Prints figures and targets; never fails.
@@ -88,10 +89,10 @@ void drain(Child& child, std::chrono::milliseconds wait) {
   }
 }
 
-// Waits for the report line; returns the wall time since `started` and the
-// program's own figure.
-std::optional<std::pair<double, double>> awaitShown(Child& child, Clock::time_point started) {
-  const std::string marker = "main window shown after ";
+// Waits for the report line "main window <what> after N ms"; returns the
+// wall time since `started` and the program's own figure.
+std::optional<std::pair<double, double>> awaitReport(Child& child, Clock::time_point started, const char* what) {
+  const std::string marker = std::string("main window ") + what + " after ";
   while (Clock::now() - started < std::chrono::seconds(30)) {
     drain(child, std::chrono::milliseconds(5));
     const auto at = child.output.find(marker);
@@ -165,8 +166,10 @@ double median(std::vector<double> values) {
 }
 
 struct Figures {
-  std::vector<double> wallMs;
+  std::vector<double> wallMs;  // shown
   std::vector<double> reportedMs;
+  std::vector<double> paintedWallMs;
+  std::vector<double> paintedReportedMs;
   double peakMiB = 0;
   double idleCpuPercent = 0;
   bool ok = true;
@@ -202,10 +205,13 @@ int main(int argc, char** argv) {
     for (int which = 0; which < 2; ++which) {
       const auto started = Clock::now();
       Child child = spawn(programs[which]);
-      const auto shown = awaitShown(child, started);
-      if (shown) {
+      const auto shown = awaitReport(child, started, "shown");
+      const auto painted = shown ? awaitReport(child, started, "painted") : std::nullopt;
+      if (shown && painted) {
         figures[which].wallMs.push_back(shown->first);
         figures[which].reportedMs.push_back(shown->second);
+        figures[which].paintedWallMs.push_back(painted->first);
+        figures[which].paintedReportedMs.push_back(painted->second);
       } else {
         figures[which].ok = false;
         std::printf("  %s: no report within 30 s; its output:\n%s\n", programs[which].c_str(),
@@ -219,7 +225,7 @@ int main(int argc, char** argv) {
   Child idle[2];
   for (int which = 0; which < 2; ++which) {
     idle[which] = spawn(programs[which]);
-    if (!awaitShown(idle[which], Clock::now())) figures[which].ok = false;
+    if (!awaitReport(idle[which], Clock::now(), "painted")) figures[which].ok = false;
   }
   std::this_thread::sleep_for(std::chrono::seconds(1));  // settle after the first paint
   double cpuBefore[2];
@@ -248,14 +254,21 @@ int main(int argc, char** argv) {
   std::printf("%-34s %12.0f %12.0f %7.2fx   (program's own figure)\n", "start to shown, reported (ms)",
               median(bare.reportedMs), median(kestrix.reportedMs),
               ratio(median(kestrix.reportedMs), median(bare.reportedMs)));
+  std::printf("%-34s %12.0f %12.0f %7.2fx   (first paint done)\n", "start to painted, fork to report",
+              median(bare.paintedWallMs), median(kestrix.paintedWallMs),
+              ratio(median(kestrix.paintedWallMs), median(bare.paintedWallMs)));
   std::printf("%-34s %12.1f %12.1f %7.2fx   <= 1.3x\n", "peak memory, VmHWM (MiB)", bare.peakMiB,
               kestrix.peakMiB, ratio(kestrix.peakMiB, bare.peakMiB));
   std::printf("%-34s %11.3f%% %11.3f%% %8s   <= 0.1 %% of a core\n", "idle CPU over the idle time", bare.idleCpuPercent,
               kestrix.idleCpuPercent, "");
-  std::printf("\nstart times, fork to report (ms): bare");
-  for (double v : bare.wallMs) std::printf(" %.0f", v);
-  std::printf("; kestrix");
-  for (double v : kestrix.wallMs) std::printf(" %.0f", v);
+  const auto list = [](const char* what, const std::vector<double>& values) {
+    std::printf("%s", what);
+    for (double v : values) std::printf(" %.0f", v);
+  };
+  list("\nshown, fork to report (ms): bare", bare.wallMs);
+  list("; kestrix", kestrix.wallMs);
+  list("\npainted, fork to report (ms): bare", bare.paintedWallMs);
+  list("; kestrix", kestrix.paintedWallMs);
   std::printf("\n");
   if (!bare.ok || !kestrix.ok) std::printf("note: some runs gave no report (see above)\n");
   std::printf("verdict: start %s, memory %s, idle CPU %s\n",

@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
       [&app] { app.frmKestrix.queryUnload(kestrix::CloseReason::SystemShutdown); });
   if (kestrix::gui::startupReportWanted()) {
     renderer.onFirstShown([](const std::string& windowName) {
-      if (windowName == "frmKestrix") kestrix::gui::reportMainWindowShown("kestrix");
+      if (windowName == "frmKestrix") kestrix::gui::reportMainWindow("kestrix", "shown");
+    });
+    renderer.onFirstPainted([](const std::string& windowName) {
+      if (windowName == "frmKestrix") kestrix::gui::reportMainWindow("kestrix", "painted");
     });
   }
 

@@ -18,12 +18,14 @@
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/kestrix.h"
@@ -70,8 +72,16 @@ class WindowWidget : public QWidget {
   std::function<void(QCloseEvent*)> onClose;
   std::function<void()> onActivated;
   std::function<void()> onShown;
+  std::function<void()> onPainted;  // after the first paint of the window
 
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    if (onPainted) {
+      // The children paint after this: report once the whole window is done.
+      QTimer::singleShot(0, this, std::exchange(onPainted, nullptr));
+    }
+  }
   void closeEvent(QCloseEvent* event) override {
     if (onClose) {
       onClose(event);
@@ -222,6 +232,22 @@ class CompactIndicatorStyle : public QProxyStyle {
   }
 };
 
+// A picture drawn in code the first time it is painted at its size: a
+// picture never on show costs nothing.
+class PictureLabel : public QLabel {
+ public:
+  explicit PictureLabel(std::string picture) : picture_(std::move(picture)) { setAlignment(Qt::AlignCenter); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (pixmap().size() != size()) setPixmap(drawPicture(picture_, size()));
+    QLabel::paintEvent(event);
+  }
+
+ private:
+  std::string picture_;
+};
+
 // A background running from one colour at the top to another at the bottom.
 class GradientWidget : public QWidget {
  public:
@@ -243,12 +269,16 @@ class GradientWidget : public QWidget {
 // ---- The renderer --------------------------------------------------------
 
 struct Renderer::Impl {
+  struct WindowView;
+
   struct ControlView {
     Control* control = nullptr;
-    QWidget* widget = nullptr;  // owned by its parent widget
+    WindowView* window = nullptr;
+    ControlView* parent = nullptr;  // the panel it lies on
+    std::size_t index = 0;          // its place in the window's control order
+    QWidget* widget = nullptr;      // owned by its parent widget; null until needed
     int connection = 0;
     std::optional<std::uint32_t> appliedColor;
-    QSize pictureSize;
   };
 
   struct WindowView {
@@ -256,6 +286,7 @@ struct Renderer::Impl {
     int connection = 0;
     std::unique_ptr<WindowWidget> widget;  // null until first needed
     std::vector<ControlView> controls;
+    std::unordered_map<const Control*, ControlView*> byControl;
     // What was last taken from the model, so that a change of one property
     // does not undo what the desktop did to another (a window the person moved).
     std::optional<Rect> appliedGeometry;
@@ -306,6 +337,8 @@ struct Renderer::Impl {
     if (!v.widget) {
       if (!v.model->visible()) return;
       build(v);
+    } else {
+      materializeNeeded(v);  // a larger window may uncover controls
     }
     syncWindow(v);
   }
@@ -348,29 +381,98 @@ struct Renderer::Impl {
       applyGeometry(v);
       if (firstShown) firstShown(v.model->name());
     };
+    w.onPainted = [this, &v] {
+      if (firstPainted) firstPainted(v.model->name());
+    };
 
     const auto& controls = window.controls();
-    v.controls.reserve(controls.size());
-    std::unordered_map<const Control*, QWidget*> made;
-    for (Control* control : controls) {
-      QWidget* parent = &w;
-      if (control->parent() != nullptr) {
-        const auto found = made.find(control->parent());
-        if (found != made.end() && found->second != nullptr) parent = found->second;
+    v.controls.resize(controls.size());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      ControlView& cv = v.controls[i];
+      cv.control = controls[i];
+      cv.window = &v;
+      cv.index = i;
+      v.byControl[controls[i]] = &cv;
+    }
+    for (ControlView& cv : v.controls) {
+      if (cv.control->parent() != nullptr) {
+        const auto found = v.byControl.find(cv.control->parent());
+        if (found != v.byControl.end()) cv.parent = found->second;
       }
-      QWidget* widget = create(*control, parent);
-      made[control] = widget;
-      v.controls.push_back({control, widget, 0, std::nullopt, QSize()});
-      if (widget != nullptr) widgets[control] = widget;
+      ControlView* observed = &cv;
+      cv.connection = cv.control->changed.connect([this, observed] { controlChanged(*observed); });
     }
-    for (std::size_t i = 0; i < v.controls.size(); ++i) {
-      ControlView* cv = &v.controls[i];
-      if (cv->widget == nullptr) continue;
-      cv->connection = cv->control->changed.connect([this, cv] {
-        if (!tearingDown) syncControl(*cv);
-      });
-      syncControl(*cv);
+    materializeNeeded(v);
+  }
+
+  // ---- Widgets made when first needed ------------------------------------
+  //
+  // A control gets its widget once it can be seen: visible, on visible
+  // panels, and inside its window. Parked panels and the administrator area
+  // of the main window in user mode cost nothing until they come into view.
+
+  bool needed(const ControlView& cv) const {
+    const Control& c = *cv.control;
+    if (c.kind() == ControlKind::TickTimer || !c.visible()) return false;
+    QRect place = toPixels(c.geometry());
+    place.setSize(place.size().expandedTo(QSize(1, 1)));
+    for (const ControlView* panel = cv.parent; panel != nullptr; panel = panel->parent) {
+      if (!panel->control->visible()) return false;
+      place.translate(toPixels(panel->control->geometry()).topLeft());
     }
+    const Window& window = *cv.window->model;
+    const QRect area(0, 0, std::max(1, gui::toPixels(window.width())), std::max(1, gui::toPixels(window.height())));
+    return area.intersects(place);
+  }
+
+  void materializeNeeded(WindowView& v) {
+    for (ControlView& cv : v.controls) {
+      if (cv.widget == nullptr && needed(cv)) materialize(cv);
+    }
+  }
+
+  void controlChanged(ControlView& cv) {
+    if (tearingDown) return;
+    if (cv.widget != nullptr) {
+      syncControl(cv);
+    } else if (needed(cv)) {
+      materialize(cv);
+    } else {
+      return;
+    }
+    // A panel that moved or appeared may uncover what lies on it.
+    if (cv.control->kind() == ControlKind::Panel) materializeNeeded(*cv.window);
+  }
+
+  // Makes the widget of a control (and of the panels under it) now.
+  QWidget* materialize(ControlView& cv) {
+    if (cv.widget != nullptr || cv.control->kind() == ControlKind::TickTimer) return cv.widget;
+    QWidget* parent = cv.window->widget.get();
+    if (cv.parent != nullptr) {
+      if (QWidget* panel = materialize(*cv.parent)) parent = panel;
+    }
+    cv.widget = create(*cv.control, parent);
+    // Later controls lie on top: below the next sibling that exists already.
+    QWidget* above = nullptr;
+    for (std::size_t i = cv.index + 1; i < cv.window->controls.size() && above == nullptr; ++i) {
+      const ControlView& next = cv.window->controls[i];
+      if (next.widget != nullptr && next.widget->parentWidget() == parent) above = next.widget;
+    }
+    if (above != nullptr) {
+      cv.widget->stackUnder(above);
+    } else {
+      cv.widget->raise();
+    }
+    syncControl(cv);
+    return cv.widget;
+  }
+
+  QWidget* widgetOf(const Control& control) {
+    WindowView* v = viewOf(control.owner());
+    if (v == nullptr) return nullptr;
+    ensureBuilt(*v);
+    const auto found = v->byControl.find(&control);
+    return found == v->byControl.end() ? nullptr : materialize(*found->second);
   }
 
   // The widget of one control, wired so that a person's action goes through
@@ -447,8 +549,8 @@ struct Renderer::Impl {
         widget = new QFrame(parent);
         break;
       case ControlKind::Image: {
-        auto* image = new QLabel(parent);
-        image->setAlignment(Qt::AlignCenter);
+        auto* image = new PictureLabel(static_cast<Image&>(control).picture());
+        image->setParent(parent);
         widget = image;
         break;
       }
@@ -462,7 +564,6 @@ struct Renderer::Impl {
         return nullptr;
     }
     widget->setObjectName(toQt(control.name()));
-    widget->raise();
     return widget;
   }
 
@@ -482,12 +583,8 @@ struct Renderer::Impl {
   void resync(Control& control) {
     WindowView* v = viewOf(control.owner());
     if (v == nullptr) return;
-    for (ControlView& cv : v->controls) {
-      if (cv.control == &control) {
-        syncControl(cv);
-        return;
-      }
-    }
+    const auto found = v->byControl.find(&control);
+    if (found != v->byControl.end() && found->second->widget != nullptr) syncControl(*found->second);
   }
 
   // ---- Keeping widgets in step ---------------------------------------------
@@ -526,7 +623,7 @@ struct Renderer::Impl {
     if (w->toolTip() != tip) w->setToolTip(tip);
     const QFont font = fontFor(c);
     if (w->font() != font) w->setFont(font);
-    if (cv.appliedColor != c.textColor) {
+    if (cv.appliedColor.value_or(0) != c.textColor) {
       cv.appliedColor = c.textColor;
       QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
       if (c.textColor != 0) {
@@ -595,14 +692,8 @@ struct Renderer::Impl {
         if (frame->frameStyle() != style) frame->setFrameStyle(style);
         break;
       }
-      case ControlKind::Image: {
-        auto* image = static_cast<QLabel*>(w);
-        if (cv.pictureSize != place.size()) {
-          cv.pictureSize = place.size();
-          image->setPixmap(drawPicture(static_cast<Image&>(c).picture(), place.size()));
-        }
-        break;
-      }
+      case ControlKind::Image:
+        break;  // drawn when painted
       case ControlKind::Gradient: {
         auto& model = static_cast<Gradient&>(c);
         auto* gradient = static_cast<GradientWidget*>(w);
@@ -708,8 +799,7 @@ struct Renderer::Impl {
     }
 
     if (shown && (window.focus() != v.appliedFocus || !wasVisible) && window.focus() != nullptr) {
-      const auto found = widgets.find(window.focus());
-      if (found != widgets.end()) found->second->setFocus(Qt::OtherFocusReason);
+      if (QWidget* focus = widgetOf(*window.focus())) focus->setFocus(Qt::OtherFocusReason);
     }
     v.appliedFocus = window.focus();
   }
@@ -738,13 +828,14 @@ struct Renderer::Impl {
   std::unique_ptr<QProxyStyle> indicatorStyle;  // outlives the widgets below
   QFont baseFont;
   std::vector<std::unique_ptr<WindowView>> windows;
-  std::unordered_map<const Control*, QWidget*> widgets;
   std::function<void(const std::string&)> firstShown;
+  std::function<void(const std::string&)> firstPainted;
   bool tearingDown = false;
 };
 
 Renderer::Renderer(Kestrix& app) : impl_(std::make_unique<Impl>(app)) {
-  QApplication::setWindowIcon(QIcon(drawMark(32)));
+  // The icon is for the desktop's window lists: drawn once the program runs.
+  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(drawMark(32))); });
 }
 
 Renderer::~Renderer() = default;
@@ -756,16 +847,14 @@ QWidget* Renderer::windowWidget(const std::string& windowName) {
   return nullptr;
 }
 
-QWidget* Renderer::widgetFor(const Control& control) {
-  Impl::WindowView* view = impl_->viewOf(control.owner());
-  if (view == nullptr) return nullptr;
-  impl_->ensureBuilt(*view);
-  const auto found = impl_->widgets.find(&control);
-  return found == impl_->widgets.end() ? nullptr : found->second;
-}
+QWidget* Renderer::widgetFor(const Control& control) { return impl_->widgetOf(control); }
 
 void Renderer::onFirstShown(std::function<void(const std::string& windowName)> handler) {
   impl_->firstShown = std::move(handler);
+}
+
+void Renderer::onFirstPainted(std::function<void(const std::string& windowName)> handler) {
+  impl_->firstPainted = std::move(handler);
 }
 
 }  // namespace kestrix::gui

@@ -41,8 +41,10 @@ class Renderer {
   // control without a face (a tick timer).
   QWidget* widgetFor(const Control& control);
 
-  // Called at the first show event of each window, with the window's name.
+  // Called at the first show event of each window, and once its first paint
+  // is done, with the window's name.
   void onFirstShown(std::function<void(const std::string& windowName)> handler);
+  void onFirstPainted(std::function<void(const std::string& windowName)> handler);
 
  private:
   struct Impl;

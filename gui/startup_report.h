@@ -1,7 +1,8 @@
 #pragma once
 
 // The start-up report the benchmark reads: with KESTRIX_REPORT_SHOWN set,
-// a program prints how long after its start its main window was shown.
+// a program prints how long after its start its main window was shown (its
+// first show event) and painted (its first paint done).
 
 #include <time.h>
 #include <unistd.h>
@@ -38,8 +39,8 @@ inline long long millisecondsSinceProcessStart() {
 
 inline bool startupReportWanted() { return std::getenv("KESTRIX_REPORT_SHOWN") != nullptr; }
 
-inline void reportMainWindowShown(const char* program) {
-  std::fprintf(stderr, "%s: main window shown after %lld ms\n", program, millisecondsSinceProcessStart());
+inline void reportMainWindow(const char* program, const char* what) {
+  std::fprintf(stderr, "%s: main window %s after %lld ms\n", program, what, millisecondsSinceProcessStart());
   std::fflush(stderr);
 }
 

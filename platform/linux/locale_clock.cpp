@@ -58,9 +58,12 @@ QString longTimeWithoutZone(const QString& localeFormat) {
 
   QString format;
   for (const FormatPart& part : parts) format += part.text;
-  // "HH:mm:ss (t)" leaves "()" behind.
+  // "HH:mm:ss (t)" leaves "()" behind, "HH:mm:ss t" a blank. Other
+  // blanks (a narrow no-break space before AM/PM) stay as they are.
   for (const char* empty : {"()", "[]", "( )", "[ ]"}) format.remove(QString::fromLatin1(empty));
-  format = format.simplified();
+  while (format.contains(QStringLiteral("  "))) format.replace(QStringLiteral("  "), QStringLiteral(" "));
+  while (format.startsWith(u' ')) format.remove(0, 1);
+  while (format.endsWith(u' ')) format.chop(1);
 
   bool hasSeconds = false;
   for (const FormatPart& part : splitFormat(format)) {

@@ -102,19 +102,21 @@ void QtDesktop::showHelp() {
 void QtDesktop::showHelpPopup(int topic) {
   const QString text = helpPopupText(topic);
   if (text.isEmpty()) return;
-  delete popup_;
-  auto* label = new QLabel(text, nullptr, Qt::Popup);
-  label->setObjectName(QStringLiteral("kestrixHelpPopup"));
-  label->setAttribute(Qt::WA_DeleteOnClose);
-  label->setTextFormat(Qt::RichText);
-  label->setWordWrap(true);
-  label->setFrameStyle(QFrame::Box | QFrame::Plain);
-  label->setMargin(10);
-  label->setFixedWidth(380);
-  label->adjustSize();
-  label->move(QCursor::pos());
-  popup_ = label;
-  label->show();
+  if (popup_ == nullptr) {
+    // A popup closes by itself at the next click anywhere.
+    auto* label = new QLabel(nullptr, Qt::Popup);
+    label->setObjectName(QStringLiteral("kestrixHelpPopup"));
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setMargin(10);
+    label->setFixedWidth(380);
+    popup_ = label;
+  }
+  popup_->setText(text);
+  popup_->adjustSize();
+  popup_->move(QCursor::pos());
+  popup_->show();
 }
 
 void QtDesktop::addTrayIcon(const std::string& tip, std::function<void(int)> onMouse) {

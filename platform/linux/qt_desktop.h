@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
@@ -38,7 +39,7 @@ class QtDesktop : public platform::Desktop {
   platform::ScreenSize screenSize() override;
 
   QTextBrowser* helpViewer() const { return help_; }
-  QWidget* helpPopup() const { return popup_; }
+  QLabel* helpPopup() const { return popup_; }
   QSystemTrayIcon* trayIcon() const { return tray_.get(); }
 
   static constexpr const char* kHelpDocument = "qrc:/kestrix/help/kestrix-help.html";
@@ -47,7 +48,7 @@ class QtDesktop : public platform::Desktop {
  private:
   WindowResolver resolver_;
   QPointer<QTextBrowser> help_;
-  QPointer<QWidget> popup_;
+  QPointer<QLabel> popup_;
   std::unique_ptr<QSystemTrayIcon> tray_;
 };
 

@@ -7,7 +7,12 @@
 
 namespace kestrix::linux_platform {
 
-void QtSession::quit() { QCoreApplication::quit(); }
+void QtSession::quit() {
+  // Queued: QCoreApplication::quit() is ignored outside exec(), and the
+  // last window may unload before the event loop has started.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
+                            Qt::QueuedConnection);
+}
 
 void QtSession::exitNow() {
   std::fflush(nullptr);

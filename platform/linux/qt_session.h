@@ -6,7 +6,7 @@ namespace kestrix::linux_platform {
 
 class QtSession : public platform::Session {
  public:
-  // Leaves the Qt event loop.
+  // Leaves the Qt event loop, once it runs.
   void quit() override;
   // Ends the process at once: standard output flushed, no destructors, no
   // exit handlers, exit code 0.

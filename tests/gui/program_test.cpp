@@ -145,13 +145,12 @@ TEST_F(ProgramTest, TheMainWindowShowsEachModesControlsFoundByNameAndAccessibleN
     const std::string where = admin ? "admin mode" : "user mode";
     EXPECT_EQ(top->size(), admin ? QSize(320, 318) : QSize(320, 158)) << where;
     for (const char* name : userArea) EXPECT_TRUE(onShow(named(name))) << name << ", " << where;
-    for (const char* name : adminArea) {
-      ASSERT_NE(named(name), nullptr) << name;
-      EXPECT_EQ(onShow(named(name)), admin) << name << ", " << where;
-    }
+    // Out of view a control may not have a widget yet.
+    for (const char* name : adminArea) EXPECT_EQ(onShow(named(name)), admin) << name << ", " << where;
     for (const auto& entry : byAccessibleName) {
       QWidget* w = findByAccessibleName(entry.accessibleName, entry.objectName);
-      ASSERT_NE(w, nullptr) << entry.accessibleName;
+      if (entry.adminOnly && !admin && w == nullptr) continue;
+      ASSERT_NE(w, nullptr) << entry.accessibleName << ", " << where;
       EXPECT_EQ(onShow(w), admin || !entry.adminOnly) << entry.accessibleName << ", " << where;
     }
     saveScreenshot(admin ? "main-admin.png" : "main-user.png");

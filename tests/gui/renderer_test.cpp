@@ -76,7 +76,7 @@ bool isKind(ControlKind kind, QWidget* w) {
     case ControlKind::Frame:
       return qobject_cast<QFrame*>(w) != nullptr;
     case ControlKind::Image:
-      return qobject_cast<QLabel*>(w) != nullptr && !qobject_cast<QLabel*>(w)->pixmap().isNull();
+      return qobject_cast<QLabel*>(w) != nullptr;
     case ControlKind::Gradient:
       return w != nullptr;
     case ControlKind::TickTimer:
@@ -375,6 +375,8 @@ TEST_F(RendererTest, LaterControlsLieOnTopOfEarlierOnes) {
 }
 
 TEST_F(RendererTest, PicturesAndGradientsAreDrawn) {
+  main().picUpArrow.setVisible(true);
+  window(main())->grab();  // pictures are drawn when first painted
   EXPECT_EQ(widget<QLabel>(main().imgLogo)->pixmap().size(), QSize(180, 28));
   EXPECT_EQ(widget<QLabel>(main().picUpArrow)->pixmap().size(), QSize(18, 12));
 

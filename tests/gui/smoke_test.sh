@@ -54,7 +54,8 @@ geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {p
 echo "main window $window mapped, $geometry"
 [ "$geometry" = "320x158" ] || fail "the main window is $geometry, not 320x158"
 grep -q "main window shown after" "$work/kestrix.log" || fail "no start-up report"
-grep "main window shown after" "$work/kestrix.log"
+wait_for 10 grep -q "main window painted after" "$work/kestrix.log" || fail "no report of the first paint"
+grep "main window" "$work/kestrix.log"
 
 sleep 0.5  # let it paint
 import -window root "$out/kestrix-smoke.png" 2>/dev/null && echo "screenshot: $out/kestrix-smoke.png"

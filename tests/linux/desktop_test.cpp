@@ -128,13 +128,16 @@ TEST(QtDesktop, TheAutoStartPopupTellsWhatItDoesOnLinux) {
   QtDesktop desktop;
   desktop.showHelpPopup(799);
   EXPECT_EQ(desktop.helpPopup(), nullptr);
-  desktop.showHelpPopup(QtDesktop::kAutoStartTopic);
-  auto* popup = qobject_cast<QLabel*>(desktop.helpPopup());
-  ASSERT_NE(popup, nullptr);
-  EXPECT_TRUE(popup->isVisible());
-  EXPECT_TRUE(popup->text().contains(QStringLiteral("~/.config/autostart/kestrix.desktop")));
-  popup->close();
-  EXPECT_TRUE(waitUntil([&] { return desktop.helpPopup() == nullptr; }));
+  for (int shown = 0; shown < 2; ++shown) {
+    desktop.showHelpPopup(QtDesktop::kAutoStartTopic);
+    QLabel* popup = desktop.helpPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->windowFlags().testFlag(Qt::Popup));
+    EXPECT_TRUE(popup->text().contains(QStringLiteral("~/.config/autostart/kestrix.desktop")));
+    popup->close();
+    EXPECT_FALSE(popup->isVisible());
+  }
 }
 
 TEST(QtDesktop, PopupMenusGiveTheChosenIndex) {

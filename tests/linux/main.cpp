@@ -36,10 +36,10 @@ int settingsWriter(int argc, char** argv) {
 struct LeavesATrace {
   ~LeavesATrace() { std::printf("[destructor ran]"); }
 };
-LeavesATrace trace;
 
 // Prints through the buffered standard output, then ends at once.
 int exitNow() {
+  static LeavesATrace trace;
   static char buffer[4096];
   std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
   std::atexit([] { std::printf("[exit handler ran]"); });

@@ -108,17 +108,16 @@ TEST(RecordingShell, KeepsAndTellsEveryWrite) {
 
 TEST(QtSession, QuitLeavesTheEventLoop) {
   linux_platform::QtSession session;
-  QEventLoop loop;
-  bool quitByTheSession = false;
-  QTimer::singleShot(0, [&] {
-    quitByTheSession = true;
-    session.quit();
-  });
   QTimer failSafe;
-  QObject::connect(&failSafe, &QTimer::timeout, &loop, &QEventLoop::quit);
+  failSafe.setSingleShot(true);
+  QObject::connect(&failSafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
   failSafe.start(60000);
-  loop.exec();
-  EXPECT_TRUE(quitByTheSession);
+  // Asked before the loop runs, as when the last window unloads at start.
+  session.quit();
+  EXPECT_EQ(QCoreApplication::exec(), 0);
+
+  QTimer::singleShot(0, [&] { session.quit(); });
+  EXPECT_EQ(QCoreApplication::exec(), 0);
   EXPECT_TRUE(failSafe.isActive());
 }
 

@@ -81,10 +81,11 @@ void paintLogo(QPainter& p, const QSize& size) {
   p.fillRect(QRectF(text.left(), h - std::max(1.0, h / 14), nameWidth, std::max(1.0, h / 14)), kRust);
 }
 
-// A solid triangle of 18 x 12 pixels (scaled to fit), pointing up or down.
+// A solid triangle, three wide to two high (18 x 12 pixels in its place),
+// as large as fits, pointing up or down.
 void paintArrow(QPainter& p, const QSize& size, bool up, bool active) {
-  const double w = std::min<double>(size.width(), 18);
-  const double h = std::min<double>(size.height(), 12);
+  const double h = std::min<double>(size.height(), size.width() * 2.0 / 3.0);
+  const double w = h * 1.5;
   const double left = (size.width() - w) / 2;
   const double top = (size.height() - h) / 2;
   QPolygonF triangle;

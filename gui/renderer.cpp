@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -201,7 +202,8 @@ class FlatPushButton : public QPushButton {
         p.drawText(textRect, Qt::AlignCenter, text());
       }
     }
-    if (hasFocus()) {
+    // The focus frame shows once the keyboard is in use, as Qt's own styles do.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
       QPen focus(pal.color(QPalette::WindowText), 1, Qt::DotLine);
       p.setPen(focus);
       p.drawRect(rect().adjusted(2, 2, -3, -3));
@@ -240,7 +242,12 @@ class PictureLabel : public QLabel {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (pixmap().size() != size()) setPixmap(drawPicture(picture_, size()));
+    const qreal ratio = devicePixelRatioF();
+    if (pixmap().deviceIndependentSize() != QSizeF(size()) || pixmap().devicePixelRatio() != ratio) {
+      QPixmap picture = drawPicture(picture_, (QSizeF(size()) * ratio).toSize());
+      picture.setDevicePixelRatio(ratio);
+      setPixmap(picture);
+    }
     QLabel::paintEvent(event);
   }
 
@@ -508,6 +515,7 @@ struct Renderer::Impl {
         if (model.multiLine) {
           auto* area = new TextArea;
           area->setParent(parent);
+          area->document()->setDocumentMargin(2);  // the boxes were laid out with a thin margin
           area->onPress = [&model] { model.click(); };
           QObject::connect(area, &QPlainTextEdit::textChanged, area, [this, &model, area] {
             typedInArea(model, *area);

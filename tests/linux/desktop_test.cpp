@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -75,7 +76,10 @@ TEST(QtDesktop, TheFileDialogOffersTheFilterAndGivesThePath) {
       ASSERT_NE(files, nullptr);
       filters = files->nameFilters();
       title = files->windowTitle();
-      files->selectFile(wanted);
+      // What a person types into the file name box.
+      auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(name, nullptr);
+      name->setText(wanted);
       static_cast<QDialog*>(files)->accept();
     });
     EXPECT_EQ(desktop.openFileDialog("Select Program", "Executable Files", "*"),

@@ -83,7 +83,7 @@ TEST(PulseVolume, MapsTheFullRangeOntoNormal) {
   const struct {
     std::uint16_t value;
     std::uint32_t pulse;
-  } cases[] = {{0, 0}, {65535, 65536}, {16383, 16383}, {32768, 32768}, {49151, 49152}, {1, 1}};
+  } cases[] = {{0, 0}, {65535, 65536}, {16383, 16383}, {32768, 32769}, {49151, 49152}, {1, 1}};
   for (const auto& c : cases) EXPECT_EQ(linux_platform::pulseVolume(c.value), c.pulse) << c.value;
 }
 

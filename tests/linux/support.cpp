@@ -117,7 +117,6 @@ ModalCloser::~ModalCloser() { delete timer_; }
 
 void ModalCloser::look() {
   QWidget* modal = QApplication::activeModalWidget();
-  fprintf(stderr, "look %p %s vis=%d\n", (void*)modal, modal ? modal->metaObject()->className() : "-", modal ? modal->isVisible() : 0);
   if (modal == nullptr || !modal->isVisible()) return;
   SeenDialog seen;
   seen.className = QString::fromLatin1(modal->metaObject()->className());

@@ -1,6 +1,5 @@
 #include "gui/renderer.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,8 +16,8 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <QTextDocument>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>

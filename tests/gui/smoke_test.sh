@@ -35,6 +35,10 @@ wait_for() {
   done
 }
 
+for tool in Xvfb xdotool xdpyinfo xwininfo; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages xvfb, xdotool, x11-utils)"
+done
+
 # Xvfb picks a free display itself and tells us its number.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!

@@ -261,6 +261,8 @@ int main(int argc, char** argv) {
               kestrix.peakMiB, ratio(kestrix.peakMiB, bare.peakMiB));
   std::printf("%-34s %11.3f%% %11.3f%% %8s   <= 0.1 %% of a core\n", "idle CPU over the idle time", bare.idleCpuPercent,
               kestrix.idleCpuPercent, "");
+  std::printf("%-34s %12.3f%%  (one clock tick over the idle time)\n", "  resolution of the idle CPU",
+              100.0 / static_cast<double>(sysconf(_SC_CLK_TCK)) / idleSeconds);
   const auto list = [](const char* what, const std::vector<double>& values) {
     std::printf("%s", what);
     for (double v : values) std::printf(" %.0f", v);

@@ -9,6 +9,8 @@
 #include <time.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -42,9 +44,12 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QTemporaryDir home;
   for (const auto& [name, sub] : {std::pair{"HOME", ""}, std::pair{"XDG_CONFIG_HOME", "/.config"},
-                                  std::pair{"XDG_DATA_HOME", "/.local/share"}}) {
+                                  std::pair{"XDG_DATA_HOME", "/.local/share"},
+                                  std::pair{"XDG_RUNTIME_DIR", "/runtime"}}) {
     setenv(name, (home.path().toStdString() + sub).c_str(), 1);
   }
+  QDir().mkpath(home.filePath("runtime"));
+  QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
   QApplication qt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

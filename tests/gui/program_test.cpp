@@ -84,11 +84,10 @@ class ProgramTest : public ::testing::Test {
     return top->findChild<W*>(QString::fromLatin1(objectName));
   }
 
+  // Pictures of the main window for a person to look at, in the build folder.
   void saveScreenshot(const char* file) {
-    if (const char* dir = std::getenv("KESTRIX_SCREENSHOT_DIR")) {
-      QApplication::processEvents();
-      top->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QString::fromLatin1(file)));
-    }
+    QApplication::processEvents();
+    top->grab().save(QDir(QStringLiteral(KESTRIX_SCREENSHOT_DIR)).filePath(QString::fromLatin1(file)));
   }
 
   QTemporaryDir home;

@@ -103,26 +103,26 @@ void FrmOptions::layout() {
       label.font.bold = true;
     };
     heading(lblProgramHeading[slot], "program");
-    txtProgram[slot].setGeometry({60, 270, 1300, 300});
+    txtProgram[slot].setGeometry({60, 250, 1300, 280});
     txtProgram[slot].setAccessibleName("program");
-    FlatBttnPBrowse[slot].setGeometry({60, 610, 700, 260});
+    FlatBttnPBrowse[slot].setGeometry({60, 570, 700, 260});
     FlatBttnPBrowse[slot].setCaption("browse");
-    lblProgramTitle[slot].setGeometry({60, 920, 1300, 200});
+    lblProgramTitle[slot].setGeometry({60, 880, 1300, 200});
     lblProgramTitle[slot].setCaption("program title");
-    txtTitle[slot].setGeometry({60, 1120, 1300, 300});
+    txtTitle[slot].setGeometry({60, 1080, 1300, 280});
     txtTitle[slot].setAccessibleName("program title");
-    chkStartProgram[slot].setGeometry({60, 1440, 1300, 200});
+    chkStartProgram[slot].setGeometry({60, 1390, 1300, 200});
     chkStartProgram[slot].setCaption("activate");
 
     heading(lblCNotifyHeading[slot], "custom notify");
     noticeEntry(slot).layout({60, 270, 400, 330}, 440, 610, "custom notify ");
     lblCounter[slot].setCaption(std::string(kZeroTime));
     lblCounter[slot].setVisible(false);
-    FlatBttnText[slot].setGeometry({60, 860, 1300, 260});
+    FlatBttnText[slot].setGeometry({60, 840, 1300, 250});
     FlatBttnText[slot].setCaption("message");
-    FlatBttnPreview[slot].setGeometry({60, 1150, 1300, 260});
+    FlatBttnPreview[slot].setGeometry({60, 1120, 1300, 250});
     FlatBttnPreview[slot].setCaption("preview");
-    chkActivate[slot].setGeometry({60, 1440, 1300, 200});
+    chkActivate[slot].setGeometry({60, 1390, 1300, 200});
     chkActivate[slot].setCaption("activate");
 
     heading(lblSoundHeading[slot], "sound");
@@ -135,10 +135,10 @@ void FrmOptions::layout() {
     FlatBttnPlay[slot].setCaption("play");
 
     heading(lblNotifyHeading[slot], "notify");
-    int noticeLeft = 60;
+    int notice = 0;
     for (auto* boxes : {&Check15, &Check30, &Check45, &Check60}) {
-      (*boxes)[slot].setGeometry({noticeLeft, 320, 700, 220});
-      noticeLeft += 710;
+      (*boxes)[slot].setGeometry({60 + (notice % 2) * 1420, 270 + (notice / 2) * 220, 1350, 210});
+      ++notice;
     }
     Check15[slot].setCaption("15 minutes");
     Check30[slot].setCaption("30 minutes");

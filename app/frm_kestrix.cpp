@@ -91,10 +91,10 @@ void FrmKestrix::layout() {
   FlatBttnAdmin.setCaption("admin");
 
   for (int slot : kSlots) {
-    picMessage[slot].setGeometry({120, 780, 3720, 1020});
+    picMessage[slot].setGeometry({120, 780, 3720, 1400});
     picMessage[slot].setVisible(false);
     TextBox& custom = txtCustomMessage[slot];
-    custom.setGeometry({60, 60, 3600, 600});
+    custom.setGeometry({60, 40, 3600, 920});
     custom.multiLine = true;
     custom.readOnly = true;
     custom.bordered = false;
@@ -105,7 +105,7 @@ void FrmKestrix::layout() {
     fixed.bordered = false;
     fixed.setAccessibleName("time remaining");
     fixed.setText("There are 15 minutes remaining!");
-    FlatBttnOk[slot].setGeometry({1560, 700, 600, 270});
+    FlatBttnOk[slot].setGeometry({1560, 1020, 600, 270});
     FlatBttnOk[slot].setCaption("ok");
     FlatBttnOk[slot].font.bold = true;
   }

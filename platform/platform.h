@@ -136,6 +136,19 @@ class AutoStart {
 // Shell switches (the DisablePro32 objects) and system key disabling.
 enum class ShellObject { Disable, DisableMisc, DisableStartMenu };
 
+// The object's class name, as logs and records show it.
+constexpr const char* shellObjectName(ShellObject object) {
+  switch (object) {
+    case ShellObject::Disable:
+      return "Disable";
+    case ShellObject::DisableMisc:
+      return "DisableMisc";
+    case ShellObject::DisableStartMenu:
+      return "DisableStartMenu";
+  }
+  return "?";
+}
+
 class Shell {
  public:
   virtual ~Shell() = default;

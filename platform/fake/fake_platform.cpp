@@ -4,20 +4,6 @@
 
 namespace kestrix::fake {
 
-namespace {
-const char* objectName(platform::ShellObject object) {
-  switch (object) {
-    case platform::ShellObject::Disable:
-      return "Disable";
-    case platform::ShellObject::DisableMisc:
-      return "DisableMisc";
-    case platform::ShellObject::DisableStartMenu:
-      return "DisableStartMenu";
-  }
-  return "";
-}
-}  // namespace
-
 // ---- FakeTimers ------------------------------------------------------------
 
 platform::Timers::Id FakeTimers::start(std::chrono::milliseconds interval,
@@ -192,7 +178,7 @@ void FakeDesktop::setForeground(const std::string& windowName) {
 
 void FakeShell::writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) {
   writes.push_back({object, dispatchId, value});
-  events_.push_back(std::string("switch ") + objectName(object) + " " + std::to_string(dispatchId) +
+  events_.push_back(std::string("switch ") + platform::shellObjectName(object) + " " + std::to_string(dispatchId) +
                     (value ? " true" : " false"));
 }
 

@@ -188,16 +188,16 @@ void PulseSound::playFile(const std::string& path, unsigned generation) {
   }
 
   const auto channels = static_cast<std::uint8_t>(sound.info.channels);
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sound.info.samplerate),
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sound.info.samplerate),
                             channels};
   pa_channel_map map;
   pa_channel_map_init_extend(&map, channels, PA_CHANNEL_MAP_DEFAULT);
-  pa_stream* stream = pa_stream_new(pulse.context(), "Kestrix notice", &spec, &map);
+  pa_stream* stream = pa_stream_new(pulse.context(), "Kestrix notice", &format, &map);
   if (stream == nullptr) return;
   // A short buffer: writes follow the sound, so a cut-off is heard at once.
   pa_buffer_attr buffer{};
   buffer.maxlength = static_cast<std::uint32_t>(-1);
-  buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(150 * PA_USEC_PER_MSEC, &spec));
+  buffer.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(150 * PA_USEC_PER_MSEC, &format));
   buffer.prebuf = static_cast<std::uint32_t>(-1);
   buffer.minreq = static_cast<std::uint32_t>(-1);
   buffer.fragsize = static_cast<std::uint32_t>(-1);
@@ -214,7 +214,7 @@ void PulseSound::playFile(const std::string& path, unsigned generation) {
                                   streamState() != PA_STREAM_UNCONNECTED; },
                      deadline, cancelled) &&
       streamState() == PA_STREAM_READY) {
-    const std::size_t frameBytes = pa_frame_size(&spec);
+    const std::size_t frameBytes = pa_frame_size(&format);
     std::vector<float> samples;
     bool ended = false;
     while (!ended && !cancelled() && streamState() == PA_STREAM_READY) {

@@ -4,22 +4,10 @@
 
 namespace kestrix::linux_platform {
 
-const char* shellObjectName(platform::ShellObject object) {
-  switch (object) {
-    case platform::ShellObject::Disable:
-      return "Disable";
-    case platform::ShellObject::DisableMisc:
-      return "DisableMisc";
-    case platform::ShellObject::DisableStartMenu:
-      return "DisableStartMenu";
-  }
-  return "?";
-}
-
 void RecordingShell::writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) {
   writes_.push_back({object, dispatchId, value});
   std::fprintf(stderr, "kestrix: shell switch %s %d = %s (no effect on Linux)\n",
-               shellObjectName(object), static_cast<int>(dispatchId), value ? "on" : "off");
+               platform::shellObjectName(object), static_cast<int>(dispatchId), value ? "on" : "off");
 }
 
 void RecordingShell::setScreenSaverRunning(bool running) {

@@ -27,6 +27,4 @@ class RecordingShell : public platform::Shell {
   std::vector<bool> screenSaver_;
 };
 
-const char* shellObjectName(platform::ShellObject object);
-
 }  // namespace kestrix::linux_platform

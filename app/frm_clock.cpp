@@ -5,7 +5,8 @@
 namespace kestrix {
 
 FrmClock::FrmClock(Kestrix& app) : Window("frmClock", "Kestrix"), app_(app) {
-  style = {.titleBar = false, .showInTaskbar = false, .movable = false};
+  // The clock comes up beside the program the user is about to work in.
+  style = {.titleBar = false, .showInTaskbar = false, .movable = false, .takesFocusWhenShown = false};
   setSize(195, 825);
   move(9870, 45);
   setOnTop(true);

@@ -373,6 +373,7 @@ struct Renderer::Impl {
     }
     if (window.onTop()) flags |= Qt::WindowStaysOnTopHint;
     w.setWindowFlags(flags);
+    if (!window.style.takesFocusWhenShown) w.setAttribute(Qt::WA_ShowWithoutActivating);
     w.setFont(baseFont);
 
     w.onClose = [this, &v](QCloseEvent* event) { closeRequested(v, event); };

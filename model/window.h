@@ -22,6 +22,7 @@ struct WindowStyle {
   bool showInTaskbar = false;
   bool movable = true;
   bool hiddenForever = false;  // a window that is never shown (the loader)
+  bool takesFocusWhenShown = true;  // false: showing it leaves the focus where it is
 };
 
 // A window: caption, visibility, state, on-top, geometry in twips, load and

@@ -553,6 +553,10 @@ struct Renderer::Impl {
         break;
       }
       case ControlKind::Panel:
+        widget = new QFrame(parent);
+        // A panel hides what lies under it, as a message panel over the list must.
+        widget->setAutoFillBackground(true);
+        break;
       case ControlKind::Frame:
         widget = new QFrame(parent);
         break;

@@ -149,6 +149,13 @@ constexpr const char* shellObjectName(ShellObject object) {
   return "?";
 }
 
+// One write of a shell switch.
+struct SwitchWrite {
+  ShellObject object;
+  std::int32_t dispatchId;
+  bool value;
+};
+
 class Shell {
  public:
   virtual ~Shell() = default;

@@ -169,12 +169,7 @@ class FakeShell : public platform::Shell {
   explicit FakeShell(std::vector<std::string>& events) : events_(events) {}
   void writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) override;
   void setScreenSaverRunning(bool running) override;
-  struct Write {
-    platform::ShellObject object;
-    std::int32_t dispatchId;
-    bool value;
-  };
-  std::vector<Write> writes;
+  std::vector<platform::SwitchWrite> writes;
   std::vector<bool> screenSaver;
 
  private:

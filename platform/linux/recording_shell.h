@@ -14,16 +14,11 @@ class RecordingShell : public platform::Shell {
   void writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) override;
   void setScreenSaverRunning(bool running) override;
 
-  struct Write {
-    platform::ShellObject object;
-    std::int32_t dispatchId;
-    bool value;
-  };
-  const std::vector<Write>& writes() const { return writes_; }
+  const std::vector<platform::SwitchWrite>& writes() const { return writes_; }
   const std::vector<bool>& screenSaverWrites() const { return screenSaver_; }
 
  private:
-  std::vector<Write> writes_;
+  std::vector<platform::SwitchWrite> writes_;
   std::vector<bool> screenSaver_;
 };
 

@@ -236,7 +236,6 @@ Panel* FrmKestrix::pagePanel(int slot) {
 }
 
 void FrmKestrix::setMode(Mode mode) {
-  mode_ = mode;
   setSize(mode == Mode::User ? kUserHeight : kAdminHeight, kWidth);
 }
 

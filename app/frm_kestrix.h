@@ -35,7 +35,6 @@ class FrmKestrix : public Window {
 
   explicit FrmKestrix(Kestrix& app);
 
-  Mode mode() const { return mode_; }
   bool isUserMode() const { return height() == kUserHeight && width() == kWidth; }
   bool isAdminMode() const { return height() == kAdminHeight && width() == kWidth; }
   // Changes the outer size; left and top stay.
@@ -146,7 +145,6 @@ class FrmKestrix : public Window {
   void resizeReaction();
   void pickReaction(int slot);
 
-  Mode mode_ = Mode::User;
   std::array<Duration, kSlotCount> durations_{};
   std::array<Seconds, kSlotCount> remaining_{};
   bool trayIconAdded_ = false;

@@ -17,13 +17,6 @@ std::vector<Window*> Kestrix::windows() {
           &frmMessage, &frmMute,   &frmOptions, &frmPassword, &frmSecurity, &frmAbout};
 }
 
-Window* Kestrix::findWindow(const std::string& name) {
-  for (Window* window : windows()) {
-    if (window->name() == name) return window;
-  }
-  return nullptr;
-}
-
 void Kestrix::unloadAll() {
   for (Window* window : windows()) window->unload();
   if (running_) {

@@ -52,7 +52,6 @@ class Kestrix {
   bool running() const { return running_; }
 
   std::vector<Window*> windows();
-  Window* findWindow(const std::string& name);
 
   // The end of a secondary window's unload: its keys saved, then every window unloaded.
   void finishUnload(Window& window);

@@ -19,7 +19,6 @@ class TimedRun {
 
   // A program is being watched.
   bool watching() const { return watchedSlot_ != 0; }
-  int watchedSlot() const { return watchedSlot_; }
 
   // Whether slot `slot` may start now.
   bool startCondition(int slot);

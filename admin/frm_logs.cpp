@@ -25,12 +25,12 @@ FrmLogs::FrmLogs(Kestrix& app)
         return std::make_unique<OptionButton>(*this, romanName("optLogs", s), logsGroup);
       }),
       picLogs(slotControls<Panel>(*this, "picLogs")),
-      txtLogs(slotControls<TextBox>(*this, "txtLogs", [this](int s) { return &picLogs[s]; })),
-      lblTotal(slotControls<Label>(*this, "lblTotal", [this](int s) { return &picLogs[s]; })),
-      lblLineCount(slotControls<Label>(*this, "lblLineCount", [this](int s) { return &picLogs[s]; })),
-      FlatBttnUpdate(slotControls<FlatButton>(*this, "FlatBttnUpdate", [this](int s) { return &picLogs[s]; })),
-      FlatBttnClear(slotControls<FlatButton>(*this, "FlatBttnClear", [this](int s) { return &picLogs[s]; })),
-      FlatBttnClose(slotControls<FlatButton>(*this, "FlatBttnClose", [this](int s) { return &picLogs[s]; })) {
+      txtLogs(slotControls<TextBox>(*this, "txtLogs", onSlotPanel(picLogs))),
+      lblTotal(slotControls<Label>(*this, "lblTotal", onSlotPanel(picLogs))),
+      lblLineCount(slotControls<Label>(*this, "lblLineCount", onSlotPanel(picLogs))),
+      FlatBttnUpdate(slotControls<FlatButton>(*this, "FlatBttnUpdate", onSlotPanel(picLogs))),
+      FlatBttnClear(slotControls<FlatButton>(*this, "FlatBttnClear", onSlotPanel(picLogs))),
+      FlatBttnClose(slotControls<FlatButton>(*this, "FlatBttnClose", onSlotPanel(picLogs))) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
   setOnTop(true);
   setSize(3700, 4800);

@@ -15,9 +15,9 @@ FrmMessage::FrmMessage(Kestrix& app)
     : Window("frmMessage", "Custom Message I"),
       app_(app),
       picCustomMessage(slotControls<Panel>(*this, "picCustomMessage")),
-      txtMessage(slotControls<TextBox>(*this, "txtMessage", [this](int s) { return &picCustomMessage[s]; })),
-      FlatBttnClear(slotControls<FlatButton>(*this, "FlatBttnClear", [this](int s) { return &picCustomMessage[s]; })),
-      FlatBttnClose(slotControls<FlatButton>(*this, "FlatBttnClose", [this](int s) { return &picCustomMessage[s]; })) {
+      txtMessage(slotControls<TextBox>(*this, "txtMessage", onSlotPanel(picCustomMessage))),
+      FlatBttnClear(slotControls<FlatButton>(*this, "FlatBttnClear", onSlotPanel(picCustomMessage))),
+      FlatBttnClose(slotControls<FlatButton>(*this, "FlatBttnClose", onSlotPanel(picCustomMessage))) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
   setOnTop(true);
   setSize(2640, 4800);

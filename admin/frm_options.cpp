@@ -27,44 +27,50 @@ FrmOptions::FrmOptions(Kestrix& app)
     : Window("frmOptions", "Options I"),
       app_(app),
       picOptProgram(slotControls<Panel>(*this, "picOptProgram")),
-      lblProgramHeading(slotControls<Label>(*this, "lblProgramHeading", [this](int s) { return &picOptProgram[s]; })),
-      txtProgram(slotControls<TextBox>(*this, "txtProgram", [this](int s) { return &picOptProgram[s]; })),
-      FlatBttnPBrowse(slotControls<FlatButton>(*this, "FlatBttnPBrowse", [this](int s) { return &picOptProgram[s]; })),
-      lblProgramTitle(slotControls<Label>(*this, "lblProgramTitle", [this](int s) { return &picOptProgram[s]; })),
-      txtTitle(slotControls<TextBox>(*this, "txtTitle", [this](int s) { return &picOptProgram[s]; })),
-      chkStartProgram(slotControls<CheckBox>(*this, "chkStartProgram", [this](int s) { return &picOptProgram[s]; })),
+      lblProgramHeading(slotControls<Label>(*this, "lblProgramHeading", onSlotPanel(picOptProgram))),
+      txtProgram(slotControls<TextBox>(*this, "txtProgram", onSlotPanel(picOptProgram))),
+      FlatBttnPBrowse(slotControls<FlatButton>(*this, "FlatBttnPBrowse", onSlotPanel(picOptProgram))),
+      lblProgramTitle(slotControls<Label>(*this, "lblProgramTitle", onSlotPanel(picOptProgram))),
+      txtTitle(slotControls<TextBox>(*this, "txtTitle", onSlotPanel(picOptProgram))),
+      chkStartProgram(slotControls<CheckBox>(*this, "chkStartProgram", onSlotPanel(picOptProgram))),
       picOptCNotify(slotControls<Panel>(*this, "picOptCNotify")),
-      lblCNotifyHeading(slotControls<Label>(*this, "lblCNotifyHeading", [this](int s) { return &picOptCNotify[s]; })),
-      txtHour(slotControls<TextBox>(*this, "txtHour", [this](int s) { return &picOptCNotify[s]; })),
-      txtMinute(slotControls<TextBox>(*this, "txtMinute", [this](int s) { return &picOptCNotify[s]; })),
-      txtSecond(slotControls<TextBox>(*this, "txtSecond", [this](int s) { return &picOptCNotify[s]; })),
-      lblHrs(slotControls<Label>(*this, "lblHrs", [this](int s) { return &picOptCNotify[s]; })),
-      lblMins(slotControls<Label>(*this, "lblMins", [this](int s) { return &picOptCNotify[s]; })),
-      lblSecs(slotControls<Label>(*this, "lblSecs", [this](int s) { return &picOptCNotify[s]; })),
-      lblCounter(slotControls<Label>(*this, "lblCounter", [this](int s) { return &picOptCNotify[s]; }, SlotNaming::Roman)),
-      FlatBttnText(slotControls<FlatButton>(*this, "FlatBttnText", [this](int s) { return &picOptCNotify[s]; })),
-      FlatBttnPreview(slotControls<FlatButton>(*this, "FlatBttnPreview", [this](int s) { return &picOptCNotify[s]; })),
-      chkActivate(slotControls<CheckBox>(*this, "chkActivate", [this](int s) { return &picOptCNotify[s]; })),
+      lblCNotifyHeading(slotControls<Label>(*this, "lblCNotifyHeading", onSlotPanel(picOptCNotify))),
+      txtHour(slotControls<TextBox>(*this, "txtHour", onSlotPanel(picOptCNotify))),
+      txtMinute(slotControls<TextBox>(*this, "txtMinute", onSlotPanel(picOptCNotify))),
+      txtSecond(slotControls<TextBox>(*this, "txtSecond", onSlotPanel(picOptCNotify))),
+      lblHrs(slotControls<Label>(*this, "lblHrs", onSlotPanel(picOptCNotify))),
+      lblMins(slotControls<Label>(*this, "lblMins", onSlotPanel(picOptCNotify))),
+      lblSecs(slotControls<Label>(*this, "lblSecs", onSlotPanel(picOptCNotify))),
+      lblCounter(slotControls<Label>(*this, "lblCounter", onSlotPanel(picOptCNotify), SlotNaming::Roman)),
+      FlatBttnText(slotControls<FlatButton>(*this, "FlatBttnText", onSlotPanel(picOptCNotify))),
+      FlatBttnPreview(slotControls<FlatButton>(*this, "FlatBttnPreview", onSlotPanel(picOptCNotify))),
+      chkActivate(slotControls<CheckBox>(*this, "chkActivate", onSlotPanel(picOptCNotify))),
       picOptSound(slotControls<Panel>(*this, "picOptSound")),
-      lblSoundHeading(slotControls<Label>(*this, "lblSoundHeading", [this](int s) { return &picOptSound[s]; })),
-      txtWav(slotControls<TextBox>(*this, "txtWav", [this](int s) { return &picOptSound[s]; })),
-      FlatBttnSBrowse(slotControls<FlatButton>(*this, "FlatBttnSBrowse", [this](int s) { return &picOptSound[s]; })),
-      FlatBttnPlay(slotControls<FlatButton>(*this, "FlatBttnPlay", [this](int s) { return &picOptSound[s]; })),
+      lblSoundHeading(slotControls<Label>(*this, "lblSoundHeading", onSlotPanel(picOptSound))),
+      txtWav(slotControls<TextBox>(*this, "txtWav", onSlotPanel(picOptSound))),
+      FlatBttnSBrowse(slotControls<FlatButton>(*this, "FlatBttnSBrowse", onSlotPanel(picOptSound))),
+      FlatBttnPlay(slotControls<FlatButton>(*this, "FlatBttnPlay", onSlotPanel(picOptSound))),
       picOptNotify(slotControls<Panel>(*this, "picOptNotify")),
-      lblNotifyHeading(slotControls<Label>(*this, "lblNotifyHeading", [this](int s) { return &picOptNotify[s]; })),
-      Check15([this](int s) { return std::make_unique<CheckBox>(*this, noticeBoxName(15, s), &picOptNotify[s]); }),
-      Check30([this](int s) { return std::make_unique<CheckBox>(*this, noticeBoxName(30, s), &picOptNotify[s]); }),
-      Check45([this](int s) { return std::make_unique<CheckBox>(*this, noticeBoxName(45, s), &picOptNotify[s]); }),
-      Check60([this](int s) { return std::make_unique<CheckBox>(*this, noticeBoxName(60, s), &picOptNotify[s]); }),
+      lblNotifyHeading(slotControls<Label>(*this, "lblNotifyHeading", onSlotPanel(picOptNotify))),
+      Check15(noticeBoxes(15)),
+      Check30(noticeBoxes(30)),
+      Check45(noticeBoxes(45)),
+      Check60(noticeBoxes(60)),
       picOptRestart(slotControls<Panel>(*this, "picOptRestart")),
-      chkRestart(slotControls<CheckBox>(*this, "chkRestart", [this](int s) { return &picOptRestart[s]; })),
-      chkRemainOpen(slotControls<CheckBox>(*this, "chkRemainOpen", [this](int s) { return &picOptRestart[s]; })),
-      chkRunOnce(slotControls<CheckBox>(*this, "chkRunOnce", [this](int s) { return &picOptRestart[s]; })),
-      chkDeactivate(slotControls<CheckBox>(*this, "chkDeactivate", [this](int s) { return &picOptRestart[s]; })) {
+      chkRestart(slotControls<CheckBox>(*this, "chkRestart", onSlotPanel(picOptRestart))),
+      chkRemainOpen(slotControls<CheckBox>(*this, "chkRemainOpen", onSlotPanel(picOptRestart))),
+      chkRunOnce(slotControls<CheckBox>(*this, "chkRunOnce", onSlotPanel(picOptRestart))),
+      chkDeactivate(slotControls<CheckBox>(*this, "chkDeactivate", onSlotPanel(picOptRestart))) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
   setOnTop(true);
   layout();
   connectReactions();
+}
+
+PerSlot<CheckBox> FrmOptions::noticeBoxes(int minutes) {
+  return PerSlot<CheckBox>([this, minutes](int slot) {
+    return std::make_unique<CheckBox>(*this, noticeBoxName(minutes, slot), &picOptNotify[slot]);
+  });
 }
 
 std::array<Panel*, 5> FrmOptions::panelsOf(int slot) {

@@ -88,6 +88,7 @@ class FrmOptions : public Window {
  private:
   void layout();
   void connectReactions();
+  PerSlot<CheckBox> noticeBoxes(int minutes);  // Check15 ... Check606
   TimeEntry noticeEntry(int slot);
   void readNoticeBox(int slot, TextBox& box);
   void browse(int slot, bool program);

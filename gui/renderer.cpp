@@ -132,27 +132,20 @@ class ClickLabel : public QLabel {
   bool pressed_ = false;
 };
 
-class LineEdit : public QLineEdit {
+// A text box that tells when a person presses the mouse in it.
+template <class Base>
+class PressableText : public Base {
  public:
   std::function<void()> onPress;
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
-    QLineEdit::mousePressEvent(event);
+    Base::mousePressEvent(event);
     if (onPress) onPress();
   }
 };
-
-class TextArea : public QPlainTextEdit {
- public:
-  std::function<void()> onPress;
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    QPlainTextEdit::mousePressEvent(event);
-    if (onPress) onPress();
-  }
-};
+using LineEdit = PressableText<QLineEdit>;
+using TextArea = PressableText<QPlainTextEdit>;
 
 // A flat push button: a light face with a thin edge that lights up under the
 // mouse. A caption-less one draws nothing but its focus, so that the picture

@@ -101,6 +101,11 @@ class Window {
   std::vector<Control*> controls_;
 };
 
+// Places each slot's control on that slot's panel.
+inline auto onSlotPanel(PerSlot<Panel>& panels) {
+  return [&panels](int slot) { return &panels[slot]; };
+}
+
 // One control per slot, named by the suffix rule (or the roman rule), each on
 // the panel that `parentOf(slot)` gives.
 enum class SlotNaming { Suffix, Roman };

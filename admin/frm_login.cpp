@@ -33,9 +33,13 @@ FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", "Admin Login"), app_(app) 
   FlatBttnClose.onClick = [this] { hide(); };
 }
 
-void FrmLogin::formLoad() { app_.centreOnScreen(*this); }
+void FrmLogin::formLoad() {
+  app_.centreOnScreen(*this);
+}
 
-void FrmLogin::formUnload() { app_.unloadAll(); }
+void FrmLogin::formUnload() {
+  app_.unloadAll();
+}
 
 FrmPassword::FrmPassword(Kestrix& app)
     : Window("frmPassword", "Set Username and Password"), app_(app) {
@@ -45,8 +49,12 @@ FrmPassword::FrmPassword(Kestrix& app)
   FlatBttnClose.onClick = [this] { hide(); };
 }
 
-void FrmPassword::formLoad() { app_.centreOnScreen(*this); }
+void FrmPassword::formLoad() {
+  app_.centreOnScreen(*this);
+}
 
-void FrmPassword::formUnload() { app_.unloadAll(); }
+void FrmPassword::formUnload() {
+  app_.unloadAll();
+}
 
 }  // namespace kestrix

@@ -63,7 +63,9 @@ FrmLogs::FrmLogs(Kestrix& app)
       picLogs[slot].setVisible(true);
       if (slot != 1) picLogs[slot].move(160, 150);
     };
-    view.onChange = [this, slot] { lblLineCount[slot].setCaption(countEntries(txtLogs[slot].text())); };
+    view.onChange = [this, slot] {
+      lblLineCount[slot].setCaption(countEntries(txtLogs[slot].text()));
+    };
     FlatBttnUpdate[slot].onClick = [this, slot] {
       txtLogs[slot].setText(app_.platform.files.readAll(logPath(slot)).value_or(""));
     };
@@ -78,7 +80,9 @@ FrmLogs::FrmLogs(Kestrix& app)
   }
 }
 
-std::string FrmLogs::logPath(int slot) const { return logFilePath(app_, slot); }
+std::string FrmLogs::logPath(int slot) const {
+  return logFilePath(app_, slot);
+}
 
 void FrmLogs::formLoad() {
   app_.centreOnScreen(*this);
@@ -92,6 +96,8 @@ void FrmLogs::formLoad() {
   }
 }
 
-void FrmLogs::formUnload() { app_.finishUnload(*this); }
+void FrmLogs::formUnload() {
+  app_.finishUnload(*this);
+}
 
 }  // namespace kestrix

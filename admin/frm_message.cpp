@@ -16,13 +16,16 @@ FrmMessage::FrmMessage(Kestrix& app)
       app_(app),
       picCustomMessage(slotControls<Panel>(*this, "picCustomMessage")),
       txtMessage(slotControls<TextBox>(*this, "txtMessage", onSlotPanel(picCustomMessage))),
-      FlatBttnClear(slotControls<FlatButton>(*this, "FlatBttnClear", onSlotPanel(picCustomMessage))),
-      FlatBttnClose(slotControls<FlatButton>(*this, "FlatBttnClose", onSlotPanel(picCustomMessage))) {
+      FlatBttnClear(
+          slotControls<FlatButton>(*this, "FlatBttnClear", onSlotPanel(picCustomMessage))),
+      FlatBttnClose(
+          slotControls<FlatButton>(*this, "FlatBttnClose", onSlotPanel(picCustomMessage))) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
   setOnTop(true);
   setSize(2640, 4800);
   for (int slot : kSlots) {
-    picCustomMessage[slot].setGeometry({slot == 1 ? kPanelLeft : kParkedLeft, kPanelTop, 4300, 1800});
+    picCustomMessage[slot].setGeometry(
+        {slot == 1 ? kPanelLeft : kParkedLeft, kPanelTop, 4300, 1800});
     picCustomMessage[slot].setVisible(slot == 1);
     txtMessage[slot].setGeometry({60, 60, 3930, 1000});
     txtMessage[slot].multiLine = true;

@@ -74,6 +74,8 @@ void FrmMute::formLoad() {
   for (int slot : kSlots) app_.frmKestrix.tmrCounter[slot].setEnabled(false);
 }
 
-void FrmMute::formUnload() { app_.finishUnload(*this); }
+void FrmMute::formUnload() {
+  app_.finishUnload(*this);
+}
 
 }  // namespace kestrix

@@ -27,23 +27,28 @@ FrmOptions::FrmOptions(Kestrix& app)
     : Window("frmOptions", "Options I"),
       app_(app),
       picOptProgram(slotControls<Panel>(*this, "picOptProgram")),
-      lblProgramHeading(slotControls<Label>(*this, "lblProgramHeading", onSlotPanel(picOptProgram))),
+      lblProgramHeading(
+          slotControls<Label>(*this, "lblProgramHeading", onSlotPanel(picOptProgram))),
       txtProgram(slotControls<TextBox>(*this, "txtProgram", onSlotPanel(picOptProgram))),
-      FlatBttnPBrowse(slotControls<FlatButton>(*this, "FlatBttnPBrowse", onSlotPanel(picOptProgram))),
+      FlatBttnPBrowse(
+          slotControls<FlatButton>(*this, "FlatBttnPBrowse", onSlotPanel(picOptProgram))),
       lblProgramTitle(slotControls<Label>(*this, "lblProgramTitle", onSlotPanel(picOptProgram))),
       txtTitle(slotControls<TextBox>(*this, "txtTitle", onSlotPanel(picOptProgram))),
       chkStartProgram(slotControls<CheckBox>(*this, "chkStartProgram", onSlotPanel(picOptProgram))),
       picOptCNotify(slotControls<Panel>(*this, "picOptCNotify")),
-      lblCNotifyHeading(slotControls<Label>(*this, "lblCNotifyHeading", onSlotPanel(picOptCNotify))),
+      lblCNotifyHeading(
+          slotControls<Label>(*this, "lblCNotifyHeading", onSlotPanel(picOptCNotify))),
       txtHour(slotControls<TextBox>(*this, "txtHour", onSlotPanel(picOptCNotify))),
       txtMinute(slotControls<TextBox>(*this, "txtMinute", onSlotPanel(picOptCNotify))),
       txtSecond(slotControls<TextBox>(*this, "txtSecond", onSlotPanel(picOptCNotify))),
       lblHrs(slotControls<Label>(*this, "lblHrs", onSlotPanel(picOptCNotify))),
       lblMins(slotControls<Label>(*this, "lblMins", onSlotPanel(picOptCNotify))),
       lblSecs(slotControls<Label>(*this, "lblSecs", onSlotPanel(picOptCNotify))),
-      lblCounter(slotControls<Label>(*this, "lblCounter", onSlotPanel(picOptCNotify), SlotNaming::Roman)),
+      lblCounter(
+          slotControls<Label>(*this, "lblCounter", onSlotPanel(picOptCNotify), SlotNaming::Roman)),
       FlatBttnText(slotControls<FlatButton>(*this, "FlatBttnText", onSlotPanel(picOptCNotify))),
-      FlatBttnPreview(slotControls<FlatButton>(*this, "FlatBttnPreview", onSlotPanel(picOptCNotify))),
+      FlatBttnPreview(
+          slotControls<FlatButton>(*this, "FlatBttnPreview", onSlotPanel(picOptCNotify))),
       chkActivate(slotControls<CheckBox>(*this, "chkActivate", onSlotPanel(picOptCNotify))),
       picOptSound(slotControls<Panel>(*this, "picOptSound")),
       lblSoundHeading(slotControls<Label>(*this, "lblSoundHeading", onSlotPanel(picOptSound))),
@@ -188,9 +193,8 @@ void FrmOptions::connectReactions() {
     txtTitle[slot].onChange = [this, slot] {
       FrmKestrix& main = app_.frmKestrix;
       main.lblTitle[slot].setCaption(txtTitle[slot].text());
-      main.chkProgram[slot].setAccessibleName(txtTitle[slot].text().empty()
-                                                  ? "program " + slotLabel(slot)
-                                                  : txtTitle[slot].text());
+      main.chkProgram[slot].setAccessibleName(
+          txtTitle[slot].text().empty() ? "program " + slotLabel(slot) : txtTitle[slot].text());
     };
     FlatBttnPBrowse[slot].onClick = [this, slot] { browse(slot, true); };
     FlatBttnSBrowse[slot].onClick = [this, slot] { browse(slot, false); };
@@ -259,6 +263,8 @@ void FrmOptions::formLoad() {
   ShowProgramPageAfterRun(app_);
 }
 
-void FrmOptions::formUnload() { app_.finishUnload(*this); }
+void FrmOptions::formUnload() {
+  app_.finishUnload(*this);
+}
 
 }  // namespace kestrix

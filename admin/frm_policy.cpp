@@ -89,6 +89,8 @@ void FrmPolicy::formLoad() {
   applySettings(*this, app_.platform.settings);
 }
 
-void FrmPolicy::formUnload() { app_.finishUnload(*this); }
+void FrmPolicy::formUnload() {
+  app_.finishUnload(*this);
+}
 
 }  // namespace kestrix

@@ -29,10 +29,10 @@ void ExitTimer(Kestrix& app) {
   if (app.frmSecurity.chkDisPrograms.checked()) app.frmSecurity.moveProgramsFolder(false);
   if (app.frmMute.chkMuteClear.checked()) app.frmMute.clearOnExit();
   app.frmKestrix.chkAlt.setValue(0);
-  for (Window* window : std::initializer_list<Window*>{
-           &app.frmAbout, &app.frmClock, &app.frmLockout, &app.frmLogin, &app.frmLogs,
-           &app.frmMessage, &app.frmMute, &app.frmOptions, &app.frmPassword, &app.frmPolicy,
-           &app.frmSecurity}) {
+  for (Window* window :
+       std::initializer_list<Window*>{&app.frmAbout, &app.frmClock, &app.frmLockout, &app.frmLogin,
+                                      &app.frmLogs, &app.frmMessage, &app.frmMute, &app.frmOptions,
+                                      &app.frmPassword, &app.frmPolicy, &app.frmSecurity}) {
     window->unload();
   }
   app.unloadAll();

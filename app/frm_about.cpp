@@ -44,7 +44,9 @@ void FrmAbout::closeBox() {
   hide();
 }
 
-void FrmAbout::formLoad() { app_.centreOnScreen(*this); }
+void FrmAbout::formLoad() {
+  app_.centreOnScreen(*this);
+}
 
 void FrmAbout::formUnload() {
   Timer1.setEnabled(false);
@@ -63,6 +65,8 @@ void FrmLoad::formLoad() {
   }
 }
 
-void FrmLoad::formUnload() { app_.unloadAll(); }
+void FrmLoad::formUnload() {
+  app_.unloadAll();
+}
 
 }  // namespace kestrix

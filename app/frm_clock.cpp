@@ -6,7 +6,8 @@ namespace kestrix {
 
 FrmClock::FrmClock(Kestrix& app) : Window("frmClock", "Kestrix"), app_(app) {
   // The clock comes up beside the program the user is about to work in.
-  style = {.titleBar = false, .showInTaskbar = false, .movable = false, .takesFocusWhenShown = false};
+  style = {
+      .titleBar = false, .showInTaskbar = false, .movable = false, .takesFocusWhenShown = false};
   setSize(195, 825);
   move(9870, 45);
   setOnTop(true);
@@ -17,6 +18,8 @@ FrmClock::FrmClock(Kestrix& app) : Window("frmClock", "Kestrix"), app_(app) {
   onActivate = [this] { setOnTop(true); };
 }
 
-void FrmClock::formUnload() { app_.unloadAll(); }
+void FrmClock::formUnload() {
+  app_.unloadAll();
+}
 
 }  // namespace kestrix

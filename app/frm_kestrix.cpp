@@ -22,7 +22,8 @@ constexpr int kParkedLeft = 6000;  // outside the window: a panel not on show
 FrmKestrix::FrmKestrix(Kestrix& app)
     : Window("frmKestrix", "Kestrix"),
       app_(app),
-      chkProgram(slotControls<CheckBox>(*this, "chkProgram", [this](int s) { return pagePanel(s); })),
+      chkProgram(
+          slotControls<CheckBox>(*this, "chkProgram", [this](int s) { return pagePanel(s); })),
       lblTitle(slotControls<Label>(*this, "lblTitle", [this](int s) { return pagePanel(s); })),
       picMessage(slotControls<Panel>(*this, "picMessage")),
       txtCustomMessage(slotControls<TextBox>(*this, "txtCustomMessage", onSlotPanel(picMessage))),
@@ -125,7 +126,8 @@ void FrmKestrix::layout() {
     lblTimerCaption[slot].font.bold = true;
     const TimeEntry entry = timeEntry(slot);
     entry.layout({60, 300, 480, 360}, 540, 680, "timer " + slotLabel(slot) + " ");
-    for (TextBox* box : entry.boxes) box->font = {.bold = true, .fixedPitch = true, .pointSize = 12};
+    for (TextBox* box : entry.boxes)
+      box->font = {.bold = true, .fixedPitch = true, .pointSize = 12};
     lblCounter[slot].setCaption(std::string(kZeroTime));
     lblCounter[slot].setVisible(false);
     FlatBttnOptions[slot].setGeometry({60, 930, 900, 290});
@@ -143,13 +145,19 @@ void FrmKestrix::layout() {
     const char* tip;
   } security[] = {
       {chkAuto, {200, 4000, 1250, 210}, "auto start", "Automatically starts with Windows."},
-      {chkDisableKeys, {200, 4220, 1250, 210}, "disable keys",
+      {chkDisableKeys,
+       {200, 4220, 1250, 210},
+       "disable keys",
        "Disables Keys (ctrl-alt-del, alt-tab, ctrl-esc, etc.) in Windows 95, & 98."},
-      {chkLockout, {200, 4440, 1250, 210}, "lockout screen",
+      {chkLockout,
+       {200, 4440, 1250, 210},
+       "lockout screen",
        "Activates the lockout screen when the timer expires."},
       {chkSecurity, {1450, 4000, 240, 210}, "", "Initiates security features in Windows 95, & 98."},
       {lblSecurity, {1690, 4010, 950, 210}, "95/98 security", ""},
-      {chkNT, {1450, 4220, 1150, 210}, "NT security",
+      {chkNT,
+       {1450, 4220, 1150, 210},
+       "NT security",
        "Unable to End Task through NT Task Manager (ctrl-alt-del)."},
   };
   for (const auto& row : security) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "model/controls.h"
-#include "model/time_entry.h"
 #include "model/slots.h"
+#include "model/time_entry.h"
 #include "model/window.h"
 
 namespace kestrix {
@@ -15,10 +15,10 @@ enum class Mode { User, Admin };
 
 // Why the main window is asked to close.
 enum class CloseReason {
-  WindowCommand,  // the window's own close command (Alt+F4)
-  Code,           // the system's own code unloads it
-  SystemShutdown, // the desktop session ends
-  TaskManager,    // the program is ended from outside (SIGTERM, SIGINT, SIGHUP)
+  WindowCommand,   // the window's own close command (Alt+F4)
+  Code,            // the system's own code unloads it
+  SystemShutdown,  // the desktop session ends
+  TaskManager,     // the program is ended from outside (SIGTERM, SIGINT, SIGHUP)
   ParentClosing,
   Other,
 };

@@ -91,7 +91,8 @@ void drain(Child& child, std::chrono::milliseconds wait) {
 
 // Waits for the report line "main window <what> after N ms"; returns the
 // wall time since `started` and the program's own figure.
-std::optional<std::pair<double, double>> awaitReport(Child& child, Clock::time_point started, const char* what) {
+std::optional<std::pair<double, double>> awaitReport(Child& child, Clock::time_point started,
+                                                     const char* what) {
   const std::string marker = std::string("main window ") + what + " after ";
   while (Clock::now() - started < std::chrono::seconds(30)) {
     drain(child, std::chrono::milliseconds(5));
@@ -240,7 +241,8 @@ int main(int argc, char** argv) {
   const double idleElapsed = std::chrono::duration<double>(Clock::now() - idleStart).count();
   for (int which = 0; which < 2; ++which) {
     if (idle[which].pid <= 0) continue;
-    figures[which].idleCpuPercent = (cpuSeconds(idle[which].pid) - cpuBefore[which]) / idleElapsed * 100;
+    figures[which].idleCpuPercent =
+        (cpuSeconds(idle[which].pid) - cpuBefore[which]) / idleElapsed * 100;
     figures[which].peakMiB = peakMemoryMiB(idle[which].pid);
     stop(idle[which]);
   }
@@ -250,18 +252,21 @@ int main(int argc, char** argv) {
   const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
   std::printf("\n%-34s %12s %12s %8s   %s\n", "", "bare window", "kestrix", "ratio", "target");
   std::printf("%-34s %12.0f %12.0f %7.2fx   <= 1.5x\n", "start to shown, fork to report (ms)",
-              median(bare.wallMs), median(kestrix.wallMs), ratio(median(kestrix.wallMs), median(bare.wallMs)));
-  std::printf("%-34s %12.0f %12.0f %7.2fx   (program's own figure)\n", "start to shown, reported (ms)",
-              median(bare.reportedMs), median(kestrix.reportedMs),
+              median(bare.wallMs), median(kestrix.wallMs),
+              ratio(median(kestrix.wallMs), median(bare.wallMs)));
+  std::printf("%-34s %12.0f %12.0f %7.2fx   (program's own figure)\n",
+              "start to shown, reported (ms)", median(bare.reportedMs), median(kestrix.reportedMs),
               ratio(median(kestrix.reportedMs), median(bare.reportedMs)));
-  std::printf("%-34s %12.0f %12.0f %7.2fx   (first paint done)\n", "start to painted, fork to report",
-              median(bare.paintedWallMs), median(kestrix.paintedWallMs),
+  std::printf("%-34s %12.0f %12.0f %7.2fx   (first paint done)\n",
+              "start to painted, fork to report", median(bare.paintedWallMs),
+              median(kestrix.paintedWallMs),
               ratio(median(kestrix.paintedWallMs), median(bare.paintedWallMs)));
   std::printf("%-34s %12.1f %12.1f %7.2fx   <= 1.3x\n", "peak memory, VmHWM (MiB)", bare.peakMiB,
               kestrix.peakMiB, ratio(kestrix.peakMiB, bare.peakMiB));
-  std::printf("%-34s %11.3f%% %11.3f%% %8s   <= 0.1 %% of a core\n", "idle CPU over the idle time", bare.idleCpuPercent,
-              kestrix.idleCpuPercent, "");
-  std::printf("%-34s %12.3f%%  (one clock tick over the idle time)\n", "  resolution of the idle CPU",
+  std::printf("%-34s %11.3f%% %11.3f%% %8s   <= 0.1 %% of a core\n", "idle CPU over the idle time",
+              bare.idleCpuPercent, kestrix.idleCpuPercent, "");
+  std::printf("%-34s %12.3f%%  (one clock tick over the idle time)\n",
+              "  resolution of the idle CPU",
               100.0 / static_cast<double>(sysconf(_SC_CLK_TCK)) / idleSeconds);
   const auto list = [](const char* what, const std::vector<double>& values) {
     std::printf("%s", what);
@@ -273,9 +278,10 @@ int main(int argc, char** argv) {
   list("; kestrix", kestrix.paintedWallMs);
   std::printf("\n");
   if (!bare.ok || !kestrix.ok) std::printf("note: some runs gave no report (see above)\n");
-  std::printf("verdict: start %s, memory %s, idle CPU %s\n",
-              ratio(median(kestrix.wallMs), median(bare.wallMs)) <= 1.5 ? "within target" : "OVER target",
-              ratio(kestrix.peakMiB, bare.peakMiB) <= 1.3 ? "within target" : "OVER target",
-              kestrix.idleCpuPercent <= 0.1 ? "within target" : "OVER target");
+  std::printf(
+      "verdict: start %s, memory %s, idle CPU %s\n",
+      ratio(median(kestrix.wallMs), median(bare.wallMs)) <= 1.5 ? "within target" : "OVER target",
+      ratio(kestrix.peakMiB, bare.peakMiB) <= 1.3 ? "within target" : "OVER target",
+      kestrix.idleCpuPercent <= 0.1 ? "within target" : "OVER target");
   return 0;
 }

@@ -37,19 +37,21 @@ double processCpuSeconds() {
 
 int main(int argc, char** argv) {
   int seconds = 60;
-  if (const char* value = std::getenv("KESTRIX_BENCH_RUN_SECONDS")) seconds = std::max(2, std::atoi(value));
+  if (const char* value = std::getenv("KESTRIX_BENCH_RUN_SECONDS"))
+    seconds = std::max(2, std::atoi(value));
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(2, std::atoi(argv[i + 1]));
   }
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   QTemporaryDir home;
-  for (const auto& [name, sub] : {std::pair{"HOME", ""}, std::pair{"XDG_CONFIG_HOME", "/.config"},
-                                  std::pair{"XDG_DATA_HOME", "/.local/share"},
-                                  std::pair{"XDG_RUNTIME_DIR", "/runtime"}}) {
+  for (const auto& [name, sub] :
+       {std::pair{"HOME", ""}, std::pair{"XDG_CONFIG_HOME", "/.config"},
+        std::pair{"XDG_DATA_HOME", "/.local/share"}, std::pair{"XDG_RUNTIME_DIR", "/runtime"}}) {
     setenv(name, (home.path().toStdString() + sub).c_str(), 1);
   }
   QDir().mkpath(home.filePath("runtime"));
-  QFile::setPermissions(home.filePath("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(home.filePath("runtime"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
   QApplication qt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
@@ -113,13 +115,15 @@ int main(int argc, char** argv) {
     programEnded = pid != 0 && kill(pid, 0) != 0 && errno == ESRCH;
     if (!programEnded) QThread::msleep(50);
   }
-  std::printf("%-40s %10.3f s   expected %.3f s (%d x 995 ms)\n", "run length, start to end", runSeconds, expected,
-              seconds);
+  std::printf("%-40s %10.3f s   expected %.3f s (%d x 995 ms)\n", "run length, start to end",
+              runSeconds, expected, seconds);
   std::printf("%-40s %+10.1f ms  target within 50 ms: %s\n", "end of run against expected", offMs,
               std::abs(offMs) <= 50 ? "met" : "MISSED");
-  std::printf("%-40s %10.3f s   %.4f %% of a core, target <= 0.2 %%: %s\n", "processor time while watching",
-              cpuAtEnd - cpuAtPress, cpuPercent, cpuPercent <= 0.2 ? "met" : "MISSED");
-  std::printf("%-40s %10s\n", "the program ended at the end of the run", programEnded ? "yes" : "no");
+  std::printf("%-40s %10.3f s   %.4f %% of a core, target <= 0.2 %%: %s\n",
+              "processor time while watching", cpuAtEnd - cpuAtPress, cpuPercent,
+              cpuPercent <= 0.2 ? "met" : "MISSED");
+  std::printf("%-40s %10s\n", "the program ended at the end of the run",
+              programEnded ? "yes" : "no");
   if (!programEnded && pid != 0) app.platform.processes.terminate(pid);
   return 0;
 }

@@ -7,7 +7,9 @@ namespace kestrix {
 
 namespace {
 
-bool expired(FrmKestrix& main, int slot) { return formatTime(main.RemainingTime(slot)) == kZeroTime; }
+bool expired(FrmKestrix& main, int slot) {
+  return formatTime(main.RemainingTime(slot)) == kZeroTime;
+}
 
 void playSlotSound(Kestrix& app, int slot) {
   app.platform.sound.play(app.frmOptions.txtWav[slot].text(), false);

@@ -24,14 +24,14 @@ QPainterPath kestrelPath(const QRectF& r) {
     return QPointF(r.left() + x * r.width(), r.top() + y * r.height());
   };
   QPainterPath path;
-  path.moveTo(at(0.50, 0.30));                                     // head
-  path.cubicTo(at(0.40, 0.10), at(0.20, 0.05), at(0.00, 0.25));    // left wing, leading edge
-  path.cubicTo(at(0.18, 0.32), at(0.32, 0.42), at(0.42, 0.50));    // left wing, trailing edge
-  path.lineTo(at(0.44, 0.95));                                     // tail
+  path.moveTo(at(0.50, 0.30));                                   // head
+  path.cubicTo(at(0.40, 0.10), at(0.20, 0.05), at(0.00, 0.25));  // left wing, leading edge
+  path.cubicTo(at(0.18, 0.32), at(0.32, 0.42), at(0.42, 0.50));  // left wing, trailing edge
+  path.lineTo(at(0.44, 0.95));                                   // tail
   path.lineTo(at(0.56, 0.95));
   path.lineTo(at(0.58, 0.50));
-  path.cubicTo(at(0.68, 0.42), at(0.82, 0.32), at(1.00, 0.25));    // right wing, trailing edge
-  path.cubicTo(at(0.80, 0.05), at(0.60, 0.10), at(0.50, 0.30));    // right wing, leading edge
+  path.cubicTo(at(0.68, 0.42), at(0.82, 0.32), at(1.00, 0.25));  // right wing, trailing edge
+  path.cubicTo(at(0.80, 0.05), at(0.60, 0.10), at(0.50, 0.30));  // right wing, leading edge
   path.closeSubpath();
   return path;
 }
@@ -77,8 +77,10 @@ void paintLogo(QPainter& p, const QSize& size) {
   const QRectF text(h + h * 0.25, 0, size.width() - h * 1.25, h);
   p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, "Kestrix");
   // A thin rust rule under the name, as long as the name.
-  const double nameWidth = std::min(text.width(), p.fontMetrics().horizontalAdvance("Kestrix") * 1.0);
-  p.fillRect(QRectF(text.left(), h - std::max(1.0, h / 14), nameWidth, std::max(1.0, h / 14)), kRust);
+  const double nameWidth =
+      std::min(text.width(), p.fontMetrics().horizontalAdvance("Kestrix") * 1.0);
+  p.fillRect(QRectF(text.left(), h - std::max(1.0, h / 14), nameWidth, std::max(1.0, h / 14)),
+             kRust);
 }
 
 // A solid triangle, three wide to two high (18 x 12 pixels in its place),
@@ -112,8 +114,8 @@ void paintTile(QPainter& p, const QRectF& r, const QColor& top, const QColor& bo
 // a workstation and a book.
 void paintArt(QPainter& p, const QSize& size, int which) {
   const QRectF r(0, 0, size.width(), size.height());
-  const QRectF inner = r.adjusted(r.width() * 0.18, r.height() * 0.18, -r.width() * 0.18,
-                                  -r.height() * 0.18);
+  const QRectF inner =
+      r.adjusted(r.width() * 0.18, r.height() * 0.18, -r.width() * 0.18, -r.height() * 0.18);
   switch (which) {
     case 1:
       paintTile(p, r, QColor(214, 226, 250), QColor(150, 175, 225));
@@ -135,7 +137,8 @@ void paintArt(QPainter& p, const QSize& size, int which) {
       p.drawPolygon(glass);
       QPolygonF sand;
       const QPointF c = inner.center();
-      sand << QPointF(c.x() - inner.width() * 0.3, inner.bottom()) << QPointF(c.x() + inner.width() * 0.3, inner.bottom())
+      sand << QPointF(c.x() - inner.width() * 0.3, inner.bottom())
+           << QPointF(c.x() + inner.width() * 0.3, inner.bottom())
            << QPointF(c.x(), inner.bottom() - inner.height() * 0.25);
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(210, 160, 60));
@@ -149,8 +152,9 @@ void paintArt(QPainter& p, const QSize& size, int which) {
       p.setBrush(QColor(60, 110, 170));
       p.drawRect(screen);
       p.setBrush(QColor(80, 80, 80));
-      p.drawRect(QRectF(inner.center().x() - inner.width() * 0.25, inner.bottom() - inner.height() * 0.12,
-                        inner.width() * 0.5, inner.height() * 0.12));
+      p.drawRect(QRectF(inner.center().x() - inner.width() * 0.25,
+                        inner.bottom() - inner.height() * 0.12, inner.width() * 0.5,
+                        inner.height() * 0.12));
       break;
     }
     default: {

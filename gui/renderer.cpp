@@ -42,9 +42,13 @@ constexpr int kDefaultPoints = 8;
 
 // A point is 20 twips; a pixel is 15. Rounded down, so that text stays
 // within the twips it was laid out for.
-int pointsToPixels(int points) { return points * 20 / kTwipsPerPixel; }
+int pointsToPixels(int points) {
+  return points * 20 / kTwipsPerPixel;
+}
 
-QString toQt(const std::string& text) { return QString::fromStdString(text); }
+QString toQt(const std::string& text) {
+  return QString::fromStdString(text);
+}
 
 // Captions and multi-line text keep CR LF in the core; Qt shows LF.
 QString displayText(const std::string& text) {
@@ -118,7 +122,8 @@ class ClickLabel : public QLabel {
     QLabel::mousePressEvent(event);
   }
   void mouseReleaseEvent(QMouseEvent* event) override {
-    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     pressed_ = false;
     if (click) {
       event->accept();
@@ -207,7 +212,8 @@ class FlatPushButton : public QPushButton {
 // high: their indicator shrinks to fit and sits close to its caption.
 class CompactIndicatorStyle : public QProxyStyle {
  public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
     switch (metric) {
       case PM_IndicatorWidth:
       case PM_IndicatorHeight:
@@ -230,12 +236,15 @@ class CompactIndicatorStyle : public QProxyStyle {
 // picture never on show costs nothing.
 class PictureLabel : public QLabel {
  public:
-  explicit PictureLabel(std::string picture) : picture_(std::move(picture)) { setAlignment(Qt::AlignCenter); }
+  explicit PictureLabel(std::string picture) : picture_(std::move(picture)) {
+    setAlignment(Qt::AlignCenter);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
     const qreal ratio = devicePixelRatioF();
-    if (pixmap().deviceIndependentSize() != QSizeF(size()) || pixmap().devicePixelRatio() != ratio) {
+    if (pixmap().deviceIndependentSize() != QSizeF(size()) ||
+        pixmap().devicePixelRatio() != ratio) {
       QPixmap picture = drawPicture(picture_, (QSizeF(size()) * ratio).toSize());
       picture.setDevicePixelRatio(ratio);
       setPixmap(picture);
@@ -294,7 +303,8 @@ struct Renderer::Impl {
     bool shownOnce = false;
   };
 
-  explicit Impl(Kestrix& app) : app(app), indicatorStyle(std::make_unique<CompactIndicatorStyle>()) {
+  explicit Impl(Kestrix& app)
+      : app(app), indicatorStyle(std::make_unique<CompactIndicatorStyle>()) {
     baseFont = QApplication::font();
     // A compact sans serif first: the captions were laid out for one.
     baseFont.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
@@ -421,7 +431,8 @@ struct Renderer::Impl {
       place.translate(toPixels(panel->control->geometry()).topLeft());
     }
     const Window& window = *cv.window->model;
-    const QRect area(0, 0, std::max(1, gui::toPixels(window.width())), std::max(1, gui::toPixels(window.height())));
+    const QRect area(0, 0, std::max(1, gui::toPixels(window.width())),
+                     std::max(1, gui::toPixels(window.height())));
     return area.intersects(place);
   }
 
@@ -510,9 +521,8 @@ struct Renderer::Impl {
           area->setParent(parent);
           area->document()->setDocumentMargin(2);  // the boxes were laid out with a thin margin
           area->onPress = [&model] { model.click(); };
-          QObject::connect(area, &QPlainTextEdit::textChanged, area, [this, &model, area] {
-            typedInArea(model, *area);
-          });
+          QObject::connect(area, &QPlainTextEdit::textChanged, area,
+                           [this, &model, area] { typedInArea(model, *area); });
           widget = area;
         } else {
           auto* edit = new LineEdit;
@@ -589,7 +599,8 @@ struct Renderer::Impl {
     WindowView* v = viewOf(control.owner());
     if (v == nullptr) return;
     const auto found = v->byControl.find(&control);
-    if (found != v->byControl.end() && found->second->widget != nullptr) syncControl(*found->second);
+    if (found != v->byControl.end() && found->second->widget != nullptr)
+      syncControl(*found->second);
   }
 
   // ---- Keeping widgets in step ---------------------------------------------
@@ -601,7 +612,8 @@ struct Renderer::Impl {
                         QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
       font.setStyleHint(QFont::Monospace);
     }
-    font.setPixelSize(pointsToPixels(control.font.pointSize > 0 ? control.font.pointSize : kDefaultPoints));
+    font.setPixelSize(
+        pointsToPixels(control.font.pointSize > 0 ? control.font.pointSize : kDefaultPoints));
     font.setBold(control.font.bold);
     return font;
   }
@@ -670,7 +682,8 @@ struct Renderer::Impl {
         auto* label = static_cast<QLabel*>(w);
         const QString text = displayText(c.caption());
         if (label->text() != text) label->setText(text);
-        label->setAlignment(model.centred ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
+        label->setAlignment(model.centred ? (Qt::AlignHCenter | Qt::AlignTop)
+                                          : (Qt::AlignLeft | Qt::AlignTop));
         if (model.handCursor) {
           label->setCursor(Qt::PointingHandCursor);
         } else {
@@ -687,13 +700,15 @@ struct Renderer::Impl {
       }
       case ControlKind::Panel: {
         auto* frame = static_cast<QFrame*>(w);
-        const int style = static_cast<Panel&>(c).bordered ? (QFrame::StyledPanel | QFrame::Sunken) : QFrame::NoFrame;
+        const int style = static_cast<Panel&>(c).bordered ? (QFrame::StyledPanel | QFrame::Sunken)
+                                                          : QFrame::NoFrame;
         if (frame->frameStyle() != style) frame->setFrameStyle(style);
         break;
       }
       case ControlKind::Frame: {
         auto* frame = static_cast<QFrame*>(w);
-        const int style = static_cast<Frame&>(c).raised ? (QFrame::Panel | QFrame::Raised) : (QFrame::Box | QFrame::Sunken);
+        const int style = static_cast<Frame&>(c).raised ? (QFrame::Panel | QFrame::Raised)
+                                                        : (QFrame::Box | QFrame::Sunken);
         if (frame->frameStyle() != style) frame->setFrameStyle(style);
         break;
       }
@@ -720,15 +735,16 @@ struct Renderer::Impl {
       if (area->toPlainText() != text) area->setPlainText(text);
       area->setReadOnly(model.readOnly);
       area->setFrameShape(model.bordered ? QFrame::StyledPanel : QFrame::NoFrame);
-      area->setVerticalScrollBarPolicy(model.scrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+      area->setVerticalScrollBarPolicy(model.scrollBar ? Qt::ScrollBarAsNeeded
+                                                       : Qt::ScrollBarAlwaysOff);
       area->setBackgroundVisible(false);
       plainLook(model, area);
       return;
     }
     auto* edit = static_cast<QLineEdit*>(w);
     // The limit stops typing; it never cuts a text the system has set.
-    const int limit = model.maxLength > 0 ? std::max<int>(model.maxLength, static_cast<int>(text.size()))
-                                          : 32767;
+    const int limit =
+        model.maxLength > 0 ? std::max<int>(model.maxLength, static_cast<int>(text.size())) : 32767;
     if (edit->maxLength() != limit) edit->setMaxLength(limit);
     if (edit->text() != text) {
       const int cursor = edit->cursorPosition();
@@ -745,7 +761,8 @@ struct Renderer::Impl {
   static void plainLook(const TextBox& model, QWidget* w) {
     const bool plain = model.readOnly && !model.bordered;
     QPalette palette = w->palette();
-    const QColor base = plain ? palette.color(QPalette::Window) : QApplication::palette().color(QPalette::Base);
+    const QColor base =
+        plain ? palette.color(QPalette::Window) : QApplication::palette().color(QPalette::Base);
     if (palette.color(QPalette::Base) != base) {
       palette.setColor(QPalette::Base, base);
       w->setPalette(palette);
@@ -852,7 +869,9 @@ QWidget* Renderer::windowWidget(const std::string& windowName) {
   return nullptr;
 }
 
-QWidget* Renderer::widgetFor(const Control& control) { return impl_->widgetOf(control); }
+QWidget* Renderer::widgetFor(const Control& control) {
+  return impl_->widgetOf(control);
+}
 
 void Renderer::onFirstShown(std::function<void(const std::string& windowName)> handler) {
   impl_->firstShown = std::move(handler);

@@ -24,7 +24,9 @@ class Control;
 namespace kestrix::gui {
 
 inline constexpr int kTwipsPerPixel = 15;
-constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int toPixels(int twips) {
+  return twips / kTwipsPerPixel;
+}
 
 class Renderer {
  public:

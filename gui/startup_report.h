@@ -34,13 +34,17 @@ inline long long millisecondsSinceProcessStart() {
   const long ticksPerSecond = sysconf(_SC_CLK_TCK);
   if (ticksPerSecond <= 0) return -1;
   const long long nowMs = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-  return nowMs - static_cast<long long>(startTicks * 1000 / static_cast<unsigned long long>(ticksPerSecond));
+  return nowMs - static_cast<long long>(startTicks * 1000 /
+                                        static_cast<unsigned long long>(ticksPerSecond));
 }
 
-inline bool startupReportWanted() { return std::getenv("KESTRIX_REPORT_SHOWN") != nullptr; }
+inline bool startupReportWanted() {
+  return std::getenv("KESTRIX_REPORT_SHOWN") != nullptr;
+}
 
 inline void reportMainWindow(const char* program, const char* what) {
-  std::fprintf(stderr, "%s: main window %s after %lld ms\n", program, what, millisecondsSinceProcessStart());
+  std::fprintf(stderr, "%s: main window %s after %lld ms\n", program, what,
+               millisecondsSinceProcessStart());
   std::fflush(stderr);
 }
 

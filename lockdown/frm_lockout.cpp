@@ -47,6 +47,8 @@ void FrmLockout::formLoad() {
   Picture1.move((width() - panel.width) / 2, (height() - panel.height) / 2);
 }
 
-void FrmLockout::formUnload() { app_.unloadAll(); }
+void FrmLockout::formUnload() {
+  app_.unloadAll();
+}
 
 }  // namespace kestrix

@@ -20,27 +20,43 @@ using enum platform::ShellObject;
 
 // Left column (Start menu and right-click menu), then right column (system).
 const Restriction kRestrictions[] = {
-    {&FrmSecurity::chkDisDocuments, "documents", "Disables Documents on Start Menu.", DisableStartMenu, 1745027077},
-    {&FrmSecurity::chkDisFavorites, "favorites", "Disables Favorites on Start Menu.", DisableStartMenu, 1745027076},
-    {&FrmSecurity::chkDisFind, "find", "Disables Find on Start Menu.", DisableStartMenu, 1745027080},
-    {&FrmSecurity::chkDisPrograms, "programs", "Disables Programs on Start Menu.", DisableStartMenu, 0},
+    {&FrmSecurity::chkDisDocuments, "documents", "Disables Documents on Start Menu.",
+     DisableStartMenu, 1745027077},
+    {&FrmSecurity::chkDisFavorites, "favorites", "Disables Favorites on Start Menu.",
+     DisableStartMenu, 1745027076},
+    {&FrmSecurity::chkDisFind, "find", "Disables Find on Start Menu.", DisableStartMenu,
+     1745027080},
+    {&FrmSecurity::chkDisPrograms, "programs", "Disables Programs on Start Menu.", DisableStartMenu,
+     0},
     {&FrmSecurity::chkDisRun, "run", "Disables Run on Start Menu.", DisableStartMenu, 1745027082},
-    {&FrmSecurity::chkDisSetTaskbar, "set taskbar", "Disables Set Taskbar on Start Menu.", DisableStartMenu, 1745027078},
-    {&FrmSecurity::chkDisSettings, "settings", "Disables Settings on Start Menu.", DisableStartMenu, 1745027079},
-    {&FrmSecurity::chkRightClickExplore, "right click explore", "Disables Explore on right click menu.", DisableStartMenu, 1745027084},
-    {&FrmSecurity::chkRightClickFind, "right click find", "Disables Find on right click menu.", DisableStartMenu, 1745027073},
-    {&FrmSecurity::chkRightClickOpen, "right click open", "Disables Open on right click menu.", DisableStartMenu, 1745027085},
-    {&FrmSecurity::chkHideDesktop, "hide desktop icons", "Hides the Desktop Icons.", Disable, 1745027081},
-    {&FrmSecurity::chkHideTaskbar, "hide taskbar", "Hides the Taskbar.", Disable, FrmSecurity::kHideTaskbarId},
-    {&FrmSecurity::chkDisBootKeys, "boot keys", "Disables the Boot Keys on startup.", Disable, 1745027072},
-    {&FrmSecurity::chkDisMSDOSPrompt, "MS DOS prompt", "Disables MS DOS prompt.", DisableMisc, 1745027081},
-    {&FrmSecurity::chkDisMSDOSMode, "MS DOS mode", "Disables restart in MS DOS mode.", DisableMisc, 1745027080},
-    {&FrmSecurity::chkDisRegistryTools, "registry tools", "Disables registry editing tools.", DisableMisc, 1745027082},
+    {&FrmSecurity::chkDisSetTaskbar, "set taskbar", "Disables Set Taskbar on Start Menu.",
+     DisableStartMenu, 1745027078},
+    {&FrmSecurity::chkDisSettings, "settings", "Disables Settings on Start Menu.", DisableStartMenu,
+     1745027079},
+    {&FrmSecurity::chkRightClickExplore, "right click explore",
+     "Disables Explore on right click menu.", DisableStartMenu, 1745027084},
+    {&FrmSecurity::chkRightClickFind, "right click find", "Disables Find on right click menu.",
+     DisableStartMenu, 1745027073},
+    {&FrmSecurity::chkRightClickOpen, "right click open", "Disables Open on right click menu.",
+     DisableStartMenu, 1745027085},
+    {&FrmSecurity::chkHideDesktop, "hide desktop icons", "Hides the Desktop Icons.", Disable,
+     1745027081},
+    {&FrmSecurity::chkHideTaskbar, "hide taskbar", "Hides the Taskbar.", Disable,
+     FrmSecurity::kHideTaskbarId},
+    {&FrmSecurity::chkDisBootKeys, "boot keys", "Disables the Boot Keys on startup.", Disable,
+     1745027072},
+    {&FrmSecurity::chkDisMSDOSPrompt, "MS DOS prompt", "Disables MS DOS prompt.", DisableMisc,
+     1745027081},
+    {&FrmSecurity::chkDisMSDOSMode, "MS DOS mode", "Disables restart in MS DOS mode.", DisableMisc,
+     1745027080},
+    {&FrmSecurity::chkDisRegistryTools, "registry tools", "Disables registry editing tools.",
+     DisableMisc, 1745027082},
 };
 
 }  // namespace
 
-FrmSecurity::FrmSecurity(Kestrix& app) : Window("frmSecurity", "Customize 95/98 Security"), app_(app) {
+FrmSecurity::FrmSecurity(Kestrix& app)
+    : Window("frmSecurity", "Customize 95/98 Security"), app_(app) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
   setOnTop(true);
   setSize(3300, 4800);
@@ -68,12 +84,14 @@ FrmSecurity::FrmSecurity(Kestrix& app) : Window("frmSecurity", "Customize 95/98 
   FlatBttnClose.setCaption("close");
 
   FlatBttnDefault.onClick = [this] {
-    for (CheckBox* box : {&chkDisDocuments, &chkDisFavorites, &chkDisFind, &chkDisPrograms,
-                          &chkDisRun, &chkDisSetTaskbar, &chkDisSettings, &chkRightClickExplore,
-                          &chkRightClickFind, &chkRightClickOpen, &chkHideDesktop, &chkHideTaskbar}) {
+    for (CheckBox* box :
+         {&chkDisDocuments, &chkDisFavorites, &chkDisFind, &chkDisPrograms, &chkDisRun,
+          &chkDisSetTaskbar, &chkDisSettings, &chkRightClickExplore, &chkRightClickFind,
+          &chkRightClickOpen, &chkHideDesktop, &chkHideTaskbar}) {
       box->setValue(1);
     }
-    for (CheckBox* box : {&chkDisBootKeys, &chkDisMSDOSPrompt, &chkDisMSDOSMode, &chkDisRegistryTools}) {
+    for (CheckBox* box :
+         {&chkDisBootKeys, &chkDisMSDOSPrompt, &chkDisMSDOSMode, &chkDisRegistryTools}) {
       box->setValue(0);
     }
   };

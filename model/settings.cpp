@@ -153,10 +153,10 @@ Control& controlOf(const Window& window, const SettingKey& key) {
   if (control == nullptr) {
     throw std::logic_error("window " + window.name() + " has no control " + key.control);
   }
-  const ControlKind expected = key.property == Text             ? ControlKind::TextBox
-                               : key.property != Value          ? control->kind()
+  const ControlKind expected = key.property == Text     ? ControlKind::TextBox
+                               : key.property != Value  ? control->kind()
                                : key.kind == CheckValue ? ControlKind::CheckBox
-                                                                : ControlKind::OptionButton;
+                                                        : ControlKind::OptionButton;
   if (control->kind() != expected) {
     throw std::logic_error("control " + key.control + " is not of the kind its key stores");
   }
@@ -165,7 +165,9 @@ Control& controlOf(const Window& window, const SettingKey& key) {
 
 }  // namespace
 
-std::string SettingKey::key() const { return control + std::string(propertyName(property)); }
+std::string SettingKey::key() const {
+  return control + std::string(propertyName(property));
+}
 
 const std::vector<SettingKey>& settingKeys() {
   static const std::vector<SettingKey> keys = buildTable();
@@ -180,9 +182,13 @@ std::vector<SettingKey> settingKeysOf(std::string_view window) {
   return keys;
 }
 
-std::string encodeCheckValue(int value) { return std::to_string(value); }
+std::string encodeCheckValue(int value) {
+  return std::to_string(value);
+}
 
-std::string encodeBoolean(bool value) { return value ? "True" : "False"; }
+std::string encodeBoolean(bool value) {
+  return value ? "True" : "False";
+}
 
 int decodeCheckValue(std::string_view text) {
   const auto value = parseInteger(text);

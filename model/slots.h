@@ -22,16 +22,18 @@ std::string slotLabel(int slot);
 std::string slotSuffix(int slot);
 
 // The three naming rules of per-slot elements.
-std::string suffixName(std::string_view base, int slot);      // txtHours2
-std::string romanName(std::string_view base, int slot);       // optTimerII
-std::string noticeBoxName(int minutes, int slot);             // Check152
+std::string suffixName(std::string_view base, int slot);  // txtHours2
+std::string romanName(std::string_view base, int slot);   // optTimerII
+std::string noticeBoxName(int minutes, int slot);         // Check152
 // Captions that show one slot: "Options II".
 std::string slotCaption(std::string_view stem, int slot);
 // "kestrix.log", "kestrixII.log" ...
 std::string logFileName(int slot);
 
 // Slots I-III are on page one of the program list, IV-VI on page two.
-inline constexpr int pageOf(int slot) { return slot <= 3 ? 1 : 2; }
+inline constexpr int pageOf(int slot) {
+  return slot <= 3 ? 1 : 2;
+}
 
 // One control per slot, each named by a naming rule.
 template <class T>

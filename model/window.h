@@ -18,10 +18,10 @@ enum class WindowState { Normal, Minimized, Maximized };
 
 // How the desktop frames a window; fixed at design.
 struct WindowStyle {
-  bool titleBar = true;       // false: no caption bar at all
+  bool titleBar = true;  // false: no caption bar at all
   bool showInTaskbar = false;
   bool movable = true;
-  bool hiddenForever = false;  // a window that is never shown (the loader)
+  bool hiddenForever = false;       // a window that is never shown (the loader)
   bool takesFocusWhenShown = true;  // false: showing it leaves the focus where it is
 };
 

@@ -116,7 +116,8 @@ class Desktop {
   virtual void showHelp() = 0;
   virtual void showHelpPopup(int topic) = 0;
   // The notification-area icon. `onMouse` gets the mouse message (see above).
-  virtual void addTrayIcon(const std::string& tip, std::function<void(int mouseMessage)> onMouse) = 0;
+  virtual void addTrayIcon(const std::string& tip,
+                           std::function<void(int mouseMessage)> onMouse) = 0;
   virtual void removeTrayIcon() = 0;
   // Opens a popup menu at the cursor; returns the chosen item's index.
   virtual std::optional<int> popupMenu(const std::vector<std::string>& items) = 0;

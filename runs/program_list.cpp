@@ -56,7 +56,9 @@ bool titlesHidden(FrmKestrix& main, int first) {
   return true;
 }
 
-int firstSlotOfPage(int page) { return page == 1 ? 1 : 4; }
+int firstSlotOfPage(int page) {
+  return page == 1 ? 1 : 4;
+}
 
 // Shows every offered entry of `page`; then the pager follows.
 void showProgramPage(Kestrix& app, int page) {
@@ -96,9 +98,8 @@ void PickProgram(Kestrix& app, int slot) {
   if (entry.checked() && main.txtHours[slot].text().empty() &&
       main.txtMinutes[slot].text().empty() && main.txtSeconds[slot].text().empty()) {
     entry.setValue(0);
-    app.platform.desktop.messageBox(
-        "You must enter a time in timer " + slotLabel(slot) + ".", "  Error!",
-        platform::MessageIcon::Information);
+    app.platform.desktop.messageBox("You must enter a time in timer " + slotLabel(slot) + ".",
+                                    "  Error!", platform::MessageIcon::Information);
   }
   if (entry.checked()) {
     for (int other : kSlots) {
@@ -130,11 +131,17 @@ void PageUp(FrmKestrix& main) {
   main.FlatBttnDown.setToolTip(kTipSecondPage);
 }
 
-void DisablePaging(FrmKestrix& main) { setPager(main, false, false, "", ""); }
+void DisablePaging(FrmKestrix& main) {
+  setPager(main, false, false, "", "");
+}
 
-void OfferSecondPage(FrmKestrix& main) { setPager(main, true, false, kTipSecondPage, ""); }
+void OfferSecondPage(FrmKestrix& main) {
+  setPager(main, true, false, kTipSecondPage, "");
+}
 
-void OfferFirstPage(FrmKestrix& main) { setPager(main, false, true, "", kTipFirstPage); }
+void OfferFirstPage(FrmKestrix& main) {
+  setPager(main, false, true, "", kTipFirstPage);
+}
 
 void UpdatePagerAfterActivation(Kestrix& app, int slot) {
   const int otherFirst = pageOf(slot) == 1 ? 4 : 1;
@@ -174,9 +181,13 @@ void LeaveEmptyPageTwo(FrmKestrix& main) {
   if (titlesHidden(main, 4)) leavePage(main, 1);
 }
 
-void ShowFirstProgramPage(Kestrix& app) { showProgramPage(app, 1); }
+void ShowFirstProgramPage(Kestrix& app) {
+  showProgramPage(app, 1);
+}
 
-void ShowSecondProgramPage(Kestrix& app) { showProgramPage(app, 2); }
+void ShowSecondProgramPage(Kestrix& app) {
+  showProgramPage(app, 2);
+}
 
 void ShowProgramHalfOf(Kestrix& app, int slot) {
   const int own = pageOf(slot);

@@ -6,7 +6,9 @@
 
 namespace kestrix {
 
-std::string logFilePath(Kestrix& app, int slot) { return app.dataPath(logFileName(slot)); }
+std::string logFilePath(Kestrix& app, int slot) {
+  return app.dataPath(logFileName(slot));
+}
 
 std::string TimedRun::logLine() {
   platform::Clock& clock = app_.platform.clock;
@@ -61,8 +63,8 @@ bool TimedRun::beginRun(int slot) {
       });
   if (!launched.started) {
     undoStart(slot, wasRunOnce);
-    std::string text = "The program \"" + command + "\" of timer " + slotLabel(slot) +
-                       " could not be started.";
+    std::string text =
+        "The program \"" + command + "\" of timer " + slotLabel(slot) + " could not be started.";
     if (!launched.error.empty()) text += "\r\n" + launched.error;
     platform.desktop.messageBox(text, "  Error!", platform::MessageIcon::Information);
     return false;

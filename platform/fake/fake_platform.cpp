@@ -9,11 +9,14 @@ namespace kestrix::fake {
 platform::Timers::Id FakeTimers::start(std::chrono::milliseconds interval,
                                        std::function<void()> fire) {
   const Id id = ++lastId_;
-  timers_[id] = {interval, now_ + interval, std::make_shared<std::function<void()>>(std::move(fire))};
+  timers_[id] = {interval, now_ + interval,
+                 std::make_shared<std::function<void()>>(std::move(fire))};
   return id;
 }
 
-void FakeTimers::stop(Id id) { timers_.erase(id); }
+void FakeTimers::stop(Id id) {
+  timers_.erase(id);
+}
 
 void FakeTimers::processEvents() {
   while (!posted_.empty()) {
@@ -110,9 +113,13 @@ bool FakeFiles::writeAll(const std::string& path, const std::string& text) {
   return true;
 }
 
-bool FakeFiles::remove(const std::string& path) { return files.erase(path) != 0; }
+bool FakeFiles::remove(const std::string& path) {
+  return files.erase(path) != 0;
+}
 
-bool FakeFiles::exists(const std::string& path) { return files.count(path) != 0; }
+bool FakeFiles::exists(const std::string& path) {
+  return files.count(path) != 0;
+}
 
 bool FakeFiles::move(const std::string& from, const std::string& to) {
   if (files.count(from) == 0 || files.count(to) != 0) return false;
@@ -142,8 +149,8 @@ void FakeDesktop::messageBox(const std::string& text, const std::string& title,
   events_.push_back("message " + title + ": " + text);
 }
 
-std::optional<std::string> FakeDesktop::openFileDialog(const std::string& title,
-                                                       const std::string&, const std::string&) {
+std::optional<std::string> FakeDesktop::openFileDialog(const std::string& title, const std::string&,
+                                                       const std::string&) {
   events_.push_back("file dialog " + title);
   auto answer = nextFileAnswer;
   nextFileAnswer.reset();
@@ -178,8 +185,8 @@ void FakeDesktop::setForeground(const std::string& windowName) {
 
 void FakeShell::writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) {
   writes.push_back({object, dispatchId, value});
-  events_.push_back(std::string("switch ") + platform::shellObjectName(object) + " " + std::to_string(dispatchId) +
-                    (value ? " true" : " false"));
+  events_.push_back(std::string("switch ") + platform::shellObjectName(object) + " " +
+                    std::to_string(dispatchId) + (value ? " true" : " false"));
 }
 
 void FakeShell::setScreenSaverRunning(bool running) {
@@ -190,7 +197,7 @@ void FakeShell::setScreenSaverRunning(bool running) {
 // ---- FakePlatform ----------------------------------------------------------
 
 FakePlatform::FakePlatform()
-    : platform{timers, clock,   processes, settings, files, sound,
-               desktop, autoStart, shell,  folders,  session} {}
+    : platform{timers,  clock,     processes, settings, files,  sound,
+               desktop, autoStart, shell,     folders,  session} {}
 
 }  // namespace kestrix::fake

@@ -134,7 +134,9 @@ class FakeDesktop : public platform::Desktop {
   std::optional<std::string> openFileDialog(const std::string& title, const std::string& filterName,
                                             const std::string& pattern) override;
   void showHelp() override { events_.push_back("help"); }
-  void showHelpPopup(int topic) override { events_.push_back("help popup " + std::to_string(topic)); }
+  void showHelpPopup(int topic) override {
+    events_.push_back("help popup " + std::to_string(topic));
+  }
   void addTrayIcon(const std::string& tip, std::function<void(int)> onMouse) override;
   void removeTrayIcon() override;
   std::optional<int> popupMenu(const std::vector<std::string>& items) override;

@@ -1,18 +1,20 @@
 #include "platform/linux/ini_settings.h"
 
-#include <cstdio>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <cstdio>
 
 namespace kestrix::linux_platform {
 
 namespace {
 
-void report(const QString& text) { std::fprintf(stderr, "kestrix: %s\n", qPrintable(text)); }
+void report(const QString& text) {
+  std::fprintf(stderr, "kestrix: %s\n", qPrintable(text));
+}
 
 QString keyPath(const std::string& section, const std::string& key) {
   return QString::fromStdString(section) + u'/' + QString::fromStdString(key);
@@ -87,8 +89,7 @@ IniSettingsStore::IniSettingsStore(const QString& filePath) : path_(filePath) {
   }
   settings_ = std::make_unique<QSettings>(path_, QSettings::IniFormat);
   if (settings_->status() != QSettings::NoError) {
-    report(QStringLiteral("the settings file %1 could not be read; the defaults apply")
-               .arg(path_));
+    report(QStringLiteral("the settings file %1 could not be read; the defaults apply").arg(path_));
     settings_.reset();
   }
 }
@@ -96,7 +97,7 @@ IniSettingsStore::IniSettingsStore(const QString& filePath) : path_(filePath) {
 IniSettingsStore::~IniSettingsStore() = default;
 
 std::optional<std::string> IniSettingsStore::read(const std::string& section,
-                                                   const std::string& key) {
+                                                  const std::string& key) {
   if (settings_ == nullptr) {
     const auto found = memory_.find(section + "/" + key);
     if (found == memory_.end()) return std::nullopt;

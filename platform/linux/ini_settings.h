@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QString>
 #include <map>
 #include <memory>
-
-#include <QString>
 
 #include "platform/platform.h"
 
@@ -35,8 +34,8 @@ class IniSettingsStore : public platform::SettingsStore {
 
  private:
   QString path_;
-  std::unique_ptr<QSettings> settings_;                 // null: in memory only
-  std::map<std::string, std::string> memory_;           // "section/key" -> value
+  std::unique_ptr<QSettings> settings_;        // null: in memory only
+  std::map<std::string, std::string> memory_;  // "section/key" -> value
   bool flushFailureReported_ = false;
 };
 

@@ -45,7 +45,9 @@ LinuxPlatform::~LinuxPlatform() {
   if (services_->sessionEndConnection) QObject::disconnect(services_->sessionEndConnection);
 }
 
-platform::Platform& LinuxPlatform::platform() { return services_->platform; }
+platform::Platform& LinuxPlatform::platform() {
+  return services_->platform;
+}
 
 void LinuxPlatform::setWindowResolver(std::function<QWidget*(const std::string&)> resolver) {
   services_->desktop.setWindowResolver(std::move(resolver));
@@ -65,17 +67,30 @@ void LinuxPlatform::onSessionEnd(std::function<void()> handler) {
   if (application == nullptr || services_->sessionEndConnection) return;
   Services* services = services_.get();
   services_->sessionEndConnection = QObject::connect(
-      application, &QGuiApplication::commitDataRequest, application, [services](QSessionManager&) {
+      application, &QGuiApplication::commitDataRequest, application,
+      [services](QSessionManager&) {
         if (services->sessionEnd) services->sessionEnd();
       },
       Qt::DirectConnection);
 }
 
-QtTimers& LinuxPlatform::timers() { return services_->timers; }
-ProcessGroups& LinuxPlatform::processes() { return services_->processes; }
-IniSettingsStore& LinuxPlatform::settings() { return services_->settings; }
-PulseSound& LinuxPlatform::sound() { return services_->sound; }
-QtDesktop& LinuxPlatform::desktop() { return services_->desktop; }
-RecordingShell& LinuxPlatform::shell() { return services_->shell; }
+QtTimers& LinuxPlatform::timers() {
+  return services_->timers;
+}
+ProcessGroups& LinuxPlatform::processes() {
+  return services_->processes;
+}
+IniSettingsStore& LinuxPlatform::settings() {
+  return services_->settings;
+}
+PulseSound& LinuxPlatform::sound() {
+  return services_->sound;
+}
+QtDesktop& LinuxPlatform::desktop() {
+  return services_->desktop;
+}
+RecordingShell& LinuxPlatform::shell() {
+  return services_->shell;
+}
 
 }  // namespace kestrix::linux_platform

@@ -4,17 +4,19 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 
 namespace kestrix::linux_platform {
 
 namespace {
 
-QString qpath(const std::string& path) { return QString::fromStdString(path); }
+QString qpath(const std::string& path) {
+  return QString::fromStdString(path);
+}
 
 bool makeParentFolder(const QString& path) {
   return QDir().mkpath(QFileInfo(path).absolutePath());
@@ -65,7 +67,9 @@ bool LocalFiles::remove(const std::string& path) {
   return QFile::remove(file);
 }
 
-bool LocalFiles::exists(const std::string& path) { return QFileInfo::exists(qpath(path)); }
+bool LocalFiles::exists(const std::string& path) {
+  return QFileInfo::exists(qpath(path));
+}
 
 bool LocalFiles::move(const std::string& from, const std::string& to) {
   if (!somethingAt(from)) return false;

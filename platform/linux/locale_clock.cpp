@@ -54,14 +54,16 @@ QList<FormatPart> splitFormat(const QString& format) {
 
 QString longTimeWithoutZone(const QString& localeFormat) {
   QList<FormatPart> parts = splitFormat(localeFormat);
-  parts.removeIf([](const FormatPart& part) { return !part.literal && part.text.startsWith(u't'); });
+  parts.removeIf(
+      [](const FormatPart& part) { return !part.literal && part.text.startsWith(u't'); });
 
   QString format;
   for (const FormatPart& part : parts) format += part.text;
   // "HH:mm:ss (t)" leaves "()" behind, "HH:mm:ss t" a blank. Other
   // blanks (a narrow no-break space before AM/PM) stay as they are.
   for (const char* empty : {"()", "[]", "( )", "[ ]"}) format.remove(QString::fromLatin1(empty));
-  while (format.contains(QStringLiteral("  "))) format.replace(QStringLiteral("  "), QStringLiteral(" "));
+  while (format.contains(QStringLiteral("  ")))
+    format.replace(QStringLiteral("  "), QStringLiteral(" "));
   while (format.startsWith(u' ')) format.remove(0, 1);
   while (format.endsWith(u' ')) format.chop(1);
 

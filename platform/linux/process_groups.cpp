@@ -3,18 +3,20 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cerrno>
 
 namespace kestrix::linux_platform {
 
 namespace {
 
 // Whether any process of group `pgid` is still there (zombies included).
-bool groupExists(pid_t pgid) { return ::kill(-pgid, 0) == 0 || errno == EPERM; }
+bool groupExists(pid_t pgid) {
+  return ::kill(-pgid, 0) == 0 || errno == EPERM;
+}
 
 void signalGroup(pid_t pgid, int signal) {
   if (pgid > 1) ::kill(-pgid, signal);

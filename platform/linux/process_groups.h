@@ -1,11 +1,10 @@
 #pragma once
 
-#include <map>
-#include <memory>
-
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <memory>
 
 #include "platform/platform.h"
 

@@ -9,11 +9,11 @@
 #include <pulse/volume.h>
 #include <sndfile.h>
 
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
-#include <QFileInfo>
 
 #include "platform/linux/assets.h"
 
@@ -50,8 +50,10 @@ class PulseConnection {
     if (context_ == nullptr) return false;
     if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) return false;
     const bool settled = runUntil(
-        [this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) ||
-                        pa_context_get_state(context_) == PA_CONTEXT_READY; },
+        [this] {
+          return !PA_CONTEXT_IS_GOOD(pa_context_get_state(context_)) ||
+                 pa_context_get_state(context_) == PA_CONTEXT_READY;
+        },
         deadline, cancelled);
     return settled && pa_context_get_state(context_) == PA_CONTEXT_READY;
   }
@@ -78,9 +80,9 @@ class PulseConnection {
   // Waits for an operation; drops it when the deadline comes first.
   bool finish(pa_operation* operation, const bool& done, Clock::time_point deadline) {
     if (operation == nullptr) return false;
-    const bool finished = runUntil(
-        [&] { return done || pa_operation_get_state(operation) != PA_OPERATION_RUNNING; },
-        deadline);
+    const bool finished =
+        runUntil([&] { return done || pa_operation_get_state(operation) != PA_OPERATION_RUNNING; },
+                 deadline);
     if (!finished) pa_operation_cancel(operation);
     pa_operation_unref(operation);
     return finished && done;
@@ -91,7 +93,9 @@ class PulseConnection {
   pa_context* context_ = nullptr;
 };
 
-void report(const char* what) { std::fprintf(stderr, "kestrix: sound: %s\n", what); }
+void report(const char* what) {
+  std::fprintf(stderr, "kestrix: sound: %s\n", what);
+}
 
 struct SoundFile {
   explicit SoundFile(const std::string& path) {
@@ -118,7 +122,9 @@ struct SoundFile {
 
 }  // namespace
 
-bool isPlayableSoundFile(const std::string& path) { return SoundFile(path).playable(); }
+bool isPlayableSoundFile(const std::string& path) {
+  return SoundFile(path).playable();
+}
 
 std::uint32_t pulseVolume(std::uint16_t value) {
   const auto norm = static_cast<std::uint64_t>(PA_VOLUME_NORM);
@@ -188,8 +194,8 @@ void PulseSound::playFile(const std::string& path, unsigned generation) {
   }
 
   const auto channels = static_cast<std::uint8_t>(sound.info.channels);
-  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, static_cast<std::uint32_t>(sound.info.samplerate),
-                            channels};
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE,
+                              static_cast<std::uint32_t>(sound.info.samplerate), channels};
   pa_channel_map map;
   pa_channel_map_init_extend(&map, channels, PA_CHANNEL_MAP_DEFAULT);
   pa_stream* stream = pa_stream_new(pulse.context(), "Kestrix notice", &format, &map);
@@ -210,9 +216,11 @@ void PulseSound::playFile(const std::string& path, unsigned generation) {
 
   if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr,
                                  nullptr) == 0 &&
-      pulse.runUntil([&] { return streamState() != PA_STREAM_CREATING &&
-                                  streamState() != PA_STREAM_UNCONNECTED; },
-                     deadline, cancelled) &&
+      pulse.runUntil(
+          [&] {
+            return streamState() != PA_STREAM_CREATING && streamState() != PA_STREAM_UNCONNECTED;
+          },
+          deadline, cancelled) &&
       streamState() == PA_STREAM_READY) {
     const std::size_t frameBytes = pa_frame_size(&format);
     std::vector<float> samples;
@@ -220,9 +228,12 @@ void PulseSound::playFile(const std::string& path, unsigned generation) {
     while (!ended && !cancelled() && streamState() == PA_STREAM_READY) {
       const std::size_t writable = pa_stream_writable_size(stream);
       if (writable < frameBytes) {
-        if (!pulse.runUntil([&] { return pa_stream_writable_size(stream) >= frameBytes ||
-                                         streamState() != PA_STREAM_READY; },
-                            deadline, cancelled)) {
+        if (!pulse.runUntil(
+                [&] {
+                  return pa_stream_writable_size(stream) >= frameBytes ||
+                         streamState() != PA_STREAM_READY;
+                },
+                deadline, cancelled)) {
           break;
         }
         continue;

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <QString>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
-
-#include <QString>
 
 #include "platform/platform.h"
 

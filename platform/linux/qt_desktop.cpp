@@ -13,7 +13,9 @@
 
 // The resources of this library (the help document): a static library's
 // resources are registered by hand.
-static void registerKestrixResources() { Q_INIT_RESOURCE(kestrix_linux); }
+static void registerKestrixResources() {
+  Q_INIT_RESOURCE(kestrix_linux);
+}
 
 namespace kestrix::linux_platform {
 
@@ -52,7 +54,9 @@ QString helpPopupText(int topic) {
       "need auto start.</p>");
 }
 
-QtDesktop::QtDesktop() { registerKestrixResources(); }
+QtDesktop::QtDesktop() {
+  registerKestrixResources();
+}
 
 QtDesktop::~QtDesktop() {
   removeTrayIcon();
@@ -62,10 +66,10 @@ QtDesktop::~QtDesktop() {
 
 void QtDesktop::messageBox(const std::string& text, const std::string& title,
                            platform::MessageIcon icon) {
-  QMessageBox box(icon == platform::MessageIcon::Information ? QMessageBox::Information
-                                                             : QMessageBox::NoIcon,
-                  QString::fromStdString(title), fromCoreText(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(
+      icon == platform::MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+      QString::fromStdString(title), fromCoreText(text), QMessageBox::Ok,
+      QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setObjectName(QStringLiteral("kestrixMessage"));
   box.exec();

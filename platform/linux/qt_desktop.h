@@ -1,16 +1,14 @@
 #pragma once
 
-#include <functional>
-#include <memory>
-
 #include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QTextBrowser>
+#include <functional>
+#include <memory>
 
 #include "platform/platform.h"
-
 
 namespace kestrix::linux_platform {
 

@@ -1,9 +1,9 @@
 #include "platform/linux/qt_session.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <QCoreApplication>
 #include <QProcess>
+#include <cstdio>
+#include <cstdlib>
 
 namespace kestrix::linux_platform {
 

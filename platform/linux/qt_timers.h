@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QObject>
 #include <map>
 #include <memory>
-
-#include <QObject>
 
 #include "platform/platform.h"
 

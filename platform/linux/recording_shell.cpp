@@ -4,10 +4,12 @@
 
 namespace kestrix::linux_platform {
 
-void RecordingShell::writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) {
+void RecordingShell::writeSwitch(platform::ShellObject object, std::int32_t dispatchId,
+                                 bool value) {
   writes_.push_back({object, dispatchId, value});
   std::fprintf(stderr, "kestrix: shell switch %s %d = %s (no effect on Linux)\n",
-               platform::shellObjectName(object), static_cast<int>(dispatchId), value ? "on" : "off");
+               platform::shellObjectName(object), static_cast<int>(dispatchId),
+               value ? "on" : "off");
 }
 
 void RecordingShell::setScreenSaverRunning(bool running) {

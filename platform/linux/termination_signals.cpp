@@ -4,9 +4,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <QSocketNotifier>
 #include <cerrno>
 #include <cstdio>
-#include <QSocketNotifier>
 
 namespace kestrix::linux_platform {
 

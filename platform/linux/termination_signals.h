@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QObject>
 #include <csignal>
 #include <functional>
 #include <memory>
-
-#include <QObject>
 
 class QSocketNotifier;
 

@@ -1,10 +1,10 @@
 #include "platform/linux/xdg_autostart.h"
 
-#include <cstdio>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace kestrix::linux_platform {
 

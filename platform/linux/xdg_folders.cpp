@@ -13,9 +13,13 @@ std::string dataHome() {
 
 }  // namespace
 
-std::string XdgFolders::dataDir() { return dataHome() + "/Kestrix"; }
+std::string XdgFolders::dataDir() {
+  return dataHome() + "/Kestrix";
+}
 
-std::string XdgFolders::startMenuPrograms() { return dataHome() + "/applications"; }
+std::string XdgFolders::startMenuPrograms() {
+  return dataHome() + "/applications";
+}
 
 std::string XdgFolders::executablePath() {
   return QCoreApplication::applicationFilePath().toStdString();

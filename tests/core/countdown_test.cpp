@@ -1,7 +1,9 @@
+#include "countdown/countdown.h"
+
 #include <gtest/gtest.h>
+
 #include <cstdio>
 
-#include "countdown/countdown.h"
 #include "fixture.h"
 
 namespace kestrix::test {
@@ -38,8 +40,8 @@ TEST_P(ExpiryTable, ActsInItsFixedOrder) {
     if (event == "terminate") event += " " + std::to_string(pid);
     expected.push_back(event);
   }
-  EXPECT_EQ(eventsLike({"terminate", "hide frmClock", "show frmKestrix", "show frmPolicy",
-                        "switch", "show frmLockout", "sound"}),
+  EXPECT_EQ(eventsLike({"terminate", "hide frmClock", "show frmKestrix", "show frmPolicy", "switch",
+                        "show frmLockout", "sound"}),
             expected);
   EXPECT_FALSE(main().tickRunning(1));
   EXPECT_FALSE(main().onTop());
@@ -53,21 +55,33 @@ const char* kTaskbarHidden = "switch Disable 1745027084 true";
 INSTANTIATE_TEST_SUITE_P(
     EightRows, ExpiryTable,
     ::testing::Values(
-        ExpiryRow{false, false, false,
+        ExpiryRow{false,
+                  false,
+                  false,
                   {"terminate", "hide frmClock", "show frmKestrix", "sound /sounds/I.wav"}},
-        ExpiryRow{true, false, false,
+        ExpiryRow{true,
+                  false,
+                  false,
                   {"terminate", "hide frmClock", "show frmPolicy", "sound /sounds/I.wav"}},
-        ExpiryRow{false, true, false,
+        ExpiryRow{false,
+                  true,
+                  false,
                   {"terminate", "hide frmClock", kTaskbarHidden, "show frmLockout",
                    "sound /sounds/I.wav"}},
-        ExpiryRow{true, true, false,
+        ExpiryRow{true,
+                  true,
+                  false,
                   {"terminate", "hide frmClock", "show frmPolicy", kTaskbarHidden,
                    "show frmLockout", "sound /sounds/I.wav"}},
         ExpiryRow{false, false, true, {"hide frmClock", "show frmKestrix", "sound /sounds/I.wav"}},
         ExpiryRow{true, false, true, {"hide frmClock", "show frmPolicy", "sound /sounds/I.wav"}},
-        ExpiryRow{false, true, true,
+        ExpiryRow{false,
+                  true,
+                  true,
                   {"hide frmClock", kTaskbarHidden, "show frmLockout", "sound /sounds/I.wav"}},
-        ExpiryRow{true, true, true,
+        ExpiryRow{true,
+                  true,
+                  true,
                   {"hide frmClock", "show frmPolicy", kTaskbarHidden, "show frmLockout",
                    "sound /sounds/I.wav"}}));
 
@@ -140,12 +154,12 @@ TEST_F(Countdown, ExpiryWithRestartReloadsTheAllowanceAndKeepsTheEntry) {
 
 struct NoticeCase {
   const char* name;
-  const char* allowance;      // hh:mm:ss in the three boxes, "h m s"
-  const char* customTime;     // "h m s" or empty for none
-  std::vector<int> fixed;     // notice boxes ticked
+  const char* allowance;   // hh:mm:ss in the three boxes, "h m s"
+  const char* customTime;  // "h m s" or empty for none
+  std::vector<int> fixed;  // notice boxes ticked
   int tickCount;
   bool panelShown;
-  const char* shownText;      // nullptr: the custom message
+  const char* shownText;  // nullptr: the custom message
   int sounds;
 };
 
@@ -196,10 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"BoxNotTicked", "0 15 2", "", {30, 45}, 2, false, nullptr, 0},
         NoticeCase{"NotBelowTheAllowance", "0 30 0", "", {30}, 1, false, nullptr, 0},
         NoticeCase{"Custom", "0 2 0", "0 1 30", {}, 30, true, nullptr, 1},
-        NoticeCase{"CustomAndFixedInOneTickFixedWins", "0 45 1", "0 45 0", {45}, 1, true,
-                   kNotice45, 2},
-        NoticeCase{"CustomAtTwoSecondsIsWithdrawnAtOnce", "0 0 5", "0 0 2", {}, 3, false, nullptr,
-                   1}),
+        NoticeCase{
+            "CustomAndFixedInOneTickFixedWins", "0 45 1", "0 45 0", {45}, 1, true, kNotice45, 2},
+        NoticeCase{
+            "CustomAtTwoSecondsIsWithdrawnAtOnce", "0 0 5", "0 0 2", {}, 3, false, nullptr, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Countdown, RestartWithAnAllowanceEqualToANoticeShowsItInTheExpiryTick) {

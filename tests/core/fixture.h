@@ -60,7 +60,9 @@ class KestrixTest : public ::testing::Test {
   void store(const std::string& section, const std::string& key, const std::string& value) {
     fake.settings.values[section + "/" + key] = value;
   }
-  void storeText(const std::string& key, const std::string& value) { store("TextSettings", key, value); }
+  void storeText(const std::string& key, const std::string& value) {
+    store("TextSettings", key, value);
+  }
   void storeControl(const std::string& key, const std::string& value) {
     store("ControlSettings", key, value);
   }

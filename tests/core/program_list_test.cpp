@@ -1,10 +1,11 @@
+#include "runs/program_list.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "countdown/countdown.h"
 #include "fixture.h"
-#include "runs/program_list.h"
 
 namespace kestrix::test {
 namespace {
@@ -62,55 +63,56 @@ TEST_P(PagerCases, FollowTheOffers) {
 
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, PagerCases,
-    ::testing::Values(
-        PagerCase{"TwoThenFive",
-                  [](ProgramList& t) {
-                    t.offer(2, true);
-                    t.offer(5, true);
-                  },
-                  {2, false, false, true, true, "", kFirst}},
-        PagerCase{"FourThenOne",
-                  [](ProgramList& t) {
-                    t.offer(4, true);
-                    t.offer(1, true);
-                  },
-                  {1, true, true, false, false, kSecond, ""}},
-        PagerCase{"OneAlone", [](ProgramList& t) { t.offer(1, true); }, {1, false, false, false, false, "", ""}},
-        PagerCase{"ThreeAndFourThenThreeOff",
-                  [](ProgramList& t) {
-                    t.offer(3, true);
-                    t.offer(4, true);
-                    t.offer(3, false);
-                  },
-                  {2, false, false, false, false, "", ""}},
-        PagerCase{"OneAndTwoThenTwoOffChangesNothing",
-                  [](ProgramList& t) {
-                    t.offer(4, true);
-                    t.offer(1, true);
-                    t.offer(2, true);
-                    t.offer(2, false);
-                  },
-                  {1, true, true, false, false, kSecond, ""}},
-        PagerCase{"DownButtonKeepsItsTip",
-                  [](ProgramList& t) {
-                    t.offer(4, true);
-                    t.offer(1, true);
-                    t.main().FlatBttnDown.click();
-                  },
-                  {2, false, false, true, true, kSecond, kFirst}},
-        PagerCase{"UpButtonMirrorsIt",
-                  [](ProgramList& t) {
-                    t.offer(1, true);
-                    t.offer(4, true);
-                    t.main().FlatBttnUp.click();
-                  },
-                  {1, true, true, false, false, kSecond, kFirst}},
-        PagerCase{"DisabledButtonsIgnoreClicks",
-                  [](ProgramList& t) {
-                    t.offer(1, true);
-                    t.main().FlatBttnDown.click();
-                  },
-                  {1, false, false, false, false, "", ""}}),
+    ::testing::Values(PagerCase{"TwoThenFive",
+                                [](ProgramList& t) {
+                                  t.offer(2, true);
+                                  t.offer(5, true);
+                                },
+                                {2, false, false, true, true, "", kFirst}},
+                      PagerCase{"FourThenOne",
+                                [](ProgramList& t) {
+                                  t.offer(4, true);
+                                  t.offer(1, true);
+                                },
+                                {1, true, true, false, false, kSecond, ""}},
+                      PagerCase{"OneAlone",
+                                [](ProgramList& t) { t.offer(1, true); },
+                                {1, false, false, false, false, "", ""}},
+                      PagerCase{"ThreeAndFourThenThreeOff",
+                                [](ProgramList& t) {
+                                  t.offer(3, true);
+                                  t.offer(4, true);
+                                  t.offer(3, false);
+                                },
+                                {2, false, false, false, false, "", ""}},
+                      PagerCase{"OneAndTwoThenTwoOffChangesNothing",
+                                [](ProgramList& t) {
+                                  t.offer(4, true);
+                                  t.offer(1, true);
+                                  t.offer(2, true);
+                                  t.offer(2, false);
+                                },
+                                {1, true, true, false, false, kSecond, ""}},
+                      PagerCase{"DownButtonKeepsItsTip",
+                                [](ProgramList& t) {
+                                  t.offer(4, true);
+                                  t.offer(1, true);
+                                  t.main().FlatBttnDown.click();
+                                },
+                                {2, false, false, true, true, kSecond, kFirst}},
+                      PagerCase{"UpButtonMirrorsIt",
+                                [](ProgramList& t) {
+                                  t.offer(1, true);
+                                  t.offer(4, true);
+                                  t.main().FlatBttnUp.click();
+                                },
+                                {1, true, true, false, false, kSecond, kFirst}},
+                      PagerCase{"DisabledButtonsIgnoreClicks",
+                                [](ProgramList& t) {
+                                  t.offer(1, true);
+                                  t.main().FlatBttnDown.click();
+                                },
+                                {1, false, false, false, false, "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgramList, WithdrawingSlotOneLeavesAnEmptyPageOne) {

@@ -1,3 +1,5 @@
+#include "model/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "fixture.h"
-#include "model/settings.h"
 
 namespace kestrix::test {
 namespace {
@@ -71,7 +72,7 @@ TEST(SettingsTable, HoldsEveryKeyInItsSectionAndLoadOrder) {
   EXPECT_EQ(keysIn(kTextSettings), words(kTextKeys));
   EXPECT_EQ(keysIn(kControlSettings), words(kControlKeys));
   const std::map<std::string, std::size_t> perWindow = {
-      {"frmKestrix", 55}, {"frmOptions", 85}, {"frmLogs", 6}, {"frmMessage", 6},
+      {"frmKestrix", 55}, {"frmOptions", 85}, {"frmLogs", 6},     {"frmMessage", 6},
       {"frmPolicy", 4},   {"frmMute", 4},     {"frmSecurity", 17}};
   for (const auto& [window, count] : perWindow) {
     EXPECT_EQ(settingKeysOf(window).size(), count) << window;
@@ -84,9 +85,9 @@ TEST(SettingsEncoding, ConvertsOrFallsBackToTheDefault) {
     int checkValue;
     bool boolean;
   } cases[] = {
-      {"0", 0, false},      {"1", 1, true},      {"True", 0, true},  {"False", 0, false},
-      {"true", 0, true},    {" 1 ", 1, true},    {"", 0, false},     {"abc", 0, false},
-      {"2", 0, true},       {"-1", 0, true},     {"1x", 0, false},   {"99999999999", 0, true},
+      {"0", 0, false},   {"1", 1, true},   {"True", 0, true}, {"False", 0, false},
+      {"true", 0, true}, {" 1 ", 1, true}, {"", 0, false},    {"abc", 0, false},
+      {"2", 0, true},    {"-1", 0, true},  {"1x", 0, false},  {"99999999999", 0, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(decodeCheckValue(c.text), c.checkValue) << '"' << c.text << '"';
@@ -190,7 +191,8 @@ TEST_F(KestrixTest, EveryKeySurvivesASaveAndTheNextStart) {
   for (const SettingKey& key : settingKeys()) {
     EXPECT_TRUE(fake.settings.get(std::string(key.section()), key.key())) << key.key();
   }
-  EXPECT_EQ(*fake.settings.get("TextSettings", "txtMessage4Text"), "Line one\r\nLine two = ; [x] \"q\"\r\n");
+  EXPECT_EQ(*fake.settings.get("TextSettings", "txtMessage4Text"),
+            "Line one\r\nLine two = ; [x] \"q\"\r\n");
 
   app.reset();
   start();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "model/slots.h"
+
+#include <gtest/gtest.h>
 
 namespace kestrix {
 namespace {
@@ -10,9 +10,9 @@ TEST(TimeBoxReading, FollowsTheReadingRule) {
     const char* text;
     int expected;
   } cases[] = {
-      {"", 0},     {"00", 0},   {"7", 7},     {"99", 99},  {"1a", 1},   {"ab", 0},
-      {".5", 0},   {".6", 1},   {"2.5", 2},   {"3.5", 4},  {"  12", 12}, {"+5", 5},
-      {"-5", 0},   {"-0.4", 0}, {"1.2.3", 1}, {"12 3", 12}, {"99999999", 32767},
+      {"", 0},   {"00", 0},   {"7", 7},     {"99", 99},   {"1a", 1},           {"ab", 0},
+      {".5", 0}, {".6", 1},   {"2.5", 2},   {"3.5", 4},   {"  12", 12},        {"+5", 5},
+      {"-5", 0}, {"-0.4", 0}, {"1.2.3", 1}, {"12 3", 12}, {"99999999", 32767},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(readTimeBox(c.text), c.expected) << '"' << c.text << '"';

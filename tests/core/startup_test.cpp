@@ -143,12 +143,15 @@ TEST_P(CloseRequest, FollowsTheReason) {
 INSTANTIATE_TEST_SUITE_P(
     Reasons, CloseRequest,
     ::testing::Values(
-        CloseCase{"WindowCommandGuarded", CloseReason::WindowCommand, true, false, false, false, 0, 0},
-        CloseCase{"WindowCommandAfterExit", CloseReason::WindowCommand, false, false, true, true, 0, 0},
+        CloseCase{"WindowCommandGuarded", CloseReason::WindowCommand, true, false, false, false, 0,
+                  0},
+        CloseCase{"WindowCommandAfterExit", CloseReason::WindowCommand, false, false, true, true, 0,
+                  0},
         CloseCase{"Code", CloseReason::Code, true, false, true, true, 0, 0},
         CloseCase{"SessionEnds", CloseReason::SystemShutdown, true, false, true, false, 1, 0},
         CloseCase{"TaskManager", CloseReason::TaskManager, true, false, true, false, 1, 0},
-        CloseCase{"TaskManagerUnderNTSecurity", CloseReason::TaskManager, true, true, true, false, 1, 1},
+        CloseCase{"TaskManagerUnderNTSecurity", CloseReason::TaskManager, true, true, true, false,
+                  1, 1},
         CloseCase{"ParentCloses", CloseReason::ParentClosing, true, false, true, true, 0, 0},
         CloseCase{"OtherGuarded", CloseReason::Other, true, false, false, false, 0, 0},
         CloseCase{"OtherUnguarded", CloseReason::Other, false, false, true, true, 0, 0}),

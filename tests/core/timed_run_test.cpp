@@ -173,7 +173,9 @@ class MuteRules : public KestrixTest {
     storeControl("chkMuteValue", "1");
     storeControl("chkSoundValue", "1");
   }
-  std::vector<std::pair<std::uint16_t, std::uint16_t>> volumes() const { return fake.sound.volumes; }
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> volumes() const {
+    return fake.sound.volumes;
+  }
   using Volumes = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
 };
 

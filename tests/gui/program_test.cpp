@@ -39,13 +39,15 @@ class ProgramTest : public ::testing::Test {
              {"XDG_CACHE_HOME", home.filePath(".cache")},
              {"XDG_STATE_HOME", home.filePath(".local/state")}}) {
       QDir().mkpath(path);
-      saved.emplace_back(name, std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
+      saved.emplace_back(
+          name, std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
       setenv(name, path.toLocal8Bit().constData(), 1);
     }
     platform = std::make_unique<linux_platform::LinuxPlatform>();
     app = std::make_unique<Kestrix>(platform->platform());
     renderer = std::make_unique<gui::Renderer>(*app);
-    platform->setWindowResolver([this](const std::string& name) { return renderer->windowWidget(name); });
+    platform->setWindowResolver(
+        [this](const std::string& name) { return renderer->windowWidget(name); });
     app->start();
     top = renderer->windowWidget("frmKestrix");
     ASSERT_NE(top, nullptr);
@@ -53,7 +55,8 @@ class ProgramTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (app && app->frmKestrix.ProcessId != 0) app->platform.processes.terminate(app->frmKestrix.ProcessId);
+    if (app && app->frmKestrix.ProcessId != 0)
+      app->platform.processes.terminate(app->frmKestrix.ProcessId);
     renderer.reset();
     app.reset();
     platform.reset();
@@ -69,8 +72,8 @@ class ProgramTest : public ::testing::Test {
   FrmKestrix& main() { return app->frmKestrix; }
 
   // The administrator's set-up of a slot: its program, title and time.
-  void offer(int slot, const std::string& program, const std::string& title, const std::string& hours,
-             const std::string& minutes, const std::string& seconds) {
+  void offer(int slot, const std::string& program, const std::string& title,
+             const std::string& hours, const std::string& minutes, const std::string& seconds) {
     app->frmOptions.txtProgram[slot].setText(program);
     app->frmOptions.txtTitle[slot].setText(title);
     main().txtHours[slot].setText(hours);
@@ -87,7 +90,8 @@ class ProgramTest : public ::testing::Test {
   // Pictures of the main window for a person to look at, in the build folder.
   void saveScreenshot(const char* file) {
     QApplication::processEvents();
-    top->grab().save(QDir(QStringLiteral(KESTRIX_SCREENSHOT_DIR)).filePath(QString::fromLatin1(file)));
+    top->grab().save(
+        QDir(QStringLiteral(KESTRIX_SCREENSHOT_DIR)).filePath(QString::fromLatin1(file)));
   }
 
   QTemporaryDir home;
@@ -101,38 +105,45 @@ class ProgramTest : public ::testing::Test {
 TEST_F(ProgramTest, TheMainWindowShowsEachModesControlsFoundByNameAndAccessibleName) {
   offer(1, "/bin/true", "Web browser", "1", "0", "0");
   offer(2, "/bin/true", "Word processor", "0", "30", "0");
-  const std::vector<const char*> userArea = {"imgLogo",  "Label2",        "picPrograms",
-                                             "chkProgram", "lblTitle",    "chkProgram2",
-                                             "lblTitle2", "FlatBttnStart", "FlatBttnAdmin"};
+  const std::vector<const char*> userArea = {"imgLogo",    "Label2",        "picPrograms",
+                                             "chkProgram", "lblTitle",      "chkProgram2",
+                                             "lblTitle2",  "FlatBttnStart", "FlatBttnAdmin"};
   const std::vector<const char*> adminArea = {
-      "optTimerI",     "optTimerII",   "optTimerIII",    "optTimerIV",      "optTimerV",
-      "optTimerVI",    "txtHours",     "txtMinutes",     "txtSeconds",      "FlatBttnOptions",
-      "chkAuto",       "chkDisableKeys", "chkLockout",   "chkNT",           "FlatBttnAbout",
-      "FlatBttnHelp",  "FlatBttnLogs", "FlatBttnPassword", "FlatBttnPolicy", "FlatBttnSound",
+      "optTimerI",     "optTimerII",     "optTimerIII",      "optTimerIV",     "optTimerV",
+      "optTimerVI",    "txtHours",       "txtMinutes",       "txtSeconds",     "FlatBttnOptions",
+      "chkAuto",       "chkDisableKeys", "chkLockout",       "chkNT",          "FlatBttnAbout",
+      "FlatBttnHelp",  "FlatBttnLogs",   "FlatBttnPassword", "FlatBttnPolicy", "FlatBttnSound",
       "FlatBttnClose", "FlatBttnExit"};
   const struct {
     const char* accessibleName;
     const char* objectName;
     bool adminOnly;
   } byAccessibleName[] = {
-      {"start", "FlatBttnStart", false},      {"admin", "FlatBttnAdmin", false},
-      {"Web browser", "chkProgram", false},     {"exit timer", "FlatBttnExit", true},
-      {"close admin", "FlatBttnClose", true}, {"auto start", "chkAuto", true},
-      {"lockout screen", "chkLockout", true}, {"NT security", "chkNT", true},
-      {"VI", "optTimerVI", true},             {"options", "FlatBttnOptions", true},
+      {"start", "FlatBttnStart", false},
+      {"admin", "FlatBttnAdmin", false},
+      {"Web browser", "chkProgram", false},
+      {"exit timer", "FlatBttnExit", true},
+      {"close admin", "FlatBttnClose", true},
+      {"auto start", "chkAuto", true},
+      {"lockout screen", "chkLockout", true},
+      {"NT security", "chkNT", true},
+      {"VI", "optTimerVI", true},
+      {"options", "FlatBttnOptions", true},
       {"programs IV, V and VI", "FlatBttnDown", false},
   };
   // Parked panels of other slots hold controls of the same name: the one
   // meant must be among them, and no other control of that name on show with
   // it (a label may carry the name of the box it stands for).
-  const auto findByAccessibleName = [&](const char* accessibleName, const char* objectName) -> QWidget* {
+  const auto findByAccessibleName = [&](const char* accessibleName,
+                                        const char* objectName) -> QWidget* {
     QWidget* meant = nullptr;
     for (QWidget* w : top->findChildren<QWidget*>()) {
       if (w->accessibleName() != QLatin1String(accessibleName)) continue;
       if (w->objectName() == QLatin1String(objectName)) {
         meant = w;
       } else if (qobject_cast<QLabel*>(w) == nullptr) {
-        EXPECT_FALSE(onShow(w)) << w->objectName().toStdString() << " is also called " << accessibleName;
+        EXPECT_FALSE(onShow(w)) << w->objectName().toStdString() << " is also called "
+                                << accessibleName;
       }
     }
     return meant;
@@ -145,7 +156,8 @@ TEST_F(ProgramTest, TheMainWindowShowsEachModesControlsFoundByNameAndAccessibleN
     EXPECT_EQ(top->size(), admin ? QSize(320, 318) : QSize(320, 158)) << where;
     for (const char* name : userArea) EXPECT_TRUE(onShow(named(name))) << name << ", " << where;
     // Out of view a control may not have a widget yet.
-    for (const char* name : adminArea) EXPECT_EQ(onShow(named(name)), admin) << name << ", " << where;
+    for (const char* name : adminArea)
+      EXPECT_EQ(onShow(named(name)), admin) << name << ", " << where;
     for (const auto& entry : byAccessibleName) {
       QWidget* w = findByAccessibleName(entry.accessibleName, entry.objectName);
       if (entry.adminOnly && !admin && w == nullptr) continue;
@@ -184,7 +196,8 @@ TEST_F(ProgramTest, TickingAnEntryAndPressingStartRunsTheProgramUnderTheClock) {
   // At the end of the allowance the program is ended and the timer is back.
   EXPECT_TRUE(waitUntil([&] { return !clock->isVisible(); }, std::chrono::seconds(20)));
   EXPECT_TRUE(waitUntil([&] { return top->isVisible(); }));
-  EXPECT_TRUE(waitUntil([&] { return kill(pid, 0) != 0 && errno == ESRCH; }, std::chrono::seconds(20)))
+  EXPECT_TRUE(
+      waitUntil([&] { return kill(pid, 0) != 0 && errno == ESRCH; }, std::chrono::seconds(20)))
       << "the program was ended";
 }
 

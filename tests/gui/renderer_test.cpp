@@ -2,6 +2,8 @@
 // its kind, widgets follow the model, and what a person does reaches the
 // model through the control's own setters.
 
+#include "gui/renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -17,7 +19,6 @@
 #include <string>
 
 #include "app/kestrix.h"
-#include "gui/renderer.h"
 #include "lockdown/security.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/gui/gui_test_support.h"
@@ -102,9 +103,10 @@ TEST_F(RendererTest, EveryControlHasAWidgetOfItsKindNamedAndPlacedInItsParent) {
       EXPECT_EQ(face->objectName().toStdString(), control->name()) << where;
       QWidget* parent = control->parent() ? renderer->widgetFor(*control->parent()) : top;
       EXPECT_EQ(face->parentWidget(), parent) << where;
-      const std::string expectedName = !control->accessibleName().empty() ? control->accessibleName()
-                                       : !control->caption().empty()      ? control->caption()
-                                                                          : control->name();
+      const std::string expectedName = !control->accessibleName().empty()
+                                           ? control->accessibleName()
+                                       : !control->caption().empty() ? control->caption()
+                                                                     : control->name();
       EXPECT_EQ(face->accessibleName().toStdString(), expectedName) << where;
     }
   }
@@ -130,7 +132,8 @@ TEST_F(RendererTest, WindowsTakeTheirPixelSizeFromTwipsAndFollowTheMode) {
   app->frmLogs.show();
   QWidget* logs = window(app->frmLogs);
   EXPECT_FALSE(logs->windowFlags().testFlag(Qt::FramelessWindowHint));
-  EXPECT_EQ(logs->frameGeometry().size(), QSize(app->frmLogs.width() / 15, app->frmLogs.height() / 15));
+  EXPECT_EQ(logs->frameGeometry().size(),
+            QSize(app->frmLogs.width() / 15, app->frmLogs.height() / 15));
 }
 
 TEST_F(RendererTest, WindowCaptionVisibilityAndOnTopFollowTheModel) {
@@ -185,7 +188,10 @@ TEST_F(RendererTest, ControlPropertiesFollowTheModel) {
        [&] { return widget<QPushButton>(m.FlatBttnStart)->text() == "go"; }},
       {"accessible name", [&] { m.FlatBttnStart.setAccessibleName("start the timer"); },
        [&] { return widget(m.FlatBttnStart)->accessibleName() == "start the timer"; }},
-      {"geometry", [&] { m.FlatBttnStart.setGeometry({150, 300, 450, 600}); },
+      {"geometry",
+       [&] {
+         m.FlatBttnStart.setGeometry({150, 300, 450, 600});
+       },
        [&] { return widget(m.FlatBttnStart)->geometry() == QRect(10, 20, 30, 40); }},
       {"check box value", [&] { m.chkAuto.setValue(1); },
        [&] { return widget<QCheckBox>(m.chkAuto)->isChecked(); }},
@@ -276,7 +282,8 @@ TEST_F(RendererTest, APersonsClicksAndTypingGoThroughTheSetters) {
 }
 
 TEST_F(RendererTest, PickingAnEntryWithoutTimeIsRefusedWithAMessage) {
-  for (TextBox* box : {&main().txtHours[1], &main().txtMinutes[1], &main().txtSeconds[1]}) box->setText("");
+  for (TextBox* box : {&main().txtHours[1], &main().txtMinutes[1], &main().txtSeconds[1]})
+    box->setText("");
   app->frmOptions.chkStartProgram[1].setValue(1);
   auto* entry = widget<QCheckBox>(main().chkProgram[1]);
   ASSERT_TRUE(onShow(entry));
@@ -407,7 +414,8 @@ TEST_F(RendererTest, ActivatingAWindowReachesTheModel) {
   top->activateWindow();
   EXPECT_TRUE(waitUntil([&] { return activations > 0; }));
   EXPECT_TRUE(clock.onTop());
-  EXPECT_TRUE(waitUntil([&] { return top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && top->isVisible(); }));
+  EXPECT_TRUE(waitUntil(
+      [&] { return top->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && top->isVisible(); }));
   clock.onActivate = reaction;
 }
 

@@ -116,12 +116,11 @@ TEST(QtDesktop, HelpShowsTheAdministratorsDocument) {
   EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(help->windowTitle(), QStringLiteral("Kestrix Help"));
   const QString text = help->toPlainText();
-  for (const char* topic :
-       {"usage timer", "The user area", "The administrator area", "Timers", "Notices",
-        "Restart and remain open", "Logs", "Policy", "Mute sound", "auto start",
-        "lockout screen", "NT security", "95/98 security", "no effect on a Linux desktop",
-        "~/.config/Kestrix/Kestrix.ini", "~/.local/share/Kestrix/",
-        "~/.config/autostart/kestrix.desktop"}) {
+  for (const char* topic : {"usage timer", "The user area", "The administrator area", "Timers",
+                            "Notices", "Restart and remain open", "Logs", "Policy", "Mute sound",
+                            "auto start", "lockout screen", "NT security", "95/98 security",
+                            "no effect on a Linux desktop", "~/.config/Kestrix/Kestrix.ini",
+                            "~/.local/share/Kestrix/", "~/.config/autostart/kestrix.desktop"}) {
     EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
   }
   desktop.showHelp();  // once more: the same window
@@ -173,9 +172,8 @@ TEST(QtDesktop, ForegroundRaisesTheResolvedWindow) {
   QtDesktop desktop;
   QWidget main;
   QWidget other;
-  desktop.setWindowResolver([&](const std::string& name) -> QWidget* {
-    return name == "frmKestrix" ? &main : nullptr;
-  });
+  desktop.setWindowResolver(
+      [&](const std::string& name) -> QWidget* { return name == "frmKestrix" ? &main : nullptr; });
   main.show();
   other.show();
   other.activateWindow();

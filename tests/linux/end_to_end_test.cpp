@@ -66,13 +66,16 @@ class EndToEnd : public ::testing::Test {
     main().FlatBttnStart.click();
   }
 
-  QString script(const QString& name, const QString& body) { return writeScript(home.file(name), body); }
+  QString script(const QString& name, const QString& body) {
+    return writeScript(home.file(name), body);
+  }
   QString logFile() const { return home.file("data/Kestrix/kestrix.log"); }
 };
 
 TEST_F(EndToEnd, ARunThatExpiresEndsTheProgramAndAllItStarted) {
   const QString childFile = home.file("child.pid");
-  offer(1, quoted(script("program.sh", "sleep 100 & echo $! > " + quoted(childFile) + "; sleep 100")),
+  offer(1,
+        quoted(script("program.sh", "sleep 100 & echo $! > " + quoted(childFile) + "; sleep 100")),
         "00", "3", true);
   start();
   const std::string today = linux_platform::LocaleClock().shortDate();
@@ -93,8 +96,10 @@ TEST_F(EndToEnd, ARunThatExpiresEndsTheProgramAndAllItStarted) {
   ASSERT_TRUE(log.startsWith(prefix)) << log.toStdString();
   const QLocale locale = QLocale::system();
   const QString time = log.mid(prefix.size()).chopped(2);
-  EXPECT_TRUE(locale.toTime(time, linux_platform::longTimeWithoutZone(locale.timeFormat(QLocale::LongFormat)))
-                  .isValid())
+  EXPECT_TRUE(
+      locale
+          .toTime(time, linux_platform::longTimeWithoutZone(locale.timeFormat(QLocale::LongFormat)))
+          .isValid())
       << time.toStdString();
 
   // The expiry: tick off, the window back, the program and its child gone.
@@ -157,7 +162,8 @@ TEST_F(EndToEnd, ACommandThatCannotStartSaysSoAndRunsNoTick) {
   ASSERT_EQ(closer.seen().size(), 1u);
   const SeenDialog& box = closer.seen().front();
   EXPECT_EQ(box.title, QStringLiteral("  Error!"));
-  EXPECT_TRUE(box.text.contains(QStringLiteral("/no/such/folder/kestrix-test-program"))) << box.text.toStdString();
+  EXPECT_TRUE(box.text.contains(QStringLiteral("/no/such/folder/kestrix-test-program")))
+      << box.text.toStdString();
   EXPECT_TRUE(box.text.contains(QStringLiteral("does not exist"))) << box.text.toStdString();
   EXPECT_FALSE(main().anyTickRunning());
   EXPECT_FALSE(app->timedRun.watching());
@@ -168,14 +174,15 @@ TEST_F(EndToEnd, ACommandThatCannotStartSaysSoAndRunsNoTick) {
 
 TEST_F(EndToEnd, AQuotedPathWithBlanksStarts) {
   const QString marker = home.file("arguments.txt");
-  const QString program = script("my programs/run me.sh",
-                                 "printf '%s|' \"$@\" > " + quoted(marker) + "; sleep 100");
+  const QString program =
+      script("my programs/run me.sh", "printf '%s|' \"$@\" > " + quoted(marker) + "; sleep 100");
   offer(1, quoted(program) + " \"first argument\" second", "01", "00", true);
   start();
   pickAndStart(1);
   ASSERT_TRUE(main().tickRunning(1));
   const pid_t leader = main().ProcessId;
-  EXPECT_TRUE(waitUntil([&] { return readText(marker) == QStringLiteral("first argument|second|"); }));
+  EXPECT_TRUE(
+      waitUntil([&] { return readText(marker) == QStringLiteral("first argument|second|"); }));
 
   // Leaving the program ends what it started.
   TearDown();

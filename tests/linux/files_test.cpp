@@ -81,9 +81,9 @@ TEST_F(LocalFilesTest, MoveRenamesButNeverReplaces) {
     if (c.targetThere) files.writeAll(to + "/file", "target");
     EXPECT_EQ(files.move(from, to), c.moved);
     EXPECT_EQ(files.exists(from), c.sourceThere && !c.moved);
-    EXPECT_EQ(files.readAll(to + "/file"),
-              c.moved ? std::optional<std::string>("source")
-                      : c.targetThere ? std::optional<std::string>("target") : std::nullopt);
+    EXPECT_EQ(files.readAll(to + "/file"), c.moved         ? std::optional<std::string>("source")
+                                           : c.targetThere ? std::optional<std::string>("target")
+                                                           : std::nullopt);
   }
   // A plain file, too.
   files.writeAll(at("one.txt"), "1");

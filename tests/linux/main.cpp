@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <QApplication>
-#include <QCoreApplication>
 
 #include "model/settings.h"
 #include "platform/linux/ini_settings.h"

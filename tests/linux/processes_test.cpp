@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -68,9 +67,9 @@ TEST_F(ProcessGroupsTest, ReportsTheExitCodeOnceOnTheUserInterfaceThread) {
 
 TEST_F(ProcessGroupsTest, SplitsTheCommandLineAndUsesNoShell) {
   const QString out = home.file("arguments.txt");
-  const QString program = quoted(script("dir with blanks/print args.sh",
-                                        "for a in \"$@\"; do printf '[%s]' \"$a\"; done > " +
-                                            quoted(out)));
+  const QString program =
+      quoted(script("dir with blanks/print args.sh",
+                    "for a in \"$@\"; do printf '[%s]' \"$a\"; done > " + quoted(out)));
   const struct {
     const char* arguments;
     const char* received;
@@ -113,8 +112,7 @@ TEST_F(ProcessGroupsTest, GivesTheProgramAnEmptyInputAndThisProgramsOutput) {
   ::dup2(file, STDOUT_FILENO);
   const auto launched = launch(
       quoted(script("read.sh", "if read line; then echo \"got $line\" > " + quoted(answer) +
-                                   "; else echo end > " + quoted(answer) +
-                                   "; fi; echo forwarded")),
+                                   "; else echo end > " + quoted(answer) + "; fi; echo forwarded")),
       exit);
   ::fflush(stdout);
   ::dup2(savedStdout, STDOUT_FILENO);
@@ -167,8 +165,8 @@ TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
       {"polite", "sleep 100 & echo $! > \"$1\"; wait", 128 + SIGTERM},
       {"ignores TERM", "trap '' TERM; sleep 100 & echo $! > \"$1\"; wait", 128 + SIGKILL},
       // The leader goes at once; its child ignores TERM and is left to the KILL.
-      {"leaves a stubborn child",
-       "(trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait", 128 + SIGTERM},
+      {"leaves a stubborn child", "(trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait",
+       128 + SIGTERM},
       {"exits first, child in background",
        "trap 'exit 0' TERM; (trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait", 0},
   };
@@ -177,8 +175,8 @@ TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
     const QString childFile = home.file("child.pid");
     QFile::remove(childFile);
     Exit exit;
-    const auto launched =
-        launch(quoted(script("group.sh", QString::fromUtf8(c.body))) + " " + quoted(childFile), exit);
+    const auto launched = launch(
+        quoted(script("group.sh", QString::fromUtf8(c.body))) + " " + quoted(childFile), exit);
     ASSERT_TRUE(launched.started) << launched.error;
     const auto child = waitForPidFile(childFile);
     ASSERT_TRUE(child.has_value());
@@ -226,9 +224,9 @@ TEST_F(ProcessGroupsTest, DestructionKillsEveryGroupWithoutCallingBack) {
   Exit ending;
   auto owner = std::make_unique<ProcessGroups>(10s);
   const QString body = "trap '' TERM; sleep 100 & echo $! > \"$1\"; wait";
-  const auto first = owner->launch(
-      (quoted(script("a.sh", body)) + " " + quoted(childFile)).toStdString(),
-      [&](int) { ++running.calls; });
+  const auto first =
+      owner->launch((quoted(script("a.sh", body)) + " " + quoted(childFile)).toStdString(),
+                    [&](int) { ++running.calls; });
   ASSERT_TRUE(first.started);
   const auto child = waitForPidFile(childFile);
   ASSERT_TRUE(child.has_value());
@@ -238,9 +236,8 @@ TEST_F(ProcessGroupsTest, DestructionKillsEveryGroupWithoutCallingBack) {
   owner->terminate(second.pid);  // in its (long) grace when the owner goes
 
   owner.reset();
-  EXPECT_TRUE(waitUntil([&] {
-    return processGone(first.pid) && processGone(*child) && processGone(second.pid);
-  }));
+  EXPECT_TRUE(waitUntil(
+      [&] { return processGone(first.pid) && processGone(*child) && processGone(second.pid); }));
   runEventLoop(50ms);
   EXPECT_EQ(running.calls, 0);
   EXPECT_EQ(ending.calls, 0);

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
+#include "model/settings.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <random>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <random>
 
-#include "model/settings.h"
 #include "platform/linux/ini_settings.h"
 #include "support.h"
 
@@ -50,7 +50,9 @@ const std::vector<std::string>& awkwardValues() {
   return values;
 }
 
-QString iniPath(const TempHome& home) { return home.file("config/Kestrix/Kestrix.ini"); }
+QString iniPath(const TempHome& home) {
+  return home.file("config/Kestrix/Kestrix.ini");
+}
 
 TEST(IniSettingsStore, LivesUnderTheUsersConfigFolder) {
   TempHome home;
@@ -123,7 +125,8 @@ TEST(IniSettingsStore, AFlushReplacesTheFileAsAWhole) {
   store.flush();
   // A new file renamed over the old one, not the old one rewritten in place.
   EXPECT_NE(inode(), first);
-  EXPECT_EQ(IniSettingsStore().read("TextSettings", "txtTitleText"), std::optional<std::string>("two"));
+  EXPECT_EQ(IniSettingsStore().read("TextSettings", "txtTitleText"),
+            std::optional<std::string>("two"));
 }
 
 // A writer killed at a random moment of its flushes leaves one whole

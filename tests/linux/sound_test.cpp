@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
-
 #include <sndfile.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <cmath>
 #include <cstring>
 #include <numbers>
 #include <vector>
-#include <QFile>
-#include <QFileInfo>
 
 #include "platform/linux/pulse_sound.h"
 #include "support.h"
@@ -22,7 +21,8 @@ using linux_platform::isPlayableSoundFile;
 using linux_platform::PulseSound;
 
 // A quiet tone of `seconds`, written with libsndfile.
-QString writeTone(const QString& path, double seconds, int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16) {
+QString writeTone(const QString& path, double seconds,
+                  int format = SF_FORMAT_WAV | SF_FORMAT_PCM_16) {
   SF_INFO info{};
   info.samplerate = 8000;
   info.channels = 1;
@@ -31,7 +31,8 @@ QString writeTone(const QString& path, double seconds, int format = SF_FORMAT_WA
   if (file == nullptr) return {};
   std::vector<float> samples(static_cast<std::size_t>(seconds * info.samplerate));
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = 0.1F * static_cast<float>(std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / 8000));
+    samples[i] = 0.1F * static_cast<float>(
+                            std::sin(2 * std::numbers::pi * 440 * static_cast<double>(i) / 8000));
   }
   sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
   sf_close(file);
@@ -39,7 +40,8 @@ QString writeTone(const QString& path, double seconds, int format = SF_FORMAT_WA
 }
 
 int countKestrixStreams(PulseServer& server) {
-  return static_cast<int>(server.pactl({"list", "sink-inputs"}).count(QStringLiteral("application.name = \"Kestrix\"")));
+  return static_cast<int>(server.pactl({"list", "sink-inputs"})
+                              .count(QStringLiteral("application.name = \"Kestrix\"")));
 }
 
 TEST(DefaultNoticeSound, ShipsSmallAndShort) {
@@ -121,7 +123,8 @@ TEST(PulseSoundWithoutServer, GivesUpOnAServerThatNeverAnswers) {
 class PulseSoundTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!server.running()) GTEST_SKIP() << "no private PulseAudio server: " << server.failure().toStdString();
+    if (!server.running())
+      GTEST_SKIP() << "no private PulseAudio server: " << server.failure().toStdString();
   }
   TempHome home;
   PulseServer server{home};
@@ -157,7 +160,8 @@ TEST_F(PulseSoundTest, SetsTheDefaultSinksVolumePerChannel) {
 TEST(PulseSoundMono, GetsTheMeanOfLeftAndRight) {
   TempHome home;
   PulseServer server(home, 1);
-  if (!server.running()) GTEST_SKIP() << "no private PulseAudio server: " << server.failure().toStdString();
+  if (!server.running())
+    GTEST_SKIP() << "no private PulseAudio server: " << server.failure().toStdString();
   PulseSound sound;
   sound.setWaveOutVolume(65535, 0);
   EXPECT_EQ(server.sinkVolume().at("mono"), 32768);

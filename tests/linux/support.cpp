@@ -2,8 +2,6 @@
 
 #include <signal.h>
 
-#include <cerrno>
-#include <cstdlib>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -15,14 +13,16 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTimer>
+#include <cerrno>
+#include <cstdlib>
 
 namespace kestrix::linux_test {
 
 TempHome::TempHome() {
   const QString root = dir_.path();
   for (const char* folder : {"home", "config", "data", "runtime"}) QDir(root).mkpath(folder);
-  QFile::setPermissions(root + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                               QFileDevice::ExeOwner);
+  QFile::setPermissions(root + "/runtime",
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   setEnv("HOME", root + "/home");
   setEnv("XDG_CONFIG_HOME", root + "/config");
   setEnv("XDG_DATA_HOME", root + "/data");
@@ -106,14 +106,18 @@ bool processGone(pid_t pid) {
   return close >= 0 && stat.mid(close + 2, 1) == QStringLiteral("Z");
 }
 
-QString quoted(const QString& path) { return u'"' + path + u'"'; }
+QString quoted(const QString& path) {
+  return u'"' + path + u'"';
+}
 
 ModalCloser::ModalCloser(Answer answer) : answer_(std::move(answer)), timer_(new QTimer) {
   QObject::connect(timer_, &QTimer::timeout, [this] { look(); });
   timer_->start(30);
 }
 
-ModalCloser::~ModalCloser() { delete timer_; }
+ModalCloser::~ModalCloser() {
+  delete timer_;
+}
 
 void ModalCloser::look() {
   QWidget* modal = QApplication::activeModalWidget();
@@ -159,9 +163,9 @@ PulseServer::PulseServer(TempHome& home, int sinkChannels) {
                            ? QStringLiteral("sink_name=kestrix_test channels=1 channel_map=mono")
                            : QStringLiteral("sink_name=kestrix_test");
   server_.start(QStringLiteral("pulseaudio"),
-                {"-n", "--daemonize=no", "--system=false", "--exit-idle-time=-1",
-                 "--disallow-exit", "--use-pid-file=no", "--disallow-module-loading=no",
-                 "--log-target=stderr", "--load=module-null-sink " + sink,
+                {"-n", "--daemonize=no", "--system=false", "--exit-idle-time=-1", "--disallow-exit",
+                 "--use-pid-file=no", "--disallow-module-loading=no", "--log-target=stderr",
+                 "--load=module-null-sink " + sink,
                  "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_});
   if (!server_.waitForStarted()) {
     failure_ = QStringLiteral("pulseaudio could not be started: ") + server_.errorString();
@@ -169,12 +173,13 @@ PulseServer::PulseServer(TempHome& home, int sinkChannels) {
   }
   home.setEnv("PULSE_SERVER", serverAddress());
   running_ = waitUntil([this] {
-    return server_.state() != QProcess::Running ||
-           (QFileInfo::exists(socket_) && !pactl({"info"}).isEmpty());
-  }) && server_.state() == QProcess::Running;
+               return server_.state() != QProcess::Running ||
+                      (QFileInfo::exists(socket_) && !pactl({"info"}).isEmpty());
+             }) &&
+             server_.state() == QProcess::Running;
   if (!running_) {
-    failure_ = QStringLiteral("pulseaudio did not come up: ") +
-               QString::fromLocal8Bit(server_.readAll());
+    failure_ =
+        QStringLiteral("pulseaudio did not come up: ") + QString::fromLocal8Bit(server_.readAll());
   }
 }
 
@@ -212,6 +217,8 @@ std::map<QString, long> PulseServer::sinkVolume() {
   return volumes;
 }
 
-QString selfPath() { return QCoreApplication::applicationFilePath(); }
+QString selfPath() {
+  return QCoreApplication::applicationFilePath();
+}
 
 }  // namespace kestrix::linux_test

@@ -6,17 +6,16 @@
 
 #include <sys/types.h>
 
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
 #include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <QByteArray>
-#include <QProcess>
-#include <QString>
-#include <QTemporaryDir>
 
 class QTimer;
 class QWidget;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <QCoreApplication>
@@ -35,7 +34,8 @@ TEST(DesktopExecArgument, QuotesByTheDesktopEntryRules) {
       {"/odd/100%", R"("/odd/100%%")"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(linux_platform::desktopExecArgument(QString::fromUtf8(c.path)), QString::fromUtf8(c.exec))
+    EXPECT_EQ(linux_platform::desktopExecArgument(QString::fromUtf8(c.path)),
+              QString::fromUtf8(c.exec))
         << c.path;
   }
 }
@@ -61,7 +61,8 @@ TEST(XdgAutoStart, WritesTheEntryAndEmptiesItWithoutDeleting) {
   EXPECT_FALSE(lines.contains(QStringLiteral("Hidden=false")));
 
   autoStart.setRunValue("/usr/bin/kestrix");
-  EXPECT_TRUE(readText(entry).contains(QStringLiteral("Exec=\"/usr/bin/kestrix\"\nHidden=false\n")));
+  EXPECT_TRUE(
+      readText(entry).contains(QStringLiteral("Exec=\"/usr/bin/kestrix\"\nHidden=false\n")));
 }
 
 TEST(XdgAutoStart, FollowsHomeWithoutXdgConfigHome) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QThread>
@@ -91,9 +91,9 @@ TEST(LongTimeFormat, DropsTheZoneAndKeepsSeconds) {
 
 TEST(LongTimeFormat, EveryLocaleStillReadsBackWithSeconds) {
   const QTime time(13, 4, 5);
-  for (const char* name : {"C", "en_US", "en_GB", "de_DE", "fr_FR", "fr_CA", "es_ES", "it_IT",
-                           "pt_BR", "ru_RU", "ja_JP", "zh_CN", "ko_KR", "ar_EG", "fa_IR", "hi_IN",
-                           "he_IL", "tr_TR", "fi_FI", "sv_SE"}) {
+  for (const char* name :
+       {"C",     "en_US", "en_GB", "de_DE", "fr_FR", "fr_CA", "es_ES", "it_IT", "pt_BR", "ru_RU",
+        "ja_JP", "zh_CN", "ko_KR", "ar_EG", "fa_IR", "hi_IN", "he_IL", "tr_TR", "fi_FI", "sv_SE"}) {
     const QLocale locale(QString::fromLatin1(name));
     const QString format = longTimeWithoutZone(locale.timeFormat(QLocale::LongFormat));
     QString fields = format;

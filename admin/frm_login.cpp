@@ -25,7 +25,7 @@ void layoutCredentials(Window& window, Label& userLabel, TextBox& user, Label& p
 
 FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", "Admin Login"), app_(app) {
   layoutCredentials(*this, lblUsername, txtUsername, lblPassword, txtPassword);
-  txtPassword.masked = true;
+  txtPassword.setMasked(true);
   FlatBttnEnter.setGeometry({1300, 1080, 900, 300});
   FlatBttnEnter.setCaption("enter");
   FlatBttnClose.setGeometry({2400, 1080, 900, 300});

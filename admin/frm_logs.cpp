@@ -41,9 +41,9 @@ FrmLogs::FrmLogs(Kestrix& app)
     picLogs[slot].setVisible(slot == 1);
     TextBox& view = txtLogs[slot];
     view.setGeometry({60, 60, 3780, 2200});
-    view.multiLine = true;
-    view.readOnly = true;
-    view.scrollBar = true;
+    view.setMultiLine(true);
+    view.setReadOnly(true);
+    view.setScrollBar(true);
     view.setAccessibleName(slotCaption("logs", slot));
     lblTotal[slot].setGeometry({60, 2330, 1100, 220});
     lblTotal[slot].setCaption("total entries");

@@ -28,7 +28,7 @@ FrmMessage::FrmMessage(Kestrix& app)
         {slot == 1 ? kPanelLeft : kParkedLeft, kPanelTop, 4300, 1800});
     picCustomMessage[slot].setVisible(slot == 1);
     txtMessage[slot].setGeometry({60, 60, 3930, 1000});
-    txtMessage[slot].multiLine = true;
+    txtMessage[slot].setMultiLine(true);
     txtMessage[slot].setAccessibleName(slotCaption("custom message", slot));
     FlatBttnClear[slot].setGeometry({60, 1200, 900, 280});
     FlatBttnClear[slot].setCaption("clear");

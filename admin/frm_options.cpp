@@ -111,7 +111,7 @@ void FrmOptions::layout() {
     const auto heading = [](Label& label, const char* caption) {
       label.setGeometry({60, 30, 1300, 220});
       label.setCaption(caption);
-      label.font.bold = true;
+      label.setFont({.bold = true});
     };
     heading(lblProgramHeading[slot], "program");
     txtProgram[slot].setGeometry({60, 250, 1300, 280});

@@ -17,8 +17,8 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
   txtPolicyTitle.setText("General Use Policy");
   txtPolicyTitle.setAccessibleName("title");
   txtPolicy.setGeometry({120, 440, 4480, 1400});
-  txtPolicy.multiLine = true;
-  txtPolicy.scrollBar = true;
+  txtPolicy.setMultiLine(true);
+  txtPolicy.setScrollBar(true);
   txtPolicy.setAccessibleName("policy text");
   chkPolicy.setGeometry({120, 1950, 1200, 220});
   chkPolicy.setCaption("activate");
@@ -32,14 +32,14 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
   picPolicy2.setGeometry({0, 0, 4800, 2500});
   picPolicy2.setVisible(false);
   txtPolicy2.setGeometry({120, 100, 4480, 1750});
-  txtPolicy2.multiLine = true;
-  txtPolicy2.readOnly = true;
-  txtPolicy2.scrollBar = true;
-  txtPolicy2.bordered = false;
+  txtPolicy2.setMultiLine(true);
+  txtPolicy2.setReadOnly(true);
+  txtPolicy2.setScrollBar(true);
+  txtPolicy2.setBordered(false);
   txtPolicy2.setAccessibleName("policy");
   FlatBttnOk.setGeometry({1950, 1950, 900, 300});
   FlatBttnOk.setCaption("ok");
-  FlatBttnOk.font.bold = true;
+  FlatBttnOk.setFont({.bold = true});
 
   FlatBttnOk.onClick = [this] {
     if (app_.frmKestrix.isAdminMode()) {

@@ -18,11 +18,11 @@ FrmAbout::FrmAbout(Kestrix& app)
   }
   lblProduct.setGeometry({240, 1140, 4230, 420});
   lblProduct.setCaption("Kestrix");
-  lblProduct.font = {.bold = true, .pointSize = 16};
-  lblProduct.centred = true;
+  lblProduct.setFont({.bold = true, .pointSize = 16});
+  lblProduct.setCentred(true);
   lblVersion.setGeometry({240, 1620, 4230, 600});
   lblVersion.setCaption("A usage timer for shared workstations.\nVersion 1.0");
-  lblVersion.centred = true;
+  lblVersion.setCentred(true);
   FlatBttnClose.setGeometry({1905, 2490, 900, 300});
   FlatBttnClose.setCaption("close");
 

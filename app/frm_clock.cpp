@@ -13,8 +13,8 @@ FrmClock::FrmClock(Kestrix& app) : Window("frmClock", "Kestrix"), app_(app) {
   setOnTop(true);
   lblClock.setGeometry({0, 0, 825, 195});
   lblClock.setCaption(std::string(kZeroTime));
-  lblClock.font.bold = true;
-  lblClock.centred = true;
+  lblClock.setFont({.bold = true});
+  lblClock.setCentred(true);
   onActivate = [this] { setOnTop(true); };
 }
 

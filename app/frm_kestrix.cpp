@@ -59,11 +59,11 @@ void FrmKestrix::layout() {
   imgLogo.setGeometry({120, 60, 2700, 420});
   Label2.setGeometry({120, 500, 2700, 220});
   Label2.setCaption("a usage timer by the Kestrix team");
-  Label2.handCursor = true;
+  Label2.setHandCursor(true);
 
   for (Panel* page : {&picPrograms, &picPrograms2}) {
     page->setGeometry({120, 780, 3300, 1020});
-    page->bordered = true;
+    page->setBordered(true);
   }
   picPrograms2.setVisible(false);
   for (int slot : kSlots) {
@@ -87,7 +87,7 @@ void FrmKestrix::layout() {
   FlatBttnDown.setAccessibleName("programs IV, V and VI");
   FlatBttnStart.setGeometry({3960, 780, 720, 360});
   FlatBttnStart.setCaption("start");
-  FlatBttnStart.font.bold = true;
+  FlatBttnStart.setFont({.bold = true});
   FlatBttnAdmin.setGeometry({3960, 1260, 720, 360});
   FlatBttnAdmin.setCaption("admin");
 
@@ -96,26 +96,26 @@ void FrmKestrix::layout() {
     picMessage[slot].setVisible(false);
     TextBox& custom = txtCustomMessage[slot];
     custom.setGeometry({60, 40, 3600, 920});
-    custom.multiLine = true;
-    custom.readOnly = true;
-    custom.bordered = false;
+    custom.setMultiLine(true);
+    custom.setReadOnly(true);
+    custom.setBordered(false);
     custom.setAccessibleName("message");
     TextBox& fixed = txtTimeRemaining[slot];
     fixed.setGeometry({60, 180, 3600, 300});
-    fixed.readOnly = true;
-    fixed.bordered = false;
+    fixed.setReadOnly(true);
+    fixed.setBordered(false);
     fixed.setAccessibleName("time remaining");
     fixed.setText("There are 15 minutes remaining!");
     FlatBttnOk[slot].setGeometry({1560, 1020, 600, 270});
     FlatBttnOk[slot].setCaption("ok");
-    FlatBttnOk[slot].font.bold = true;
+    FlatBttnOk[slot].setFont({.bold = true});
   }
 
   // Administrator area.
   fraTimers.setGeometry({120, 2400, 2520, 1300});
   lblTimers.setGeometry({1900, 2430, 600, 200});
   lblTimers.setCaption("timers");
-  lblTimers.font.bold = true;
+  lblTimers.setFont({.bold = true});
   for (int slot : kSlots) {
     optTimer[slot].setGeometry({1950, 2640 + (slot - 1) * 170, 600, 170});
     optTimer[slot].setCaption(slotLabel(slot));
@@ -123,11 +123,11 @@ void FrmKestrix::layout() {
     picTimer[slot].setGeometry({slot == 1 ? 160 : kParkedLeft, 2400, 1700, 1280});
     lblTimerCaption[slot].setGeometry({60, 40, 1500, 220});
     lblTimerCaption[slot].setCaption("timer " + slotLabel(slot));
-    lblTimerCaption[slot].font.bold = true;
+    lblTimerCaption[slot].setFont({.bold = true});
     const TimeEntry entry = timeEntry(slot);
     entry.layout({60, 300, 480, 360}, 540, 680, "timer " + slotLabel(slot) + " ");
     for (TextBox* box : entry.boxes)
-      box->font = {.bold = true, .fixedPitch = true, .pointSize = 12};
+      box->setFont({.bold = true, .fixedPitch = true, .pointSize = 12});
     lblCounter[slot].setCaption(std::string(kZeroTime));
     lblCounter[slot].setVisible(false);
     FlatBttnOptions[slot].setGeometry({60, 930, 900, 290});
@@ -137,7 +137,7 @@ void FrmKestrix::layout() {
   fraSecurity.setGeometry({120, 3740, 2520, 960});
   lblSecurityGroup.setGeometry({200, 3770, 1000, 200});
   lblSecurityGroup.setCaption("security");
-  lblSecurityGroup.font.bold = true;
+  lblSecurityGroup.setFont({.bold = true});
   const struct {
     Control& control;
     Rect where;
@@ -188,7 +188,7 @@ void FrmKestrix::layout() {
   for (const auto& part : nameParts) {
     part.button.setGeometry({3860, nameTop, 820, 420});
     part.button.setCaption(part.caption);
-    part.button.font = {.bold = true, .pointSize = 14};
+    part.button.setFont({.bold = true, .pointSize = 14});
     part.button.setEnabled(false);
     nameTop += 480;
   }
@@ -223,7 +223,7 @@ void FrmKestrix::connectReactions() {
   };
   chkSecurity.onClick = [this] { SecurityClicked(app_); };
   lblSecurity.onClick = [this] {
-    if (lblSecurity.handCursor) app_.frmSecurity.show();
+    if (lblSecurity.handCursor()) app_.frmSecurity.show();
   };
 
   FlatBttnAbout.onClick = [this] { app_.frmAbout.showBox(); };

@@ -516,7 +516,7 @@ struct Renderer::Impl {
       }
       case ControlKind::TextBox: {
         auto& model = static_cast<TextBox&>(control);
-        if (model.multiLine) {
+        if (model.multiLine()) {
           auto* area = new TextArea;
           area->setParent(parent);
           area->document()->setDocumentMargin(2);  // the boxes were laid out with a thin margin
@@ -585,7 +585,7 @@ struct Renderer::Impl {
   void typedInArea(TextBox& model, QPlainTextEdit& area) {
     QString typed = area.toPlainText();
     // The length limit holds for typing only: text set by the system stays.
-    if (model.maxLength > 0 && typed.size() > model.maxLength &&
+    if (model.maxLength() > 0 && typed.size() > model.maxLength() &&
         typed.size() > displayText(model.text()).size()) {
       resync(model);
       return;
@@ -607,14 +607,14 @@ struct Renderer::Impl {
 
   QFont fontFor(const Control& control) const {
     QFont font = baseFont;
-    if (control.font.fixedPitch) {
+    if (control.font().fixedPitch) {
       font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
                         QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
       font.setStyleHint(QFont::Monospace);
     }
     font.setPixelSize(
-        pointsToPixels(control.font.pointSize > 0 ? control.font.pointSize : kDefaultPoints));
-    font.setBold(control.font.bold);
+        pointsToPixels(control.font().pointSize > 0 ? control.font().pointSize : kDefaultPoints));
+    font.setBold(control.font().bold);
     return font;
   }
 
@@ -640,11 +640,11 @@ struct Renderer::Impl {
     if (w->toolTip() != tip) w->setToolTip(tip);
     const QFont font = fontFor(c);
     if (w->font() != font) w->setFont(font);
-    if (cv.appliedColor.value_or(0) != c.textColor) {
-      cv.appliedColor = c.textColor;
+    if (cv.appliedColor.value_or(0) != c.textColor()) {
+      cv.appliedColor = c.textColor();
       QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
-      if (c.textColor != 0) {
-        const QColor color = toColor(c.textColor);
+      if (c.textColor() != 0) {
+        const QColor color = toColor(c.textColor());
         for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
           palette.setColor(QPalette::Active, role, color);
           palette.setColor(QPalette::Inactive, role, color);
@@ -682,9 +682,9 @@ struct Renderer::Impl {
         auto* label = static_cast<QLabel*>(w);
         const QString text = displayText(c.caption());
         if (label->text() != text) label->setText(text);
-        label->setAlignment(model.centred ? (Qt::AlignHCenter | Qt::AlignTop)
-                                          : (Qt::AlignLeft | Qt::AlignTop));
-        if (model.handCursor) {
+        label->setAlignment(model.centred() ? (Qt::AlignHCenter | Qt::AlignTop)
+                                            : (Qt::AlignLeft | Qt::AlignTop));
+        if (model.handCursor()) {
           label->setCursor(Qt::PointingHandCursor);
         } else {
           label->unsetCursor();
@@ -700,15 +700,15 @@ struct Renderer::Impl {
       }
       case ControlKind::Panel: {
         auto* frame = static_cast<QFrame*>(w);
-        const int style = static_cast<Panel&>(c).bordered ? (QFrame::StyledPanel | QFrame::Sunken)
-                                                          : QFrame::NoFrame;
+        const int style = static_cast<Panel&>(c).bordered() ? (QFrame::StyledPanel | QFrame::Sunken)
+                                                            : QFrame::NoFrame;
         if (frame->frameStyle() != style) frame->setFrameStyle(style);
         break;
       }
       case ControlKind::Frame: {
         auto* frame = static_cast<QFrame*>(w);
-        const int style = static_cast<Frame&>(c).raised ? (QFrame::Panel | QFrame::Raised)
-                                                        : (QFrame::Box | QFrame::Sunken);
+        const int style = static_cast<Frame&>(c).raised() ? (QFrame::Panel | QFrame::Raised)
+                                                          : (QFrame::Box | QFrame::Sunken);
         if (frame->frameStyle() != style) frame->setFrameStyle(style);
         break;
       }
@@ -717,8 +717,8 @@ struct Renderer::Impl {
       case ControlKind::Gradient: {
         auto& model = static_cast<Gradient&>(c);
         auto* gradient = static_cast<GradientWidget*>(w);
-        gradient->from = toColor(model.from);
-        gradient->to = toColor(model.to);
+        gradient->from = toColor(model.from());
+        gradient->to = toColor(model.to());
         gradient->update();
         break;
       }
@@ -733,33 +733,34 @@ struct Renderer::Impl {
     const QString text = displayText(model.text());
     if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
       if (area->toPlainText() != text) area->setPlainText(text);
-      area->setReadOnly(model.readOnly);
-      area->setFrameShape(model.bordered ? QFrame::StyledPanel : QFrame::NoFrame);
-      area->setVerticalScrollBarPolicy(model.scrollBar ? Qt::ScrollBarAsNeeded
-                                                       : Qt::ScrollBarAlwaysOff);
+      area->setReadOnly(model.readOnly());
+      area->setFrameShape(model.bordered() ? QFrame::StyledPanel : QFrame::NoFrame);
+      area->setVerticalScrollBarPolicy(model.scrollBar() ? Qt::ScrollBarAsNeeded
+                                                         : Qt::ScrollBarAlwaysOff);
       area->setBackgroundVisible(false);
       plainLook(model, area);
       return;
     }
     auto* edit = static_cast<QLineEdit*>(w);
     // The limit stops typing; it never cuts a text the system has set.
-    const int limit =
-        model.maxLength > 0 ? std::max<int>(model.maxLength, static_cast<int>(text.size())) : 32767;
+    const int limit = model.maxLength() > 0
+                          ? std::max<int>(model.maxLength(), static_cast<int>(text.size()))
+                          : 32767;
     if (edit->maxLength() != limit) edit->setMaxLength(limit);
     if (edit->text() != text) {
       const int cursor = edit->cursorPosition();
       edit->setText(text);
       edit->setCursorPosition(std::min<int>(cursor, static_cast<int>(text.size())));
     }
-    edit->setReadOnly(model.readOnly);
-    edit->setEchoMode(model.masked ? QLineEdit::Password : QLineEdit::Normal);
-    edit->setFrame(model.bordered);
+    edit->setReadOnly(model.readOnly());
+    edit->setEchoMode(model.masked() ? QLineEdit::Password : QLineEdit::Normal);
+    edit->setFrame(model.bordered());
     plainLook(model, edit);
   }
 
   // A read-only box without a border reads like text on the window.
   static void plainLook(const TextBox& model, QWidget* w) {
-    const bool plain = model.readOnly && !model.bordered;
+    const bool plain = model.readOnly() && !model.bordered();
     QPalette palette = w->palette();
     const QColor base =
         plain ? palette.color(QPalette::Window) : QApplication::palette().color(QPalette::Base);

@@ -8,23 +8,23 @@ FrmLockout::FrmLockout(Kestrix& app) : Window("frmLockout", ""), app_(app) {
   style = {.titleBar = false, .showInTaskbar = false, .movable = false};
   setOnTop(true);
   Picture1.setGeometry({0, 0, 4400, 2600});
-  Picture1.bordered = true;
+  Picture1.setBordered(true);
   Command1.setGeometry({60, 60, 4280, 2480});
   Command1.setEnabled(false);
   Picture2.setGeometry({180, 180, 4040, 2240});
   Image1.setGeometry({670, 120, 2700, 420});
   lblHeading.setGeometry({120, 700, 3800, 300});
   lblHeading.setCaption("Lockout Screen");
-  lblHeading.font = {.bold = true, .pointSize = 10};
-  lblHeading.centred = true;
+  lblHeading.setFont({.bold = true, .pointSize = 10});
+  lblHeading.setCentred(true);
   lblNotice.setGeometry({120, 1080, 3800, 500});
   lblNotice.setCaption("Please contact the System\nAdministrator for access!");
-  lblNotice.font.bold = true;
-  lblNotice.textColor = rgb(0, 0, 120);
-  lblNotice.centred = true;
+  lblNotice.setFont({.bold = true});
+  lblNotice.setTextColor(rgb(0, 0, 120));
+  lblNotice.setCentred(true);
   FlatBttnAdmin2.setGeometry({1570, 1750, 900, 300});
   FlatBttnAdmin2.setCaption("admin");
-  FlatBttnAdmin2.font.bold = true;
+  FlatBttnAdmin2.setFont({.bold = true});
 
   FlatBttnAdmin2.onClick = [this] {
     app_.frmLogin.show();

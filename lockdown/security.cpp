@@ -9,9 +9,8 @@ constexpr int kAutoStartHelpTopic = 800;
 }
 
 void setSecurityLabelLook(FrmKestrix& main, bool active) {
-  main.lblSecurity.textColor = active ? rgb(95, 95, 95) : 0;
-  main.lblSecurity.handCursor = active;
-  main.lblSecurity.changed.emit();
+  main.lblSecurity.setTextColor(active ? rgb(95, 95, 95) : 0);
+  main.lblSecurity.setHandCursor(active);
 }
 
 void AutoStartClicked(Kestrix& app) {

@@ -135,9 +135,9 @@ Image::Image(Window& owner, std::string name, std::string picture, Panel* parent
     : Control(owner, std::move(name), ControlKind::Image, parent), picture_(std::move(picture)) {}
 
 Gradient::Gradient(Window& owner, std::string name, std::uint32_t from, std::uint32_t to)
-    : Control(owner, std::move(name), ControlKind::Gradient, nullptr), from(from), to(to) {}
+    : Control(owner, std::move(name), ControlKind::Gradient, nullptr), from_(from), to_(to) {}
 
 Frame::Frame(Window& owner, std::string name, Panel* parent, bool raised)
-    : Control(owner, std::move(name), ControlKind::Frame, parent), raised(raised) {}
+    : Control(owner, std::move(name), ControlKind::Frame, parent), raised_(raised) {}
 
 }  // namespace kestrix

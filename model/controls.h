@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/signal.h"
@@ -47,6 +48,7 @@ struct Font {
   bool bold = false;
   bool fixedPitch = false;
   int pointSize = 0;  // 0: the window's default size
+  bool operator==(const Font&) const = default;
 };
 
 class Control {
@@ -75,8 +77,10 @@ class Control {
   // The caption shown on or beside the control (label text, button caption).
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
-  Font font;
-  std::uint32_t textColor = 0;  // RGB; 0 is the default (black)
+  const Font& font() const { return font_; }
+  void setFont(Font font) { assign(font_, font); }
+  std::uint32_t textColor() const { return textColor_; }  // RGB; 0 is the default (black)
+  void setTextColor(std::uint32_t color) { assign(textColor_, color); }
   // What a screen reader calls the control when its caption does not say it
   // (a text box named by its label, a button without caption).
   const std::string& accessibleName() const { return accessibleName_; }
@@ -87,6 +91,13 @@ class Control {
 
  protected:
   void notify() { changed.emit(); }
+  // Sets a drawn property and tells the observers, only when it changes.
+  template <class T>
+  void assign(T& field, T value) {
+    if (field == value) return;
+    field = std::move(value);
+    notify();
+  }
   virtual void enabledChanged() {}
 
  private:
@@ -100,12 +111,18 @@ class Control {
   std::string caption_;
   std::string accessibleName_;
   Rect geometry_;
+  Font font_;
+  std::uint32_t textColor_ = 0;
 };
 
 class Panel : public Control {
  public:
   Panel(Window& owner, std::string name, Panel* parent = nullptr);
-  bool bordered = false;
+  bool bordered() const { return bordered_; }
+  void setBordered(bool bordered) { assign(bordered_, bordered); }
+
+ private:
+  bool bordered_ = false;
 };
 
 // A check box: value 0 unchecked, 1 checked; a box counts as set only at 1.
@@ -159,15 +176,29 @@ class TextBox : public Control {
   std::function<void()> onChange;
   std::function<void()> onClick;
 
-  int maxLength = 0;  // characters a person may type; 0 is no limit
-  bool multiLine = false;
-  bool masked = false;  // every character shown as "*"
-  bool readOnly = false;
-  bool scrollBar = false;
-  bool bordered = true;
+  // Characters a person may type; 0 is no limit.
+  int maxLength() const { return maxLength_; }
+  void setMaxLength(int length) { assign(maxLength_, length); }
+  bool multiLine() const { return multiLine_; }
+  void setMultiLine(bool multiLine) { assign(multiLine_, multiLine); }
+  // Every character shown as "*".
+  bool masked() const { return masked_; }
+  void setMasked(bool masked) { assign(masked_, masked); }
+  bool readOnly() const { return readOnly_; }
+  void setReadOnly(bool readOnly) { assign(readOnly_, readOnly); }
+  bool scrollBar() const { return scrollBar_; }
+  void setScrollBar(bool scrollBar) { assign(scrollBar_, scrollBar); }
+  bool bordered() const { return bordered_; }
+  void setBordered(bool bordered) { assign(bordered_, bordered); }
 
  private:
   std::string text_;
+  int maxLength_ = 0;
+  bool multiLine_ = false;
+  bool masked_ = false;
+  bool readOnly_ = false;
+  bool scrollBar_ = false;
+  bool bordered_ = true;
 };
 
 class Label : public Control {
@@ -177,8 +208,14 @@ class Label : public Control {
     if (onClick) onClick();
   }
   std::function<void()> onClick;
-  bool centred = false;
-  bool handCursor = false;
+  bool centred() const { return centred_; }
+  void setCentred(bool centred) { assign(centred_, centred); }
+  bool handCursor() const { return handCursor_; }
+  void setHandCursor(bool handCursor) { assign(handCursor_, handCursor); }
+
+ private:
+  bool centred_ = false;
+  bool handCursor_ = false;
 };
 
 // A flat push button; a disabled one ignores clicks.
@@ -223,14 +260,25 @@ class Image : public Control {
 class Gradient : public Control {
  public:
   Gradient(Window& owner, std::string name, std::uint32_t from, std::uint32_t to);
-  std::uint32_t from;
-  std::uint32_t to;
+  std::uint32_t from() const { return from_; }
+  std::uint32_t to() const { return to_; }
+  void setColors(std::uint32_t from, std::uint32_t to) {
+    assign(from_, from);
+    assign(to_, to);
+  }
+
+ private:
+  std::uint32_t from_;
+  std::uint32_t to_;
 };
 
 class Frame : public Control {
  public:
   Frame(Window& owner, std::string name, Panel* parent = nullptr, bool raised = false);
-  bool raised;
+  bool raised() const { return raised_; }
+
+ private:
+  bool raised_;
 };
 
 // RGB in the byte order the system stores colours (red in the low byte).

@@ -9,7 +9,7 @@ void TimeEntry::layout(Rect firstBox, int step, int labelTop,
     Rect where = firstBox;
     where.left += static_cast<int>(part) * step;
     boxes[part]->setGeometry(where);
-    boxes[part]->maxLength = 2;
+    boxes[part]->setMaxLength(2);
     boxes[part]->setText("00");
     boxes[part]->setAccessibleName(accessiblePrefix + kCaptions[part]);
     labels[part]->setGeometry({where.left, labelTop, where.width, 200});

@@ -390,9 +390,7 @@ TEST_F(RendererTest, PicturesAndGradientsAreDrawn) {
   FrmAbout& about = app->frmAbout;
   about.showBox();
   QWidget* top = window(about);
-  about.ARGradient1.from = rgb(200, 0, 0);  // red in the low byte
-  about.ARGradient1.to = rgb(0, 0, 200);
-  about.ARGradient1.changed.emit();
+  about.ARGradient1.setColors(rgb(200, 0, 0), rgb(0, 0, 200));  // red in the low byte
   EXPECT_TRUE(near(pixelAt(top, QPoint(2, 1)), QColor(200, 0, 0), 20));
   EXPECT_TRUE(near(pixelAt(top, QPoint(2, top->height() - 2)), QColor(0, 0, 200), 20));
 }

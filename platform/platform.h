@@ -102,6 +102,13 @@ struct ScreenSize {
 inline constexpr int kMouseRightButtonUp = 517;
 inline constexpr int kMouseLeftButtonUp = 514;
 
+// A program the administrator chose to run: the command line that starts it
+// and, when the desktop knows one, its name.
+struct ProgramChoice {
+  std::string commandLine;
+  std::string title;
+};
+
 // The desktop around the program's own windows.
 class Desktop {
  public:
@@ -112,6 +119,12 @@ class Desktop {
   virtual std::optional<std::string> openFileDialog(const std::string& title,
                                                     const std::string& filterName,
                                                     const std::string& pattern) = 0;
+  // Lets the administrator choose a program: one of the desktop's installed
+  // applications or an executable file. Nothing when cancelled.
+  virtual std::optional<ProgramChoice> chooseProgram(const std::string& title) = 0;
+  // Lets the administrator choose a sound file that `Sound::play` reads.
+  // Nothing when cancelled.
+  virtual std::optional<std::string> chooseSound(const std::string& title) = 0;
   // The help document's contents view, and one short popup topic.
   virtual void showHelp() = 0;
   virtual void showHelpPopup(int topic) = 0;

@@ -1,6 +1,7 @@
 #include "platform/fake/fake_platform.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kestrix::fake {
 
@@ -155,6 +156,16 @@ std::optional<std::string> FakeDesktop::openFileDialog(const std::string& title,
   auto answer = nextFileAnswer;
   nextFileAnswer.reset();
   return answer;
+}
+
+std::optional<platform::ProgramChoice> FakeDesktop::chooseProgram(const std::string& title) {
+  events_.push_back("program dialog " + title);
+  return std::exchange(nextProgramAnswer, std::nullopt);
+}
+
+std::optional<std::string> FakeDesktop::chooseSound(const std::string& title) {
+  events_.push_back("sound dialog " + title);
+  return std::exchange(nextSoundAnswer, std::nullopt);
 }
 
 void FakeDesktop::addTrayIcon(const std::string& tip, std::function<void(int)> onMouse) {

@@ -133,6 +133,8 @@ class FakeDesktop : public platform::Desktop {
                   platform::MessageIcon icon) override;
   std::optional<std::string> openFileDialog(const std::string& title, const std::string& filterName,
                                             const std::string& pattern) override;
+  std::optional<platform::ProgramChoice> chooseProgram(const std::string& title) override;
+  std::optional<std::string> chooseSound(const std::string& title) override;
   void showHelp() override { events_.push_back("help"); }
   void showHelpPopup(int topic) override {
     events_.push_back("help popup " + std::to_string(topic));
@@ -150,6 +152,8 @@ class FakeDesktop : public platform::Desktop {
   };
   std::vector<Message> messages;
   std::optional<std::string> nextFileAnswer;  // the next dialog's answer; nothing cancels
+  std::optional<platform::ProgramChoice> nextProgramAnswer;
+  std::optional<std::string> nextSoundAnswer;
   std::optional<int> nextMenuAnswer;
   std::vector<std::vector<std::string>> menus;
   std::optional<std::string> trayTip;

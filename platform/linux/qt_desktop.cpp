@@ -85,6 +85,16 @@ std::optional<std::string> QtDesktop::openFileDialog(const std::string& title,
   return chosen.toStdString();
 }
 
+std::optional<platform::ProgramChoice> QtDesktop::chooseProgram(const std::string& title) {
+  auto path = openFileDialog(title, "Programs", "*");
+  if (!path) return std::nullopt;
+  return platform::ProgramChoice{*path, {}};
+}
+
+std::optional<std::string> QtDesktop::chooseSound(const std::string& title) {
+  return openFileDialog(title, "Sound Files", "*.wav *.ogg *.oga *.flac");
+}
+
 void QtDesktop::showHelp() {
   if (help_ == nullptr) {
     help_ = new QTextBrowser;

@@ -27,6 +27,8 @@ class QtDesktop : public platform::Desktop {
                   platform::MessageIcon icon) override;
   std::optional<std::string> openFileDialog(const std::string& title, const std::string& filterName,
                                             const std::string& pattern) override;
+  std::optional<platform::ProgramChoice> chooseProgram(const std::string& title) override;
+  std::optional<std::string> chooseSound(const std::string& title) override;
   void showHelp() override;
   void showHelpPopup(int topic) override;
   // Quietly does nothing where the desktop has no notification area.

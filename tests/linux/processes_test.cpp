@@ -192,6 +192,75 @@ TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
   }
 }
 
+// Programs that try to leave their run: each writes the pid of the process
+// that escapes into $1. The end of the run ends them all.
+TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
+  const struct {
+    const char* name;
+    const char* body;
+  } cases[] = {
+      {"a child in a session of its own", "setsid sleep 100 & echo $! > \"$1\"; wait"},
+      {"a child in a process group of its own",
+       "perl -e 'setpgrp(0, 0); exec \"sleep\", \"100\"' & echo $! > \"$1\"; wait"},
+      {"a double fork whose grandchild leaves the session",
+       "(setsid sh -c 'trap \"\" TERM; exec sleep 100' & echo $! > \"$1\"); wait"},
+      {"a launcher that exits at once", "(setsid sleep 100 & echo $! > \"$1\"); exit 0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString escapeeFile = home.file("escapee.pid");
+    QFile::remove(escapeeFile);
+    Exit exit;
+    const auto launched = launch(
+        quoted(script("escape.sh", QString::fromUtf8(c.body))) + " " + quoted(escapeeFile), exit);
+    ASSERT_TRUE(launched.started) << launched.error;
+    const auto escapee = waitForPidFile(escapeeFile);
+    ASSERT_TRUE(escapee.has_value());
+    EXPECT_FALSE(processGone(*escapee));
+    EXPECT_TRUE(processes.watching(launched.pid));
+
+    processes.terminate(launched.pid);
+    EXPECT_TRUE(waitUntil([&] { return processGone(*escapee); }));
+    ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+    EXPECT_EQ(exit.calls, 1);
+    EXPECT_TRUE(processGone(launched.pid));
+  }
+}
+
+// A launcher that starts the real program and exits: the run goes on until
+// the last process it started has ended, and then ends with the launcher's code.
+TEST_F(ProcessGroupsTest, ARunLastsWhileAnyProcessItStartedLives) {
+  const QString launcherFile = home.file("launcher.pid");
+  const QString programFile = home.file("program.pid");
+  Exit exit;
+  const auto launched =
+      launch(quoted(script("launcher.sh",
+                           "echo $$ > \"$1\"; (setsid sleep 100 & echo $! > \"$2\"); exit 7")) +
+                 " " + quoted(launcherFile) + " " + quoted(programFile),
+             exit);
+  ASSERT_TRUE(launched.started) << launched.error;
+  const auto launcher = waitForPidFile(launcherFile);
+  const auto program = waitForPidFile(programFile);
+  ASSERT_TRUE(launcher.has_value() && program.has_value());
+  ASSERT_TRUE(waitUntil([&] { return processGone(*launcher); }));
+  // Time enough for a wrongly delivered end to arrive.
+  runEventLoop(300ms);
+  EXPECT_EQ(exit.calls, 0);
+  EXPECT_TRUE(processes.watching(launched.pid));
+  // The program was handed to the run's keeper, not to init.
+  EXPECT_EQ(QString(readText(QStringLiteral("/proc/%1/stat").arg(*program)))
+                .section(u')', 1)
+                .split(u' ', Qt::SkipEmptyParts)
+                .value(1)
+                .toInt(),
+            launched.pid);
+
+  ::kill(*program, SIGTERM);
+  ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+  EXPECT_EQ(exit.code, 7);
+  EXPECT_FALSE(processes.watching(launched.pid));
+}
+
 TEST_F(ProcessGroupsTest, TerminateLeavesProcessesItDoesNotWatchAlone) {
   // A program started elsewhere, in a group of its own.
   QProcess stranger;

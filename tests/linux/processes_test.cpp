@@ -155,8 +155,9 @@ TEST_F(ProcessGroupsTest, ACommandThatCannotStartSaysWhyAndNeverExits) {
   }
 }
 
-// Each case: a program, what it leaves running, and the signal that ends it.
-TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
+// Each case: a program, what it leaves running, and the code of the run's
+// end. Ending the run ends every process it started.
+TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
   const struct {
     const char* name;
     const char* body;
@@ -169,6 +170,14 @@ TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
        128 + SIGTERM},
       {"exits first, child in background",
        "trap 'exit 0' TERM; (trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait", 0},
+      // Children that try to leave the run.
+      {"a child in a session of its own", "setsid sleep 100 & echo $! > \"$1\"; wait",
+       128 + SIGTERM},
+      {"a child in a process group of its own",
+       "perl -e 'setpgrp(0, 0); exec \"sleep\", \"100\"' & echo $! > \"$1\"; wait", 128 + SIGTERM},
+      {"a double fork whose grandchild leaves the session and ignores TERM",
+       "(setsid sh -c 'trap \"\" TERM; exec sleep 100' & echo $! > \"$1\"); wait", 0},
+      {"a launcher that exits at once", "(setsid sleep 100 & echo $! > \"$1\"); exit 0", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,7 +189,8 @@ TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
     ASSERT_TRUE(launched.started) << launched.error;
     const auto child = waitForPidFile(childFile);
     ASSERT_TRUE(child.has_value());
-    EXPECT_EQ(::getpgid(*child), launched.pid);
+    EXPECT_FALSE(processGone(*child));
+    EXPECT_TRUE(processes.watching(launched.pid));
 
     processes.terminate(launched.pid);
     processes.terminate(launched.pid);  // a second request changes nothing
@@ -189,41 +199,6 @@ TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
     EXPECT_EQ(exit.calls, 1);
     EXPECT_EQ(exit.code, c.code);
     EXPECT_TRUE(waitUntil([&] { return !processes.watching(launched.pid); }));
-  }
-}
-
-// Programs that try to leave their run: each writes the pid of the process
-// that escapes into $1. The end of the run ends them all.
-TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
-  const struct {
-    const char* name;
-    const char* body;
-  } cases[] = {
-      {"a child in a session of its own", "setsid sleep 100 & echo $! > \"$1\"; wait"},
-      {"a child in a process group of its own",
-       "perl -e 'setpgrp(0, 0); exec \"sleep\", \"100\"' & echo $! > \"$1\"; wait"},
-      {"a double fork whose grandchild leaves the session",
-       "(setsid sh -c 'trap \"\" TERM; exec sleep 100' & echo $! > \"$1\"); wait"},
-      {"a launcher that exits at once", "(setsid sleep 100 & echo $! > \"$1\"); exit 0"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const QString escapeeFile = home.file("escapee.pid");
-    QFile::remove(escapeeFile);
-    Exit exit;
-    const auto launched = launch(
-        quoted(script("escape.sh", QString::fromUtf8(c.body))) + " " + quoted(escapeeFile), exit);
-    ASSERT_TRUE(launched.started) << launched.error;
-    const auto escapee = waitForPidFile(escapeeFile);
-    ASSERT_TRUE(escapee.has_value());
-    EXPECT_FALSE(processGone(*escapee));
-    EXPECT_TRUE(processes.watching(launched.pid));
-
-    processes.terminate(launched.pid);
-    EXPECT_TRUE(waitUntil([&] { return processGone(*escapee); }));
-    ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
-    EXPECT_EQ(exit.calls, 1);
-    EXPECT_TRUE(processGone(launched.pid));
   }
 }
 

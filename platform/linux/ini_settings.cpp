@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 namespace kestrix::linux_platform {
 
@@ -249,8 +251,15 @@ bool hasControlCharacters(QStringView line) {
   return false;
 }
 
-}  // namespace
+// An INI file's content as sections of keys and values.
+struct IniContent {
+  std::map<std::string, std::map<std::string, std::string>> sections;
+  int damagedLines = 0;  // lines that are neither blank, a comment, a known header nor a key
+};
 
+// Reads `content` line by line. Only `knownSections` are taken as headers;
+// a key under any other header, or before the first, goes to the section
+// `placeKey` names for it.
 IniContent parseIni(const QByteArray& content, const std::vector<std::string>& knownSections,
                     const std::function<std::string(const std::string&)>& placeKey) {
   IniContent result;
@@ -296,6 +305,8 @@ IniContent parseIni(const QByteArray& content, const std::vector<std::string>& k
   return result;
 }
 
+// The file as QSettings writes it: sections and keys in order, values quoted
+// and escaped by its rules.
 QByteArray formatIni(const std::map<std::string, std::map<std::string, std::string>>& sections) {
   QByteArray out;
   for (const auto& [section, keys] : sections) {
@@ -310,6 +321,9 @@ QByteArray formatIni(const std::map<std::string, std::map<std::string, std::stri
   return out;
 }
 
+// Writes `content` to `path` as a whole or not at all: a temporary file in
+// the same folder, every write checked, synced, then renamed over `path`.
+// On failure returns the reason and leaves `path` as it was.
 std::optional<std::string> replaceFile(const QString& path, const QByteArray& content) {
   const QByteArray target = QFile::encodeName(path);
   const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
@@ -355,6 +369,8 @@ std::optional<std::string> replaceFile(const QString& path, const QByteArray& co
   }
   return std::nullopt;
 }
+
+}  // namespace
 
 QString IniSettingsStore::defaultFilePath() {
   // The place QSettings(IniFormat, UserScope, "Kestrix", "Kestrix") uses.

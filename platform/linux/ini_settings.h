@@ -2,11 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/platform.h"
 
@@ -51,25 +49,5 @@ class IniSettingsStore : public platform::SettingsStore {
   std::optional<platform::SettingsDamage> damage_;
   std::string flushError_;
 };
-
-// An INI file's content as sections of keys and values.
-struct IniContent {
-  std::map<std::string, std::map<std::string, std::string>> sections;
-  int damagedLines = 0;  // lines that are neither blank, a comment, a known header nor a key
-};
-
-// Reads `content` line by line. Only `knownSections` are taken as headers;
-// a key under any other header, or before the first, goes to the section
-// `placeKey` names for it.
-IniContent parseIni(const QByteArray& content, const std::vector<std::string>& knownSections,
-                    const std::function<std::string(const std::string& key)>& placeKey);
-// The file as QSettings writes it: sections and keys in order, values quoted
-// and escaped by its rules.
-QByteArray formatIni(const std::map<std::string, std::map<std::string, std::string>>& sections);
-
-// Writes `content` to `path` as a whole or not at all: a temporary file in
-// the same folder, every write checked, synced, then renamed over `path`.
-// On failure returns the reason and leaves `path` as it was.
-std::optional<std::string> replaceFile(const QString& path, const QByteArray& content);
 
 }  // namespace kestrix::linux_platform

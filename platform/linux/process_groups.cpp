@@ -121,7 +121,13 @@ platform::LaunchResult ProcessGroups::launch(const std::string& commandLine,
       process->kill();
       process->waitForFinished();
     }
-    if (!keeperStarted) return failed(process->errorString());
+    if (!keeperStarted) {
+      return {.started = false,
+              .pid = 0,
+              .error = QStringLiteral("Kestrix's run keeper \"%1\" could not be started (%2).")
+                           .arg(process->program(), process->errorString())
+                           .toStdString()};
+    }
     return failed(error > 0 ? QString::fromLocal8Bit(std::strerror(error))
                             : QStringLiteral("the run keeper did not answer"));
   }

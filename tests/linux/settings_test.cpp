@@ -15,7 +15,6 @@ namespace kestrix::linux_test {
 namespace {
 
 using linux_platform::IniSettingsStore;
-using linux_platform::parseIni;
 
 // Texts that INI files and their readers tend to get wrong.
 const std::vector<std::string>& awkwardValues() {

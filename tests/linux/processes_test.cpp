@@ -236,6 +236,22 @@ TEST_F(ProcessGroupsTest, ARunLastsWhileAnyProcessItStartedLives) {
   EXPECT_FALSE(processes.watching(launched.pid));
 }
 
+// Kestrix killed outright (no unload, no destructor) takes its runs along.
+TEST_F(ProcessGroupsTest, ARunEndsWhenKestrixIsKilled) {
+  const QString childFile = home.file("child.pid");
+  QProcess holder;
+  holder.setProcessChannelMode(QProcess::ForwardedChannels);
+  holder.start(selfPath(), {"--helper", "run-holder",
+                            quoted(script("run.sh", "setsid sleep 100 & echo $! > \"$1\"; wait")) +
+                                " " + quoted(childFile)});
+  ASSERT_TRUE(holder.waitForStarted());
+  const auto child = waitForPidFile(childFile);
+  ASSERT_TRUE(child.has_value());
+  holder.kill();
+  holder.waitForFinished();
+  EXPECT_TRUE(waitUntil([&] { return processGone(*child); }));
+}
+
 TEST_F(ProcessGroupsTest, TerminateLeavesProcessesItDoesNotWatchAlone) {
   // A program started elsewhere, in a group of its own.
   QProcess stranger;

@@ -66,7 +66,7 @@ void FrmMessage::formLoad() {
 }
 
 void FrmMessage::formUnload() {
-  saveSettings(*this, app_.platform.settings);
+  app_.saveKeys(*this);
   for (int slot : kSlots) app_.frmOptions.FlatBttnPreview[slot].setEnabled(true);
   app_.unloadAll();
 }

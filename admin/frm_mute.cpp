@@ -44,7 +44,7 @@ FrmMute::FrmMute(Kestrix& app) : Window("frmMute", "Mute Sound"), app_(app) {
       chkMuteClear.setValue(0);
     }
     hide();
-    saveSettings(*this, app_.platform.settings);
+    app_.saveKeys(*this);
   };
 }
 

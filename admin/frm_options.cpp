@@ -252,7 +252,7 @@ void FrmOptions::preview(int slot) {
 void FrmOptions::close() {
   for (int slot : kSlots) chkDeactivate[slot].setValue(chkRestart[slot].checked() ? 0 : 1);
   hide();
-  saveSettings(*this, app_.platform.settings);
+  app_.saveKeys(*this);
 }
 
 void FrmOptions::formLoad() {

@@ -64,7 +64,7 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
   };
   FlatBttnClose.onClick = [this] {
     txtPolicy2.setText(txtPolicy.text());
-    saveSettings(*this, app_.platform.settings);
+    app_.saveKeys(*this);
     hide();
   };
 }

@@ -22,7 +22,7 @@ void CloseAdmin(Kestrix& app) {
   }
   if (main.isAdminMode()) main.setMode(Mode::User);
   for (int slot : kSlots) main.ReloadDuration(slot);
-  saveSettings(main, app.platform.settings);
+  app.saveKeys(main);
 }
 
 void ExitTimer(Kestrix& app) {

@@ -207,6 +207,7 @@ void FrmKestrix::connectReactions() {
     optTimer[slot].onClick = [this, slot] { SelectSlot(app_, slot); };
     FlatBttnOptions[slot].onClick = [this, slot] { OpenSlotOptions(app_, slot); };
     tmrCounter[slot].onTimer = [this, slot] { CountdownTick(app_, slot); };
+    tmrCounter[slot].keepsCadence = true;
     for (TextBox* box : {&txtHours[slot], &txtMinutes[slot], &txtSeconds[slot]}) {
       box->onChange = [this, slot, box] { readTimeBox(slot, *box); };
       box->onClick = [this] { FlatBttnStart.setEnabled(true); };
@@ -317,6 +318,7 @@ void FrmKestrix::formLoad() {
 
   applySettings(*this, platform.settings);
 
+  app_.reportSettingsDamage();
   if (app_.frmPolicy.chkPolicy.checked()) app_.frmPolicy.showViewer();
   if (chkNT.checked()) app_.frmLockout.show();
   if (chkSecurity.checked()) setSecurityLabelLook(*this, true);
@@ -329,7 +331,7 @@ void FrmKestrix::formLoad() {
 void FrmKestrix::formUnload() {
   platform::Platform& platform = app_.platform;
   if (ProcessId != 0) platform.processes.terminate(ProcessId);
-  saveSettings(*this, platform.settings);
+  app_.saveKeys(*this);
   for (Window* window : std::initializer_list<Window*>{
            &app_.frmAbout, &app_.frmClock, &app_.frmLoad, &app_.frmLockout, &app_.frmLogin,
            &app_.frmLogs, &app_.frmMessage, &app_.frmMute, &app_.frmOptions, &app_.frmPassword,

@@ -1,5 +1,7 @@
 #include "app/kestrix.h"
 
+#include <cstdio>
+
 #include "model/settings.h"
 
 namespace kestrix {
@@ -26,8 +28,37 @@ void Kestrix::unloadAll() {
 }
 
 void Kestrix::finishUnload(Window& window) {
-  saveSettings(window, platform.settings);
+  saveKeys(window);
   unloadAll();
+}
+
+void Kestrix::saveKeys(const Window& window) {
+  if (saveSettings(window, platform.settings)) return;
+  const std::string reason = platform.settings.flushError();
+  if (!window.loaded()) {
+    std::fprintf(stderr, "kestrix: the settings of %s were not saved. %s\n", window.name().c_str(),
+                 reason.c_str());
+    return;
+  }
+  platform.desktop.messageBox("The settings could not be saved.\r\n" + reason +
+                                  "\r\nThe settings saved before are kept unchanged.",
+                              "  Error!", platform::MessageIcon::Information);
+}
+
+void Kestrix::reportSettingsDamage() {
+  const std::optional<platform::SettingsDamage> damage = platform.settings.damage();
+  if (!damage || settingsDamageReported_) return;
+  settingsDamageReported_ = true;
+  const int missing = missingSettingKeys(platform.settings);
+  const int total = static_cast<int>(settingKeys().size());
+  std::string text = "The settings file was damaged. " + std::to_string(missing) + " of its " +
+                     std::to_string(total) +
+                     " settings could not be read and are back at their defaults; every other "
+                     "setting was kept.";
+  text += damage->copyPath.empty()
+              ? "\r\nNo copy of the damaged file could be kept."
+              : "\r\nThe damaged file is kept as \"" + damage->copyPath + "\".";
+  platform.desktop.messageBox(text, "  Notice!", platform::MessageIcon::Information);
 }
 
 void Kestrix::centreOnScreen(Window& window) {

@@ -55,6 +55,15 @@ class Kestrix {
 
   // The end of a secondary window's unload: its keys saved, then every window unloaded.
   void finishUnload(Window& window);
+  // Saves the window's keys. A save that fails (the file on disk keeps its
+  // old content) is told in a message box while the window is loaded (an
+  // administrator's "close"), and on standard error when it is unloading
+  // (the end of the program, when no box can be answered).
+  void saveKeys(const Window& window);
+  // Tells the administrator, once, about damage the settings store found
+  // when it was opened: how many keys could not be read and where the
+  // damaged file is kept.
+  void reportSettingsDamage();
   void centreOnScreen(Window& window);
 
   // The install folder and the files in it.
@@ -62,6 +71,7 @@ class Kestrix {
 
  private:
   bool running_ = false;
+  bool settingsDamageReported_ = false;
 };
 
 }  // namespace kestrix

@@ -97,7 +97,7 @@ FrmSecurity::FrmSecurity(Kestrix& app)
   };
   FlatBttnClose.onClick = [this] {
     hide();
-    saveSettings(*this, app_.platform.settings);
+    app_.saveKeys(*this);
   };
 }
 

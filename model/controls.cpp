@@ -122,12 +122,28 @@ TickTimer::~TickTimer() {
 
 void TickTimer::enabledChanged() {
   if (enabled()) {
-    timerId_ = timers_.start(interval_, [this] {
-      if (onTimer) onTimer();
-    });
+    onSince_ = timers_.monotonicNow();
+    calls_ = 0;
+    timerId_ = timers_.start(interval_, [this] { timerEvent(); });
   } else if (timerId_ != 0) {
     timers_.stop(timerId_);
     timerId_ = 0;
+  }
+}
+
+void TickTimer::timerEvent() {
+  if (!keepsCadence) {
+    if (onTimer) onTimer();
+    return;
+  }
+  // An event a hair early still counts its interval; one an interval or
+  // more late counts every interval it has missed.
+  constexpr std::chrono::milliseconds kSlack{5};
+  const std::int64_t due = (timers_.monotonicNow() - onSince_ + kSlack) / interval_;
+  const int id = timerId_;
+  while (calls_ < due && enabled() && timerId_ == id) {
+    ++calls_;
+    if (onTimer) onTimer();
   }
 }
 

@@ -237,14 +237,24 @@ class TickTimer : public Control {
   ~TickTimer() override;
   std::chrono::milliseconds interval() const { return interval_; }
   std::function<void()> onTimer;
+  // Keeps the cadence in monotonic time: each timer event calls `onTimer` as
+  // many times as whole intervals have passed since the timer was switched
+  // on, less the calls already made, so events lost while the program was
+  // stopped are made up. The calls end early when `onTimer` switches the
+  // timer off.
+  bool keepsCadence = false;
 
  protected:
   void enabledChanged() override;
 
  private:
+  void timerEvent();
+
   platform::Timers& timers_;
   std::chrono::milliseconds interval_;
   int timerId_ = 0;
+  std::chrono::nanoseconds onSince_{0};
+  std::int64_t calls_ = 0;  // calls made since switched on
 };
 
 class Image : public Control {

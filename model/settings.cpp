@@ -229,7 +229,7 @@ void applySettings(Window& window, platform::SettingsStore& store) {
   }
 }
 
-void saveSettings(const Window& window, platform::SettingsStore& store) {
+bool saveSettings(const Window& window, platform::SettingsStore& store) {
   for (const SettingKey& key : settingKeysOf(window.name())) {
     const Control& control = controlOf(window, key);
     std::string value;
@@ -251,7 +251,15 @@ void saveSettings(const Window& window, platform::SettingsStore& store) {
     }
     store.write(std::string(key.section()), key.key(), value);
   }
-  store.flush();
+  return store.flush();
+}
+
+int missingSettingKeys(platform::SettingsStore& store) {
+  int missing = 0;
+  for (const SettingKey& key : settingKeys()) {
+    if (!store.read(std::string(key.section()), key.key())) ++missing;
+  }
+  return missing;
 }
 
 }  // namespace kestrix

@@ -21,6 +21,9 @@ class Timers {
   // Starts a repeating timer; the first call of `fire` comes one interval later.
   virtual Id start(std::chrono::milliseconds interval, std::function<void()> fire) = 0;
   virtual void stop(Id id) = 0;
+  // The monotonic clock the timers run on: never set back, not moved by
+  // changes of the date and time. Counts from an arbitrary start.
+  virtual std::chrono::nanoseconds monotonicNow() = 0;
 };
 
 // The current date and time as the system's short-date and long-time texts.
@@ -37,18 +40,24 @@ struct LaunchResult {
   std::string error;  // why the program could not be started, for the user
 };
 
-// Programs started from a command line, without a shell, each in a process
-// group of its own, and watched through their exit event.
+// Programs started from a command line, without a shell, each contained
+// with everything it starts, and watched through their exit event.
 class Processes {
  public:
   virtual ~Processes() = default;
   // `onExit` runs once on the user-interface thread when the started process
-  // has ended; it is never called when the launch fails.
+  // and every process it started have ended (the code is the started
+  // process's own); it is never called when the launch fails.
   virtual LaunchResult launch(const std::string& commandLine,
                               std::function<void(int exitCode)> onExit) = 0;
-  // Ends the process group of `pid` (TERM, a short grace, then KILL).
-  // Failures (no such process, already ended) are ignored.
+  // Ends the program of `pid` and every process it started (TERM, a short
+  // grace, then KILL). Failures (no such process, already ended) are ignored.
   virtual void terminate(std::int32_t pid) = 0;
+};
+
+// What opening the settings store found damaged.
+struct SettingsDamage {
+  std::string copyPath;  // where the damaged file is kept; empty when it could not be kept
 };
 
 // The per-user settings store: string values addressed by section and key.
@@ -58,8 +67,14 @@ class SettingsStore {
   virtual std::optional<std::string> read(const std::string& section, const std::string& key) = 0;
   virtual void write(const std::string& section, const std::string& key,
                      const std::string& value) = 0;
-  // Makes the writes so far durable (one atomic replacement of the file).
-  virtual void flush() = 0;
+  // Makes the writes so far durable: the whole file is replaced at once, or,
+  // when it cannot be written completely, the old file stays as it was and
+  // this returns false; `flushError` then says why, for a person.
+  virtual bool flush() = 0;
+  virtual std::string flushError() = 0;
+  // Damage found when the store was opened (every key that could be read is
+  // kept); nothing when the store was whole.
+  virtual std::optional<SettingsDamage> damage() = 0;
 };
 
 // Plain files. Paths are full paths as the Folders service gives them.
@@ -67,7 +82,8 @@ class Files {
  public:
   virtual ~Files() = default;
   // Appends `text` as it is, creating the file and its folder when missing.
-  // Returns false when it could not be written.
+  // All of it or nothing: returns false, the file as it was, when it could
+  // not be written completely.
   virtual bool append(const std::string& path, const std::string& text) = 0;
   virtual std::optional<std::string> readAll(const std::string& path) = 0;
   // Replaces the whole content, creating the folder when missing.

@@ -19,6 +19,13 @@ void FakeTimers::stop(Id id) {
   timers_.erase(id);
 }
 
+void FakeTimers::stall(std::chrono::milliseconds duration) {
+  now_ += duration;
+  for (auto& [id, timer] : timers_) {
+    if (timer.due < now_) timer.due = now_;
+  }
+}
+
 void FakeTimers::processEvents() {
   while (!posted_.empty()) {
     auto event = std::move(posted_.front());
@@ -92,6 +99,13 @@ std::optional<std::string> FakeSettings::get(const std::string& section,
 void FakeSettings::write(const std::string& section, const std::string& key,
                          const std::string& value) {
   values[section + "/" + key] = value;
+}
+
+bool FakeSettings::flush() {
+  ++flushes;
+  if (failFlushes) return false;
+  durable = values;
+  return true;
 }
 
 // ---- FakeFiles -------------------------------------------------------------

@@ -32,6 +32,11 @@ class FakeTimers : public platform::Timers {
   void post(std::function<void()> event) { posted_.push_back(std::move(event)); }
 
   std::chrono::milliseconds now() const { return now_; }
+  std::chrono::nanoseconds monotonicNow() override { return now_; }
+  // The whole program stopped for `duration` (SIGSTOP, a debugger): the
+  // clock moves on, nothing runs; each timer that came due fires once at
+  // the next advance, then keeps its interval from there.
+  void stall(std::chrono::milliseconds duration);
   bool running(Id id) const { return timers_.count(id) != 0; }
   std::size_t runningCount() const { return timers_.size(); }
 
@@ -85,11 +90,17 @@ class FakeSettings : public platform::SettingsStore {
  public:
   std::optional<std::string> read(const std::string& section, const std::string& key) override;
   void write(const std::string& section, const std::string& key, const std::string& value) override;
-  void flush() override { ++flushes; }
+  bool flush() override;
+  std::string flushError() override { return failFlushes ? "the disk is full" : ""; }
+  std::optional<platform::SettingsDamage> damage() override { return damageFound; }
 
   std::map<std::string, std::string> values;  // "Section/key" -> value
   std::vector<std::string> reads;             // every key read, in order
   int flushes = 0;
+  // When set, flushes fail and the durable values stay as they were.
+  bool failFlushes = false;
+  std::map<std::string, std::string> durable;  // the values of the last good flush
+  std::optional<platform::SettingsDamage> damageFound;
   std::optional<std::string> get(const std::string& section, const std::string& key) const;
 };
 

@@ -1,23 +1,31 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <map>
-#include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/platform.h"
-
-class QSettings;
 
 namespace kestrix::linux_platform {
 
 // The settings in an INI file, ~/.config/Kestrix/Kestrix.ini (under
-// $XDG_CONFIG_HOME when set), written by QSettings: one atomic replacement
-// of the whole file per flush (a temporary file renamed over the old one).
+// $XDG_CONFIG_HOME when set), in the format QSettings reads and writes
+// (sections, "key=value" lines, its quoting and escapes).
 //
-// A damaged file (not UTF-8 text, cut off, or with lines that are not INI)
-// is moved aside to Kestrix.ini.damaged and the program starts with its
-// defaults; the next flush writes a sound file. A file that cannot be read
-// at all is left alone and the settings live in memory only.
+// A flush writes the whole file to a temporary file beside it, checks every
+// write and the sync to disk, and only then renames it over the old file:
+// a full disk leaves the old file whole and the flush reports the failure.
+//
+// Reading is line by line and keeps every key that can be read. A damaged
+// line loses only its own key; keys under a damaged section header are
+// placed by their name (a "...Text" key holds text, any other a control's
+// state). A damaged file is kept as Kestrix.ini.damaged-1 (-2, ... for later
+// ones, never overwritten), the keys read from it are written back as a
+// sound file, and damage() tells what was found. A file that cannot be read
+// at all (a folder or a pipe in its place, no permission) is left alone and
+// the settings live in memory only.
 class IniSettingsStore : public platform::SettingsStore {
  public:
   IniSettingsStore();
@@ -26,7 +34,9 @@ class IniSettingsStore : public platform::SettingsStore {
 
   std::optional<std::string> read(const std::string& section, const std::string& key) override;
   void write(const std::string& section, const std::string& key, const std::string& value) override;
-  void flush() override;
+  bool flush() override;
+  std::string flushError() override { return flushError_; }
+  std::optional<platform::SettingsDamage> damage() override { return damage_; }
 
   const QString& filePath() const { return path_; }
   // Where the settings live for the current user's environment.
@@ -34,13 +44,10 @@ class IniSettingsStore : public platform::SettingsStore {
 
  private:
   QString path_;
-  std::unique_ptr<QSettings> settings_;        // null: in memory only
-  std::map<std::string, std::string> memory_;  // "section/key" -> value
-  bool flushFailureReported_ = false;
+  bool replaceable_ = true;  // false: something unreadable is in the file's place
+  std::map<std::string, std::map<std::string, std::string>> sections_;
+  std::optional<platform::SettingsDamage> damage_;
+  std::string flushError_;
 };
-
-// Whether `content` looks like a whole INI file as QSettings or a person
-// writes one. Damage that QSettings itself would read past is caught here.
-bool looksLikeWholeIniFile(const QByteArray& content);
 
 }  // namespace kestrix::linux_platform

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -31,12 +32,29 @@ bool somethingAt(const std::string& path) {
 }  // namespace
 
 bool LocalFiles::append(const std::string& path, const std::string& text) {
-  const QString file = qpath(path);
-  if (!makeParentFolder(file)) return false;
-  QFile out(file);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-  const auto size = static_cast<qint64>(text.size());
-  return out.write(text.data(), size) == size && out.flush();
+  if (!makeParentFolder(qpath(path))) return false;
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  struct stat before {};
+  if (::fstat(fd, &before) != 0) {
+    ::close(fd);
+    return false;
+  }
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<std::size_t>(n);
+  }
+  // A line is written whole or not at all: a short write (a full disk) is
+  // cut back off, so the next line does not continue a fragment.
+  const bool whole = written == text.size();
+  if (!whole && written > 0) {
+    while (::ftruncate(fd, before.st_size) != 0 && errno == EINTR) {
+    }
+  }
+  return ::close(fd) == 0 && whole;
 }
 
 std::optional<std::string> LocalFiles::readAll(const std::string& path) {

@@ -1,26 +1,21 @@
 #include "platform/linux/process_groups.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cerrno>
+#include <cstring>
 
 namespace kestrix::linux_platform {
 
 namespace {
-
-// Whether any process of group `pgid` is still there (zombies included).
-bool groupExists(pid_t pgid) {
-  return ::kill(-pgid, 0) == 0 || errno == EPERM;
-}
-
-void signalGroup(pid_t pgid, int signal) {
-  if (pgid > 1) ::kill(-pgid, signal);
-}
 
 int exitCodeOf(const QProcess& process) {
   // A leader ended by a signal reports 128 + the signal, as a shell would.
@@ -51,22 +46,27 @@ QString startFailureReason(const QString& program, const QString& qtReason) {
   return QStringLiteral("The program \"%1\" could not be run (%2).").arg(program, qtReason);
 }
 
+QString runKeeperPath() {
+  // Beside the program when installed; in the build folder otherwise.
+  const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/kestrix-run");
+  if (QFileInfo(beside).isExecutable()) return beside;
+  return QStringLiteral(KESTRIX_RUN_KEEPER);
+}
+
 ProcessGroups::ProcessGroups(std::chrono::milliseconds grace) : grace_(grace) {}
 
 ProcessGroups::~ProcessGroups() {
   for (auto& [pid, group] : groups_) {
     if (group.grace != nullptr) group.grace->stop();
-    // A leader not yet collected keeps its number; after its exit the group
-    // is signalled only while members of it remain.
-    if (!group.exited || (group.ending != Ending::No && groupExists(pid))) {
-      signalGroup(pid, SIGKILL);
+    if (group.process == nullptr) continue;
+    group.process->disconnect(this);
+    // The keeper KILLs the whole run and ends when the last of it has gone.
+    if (!group.exited) {
+      ::kill(pid, SIGUSR1);
+      group.process->waitForFinished(10000);
     }
-    if (group.process != nullptr) {
-      group.process->disconnect(this);
-      // QProcess's own destructor collects the KILLed leader.
-      delete group.process;
-      group.process = nullptr;
-    }
+    delete group.process;
+    group.process = nullptr;
   }
 }
 
@@ -77,57 +77,93 @@ platform::LaunchResult ProcessGroups::launch(const std::string& commandLine,
     return {.started = false, .pid = 0, .error = "No program is set."};
   }
   const QString program = words.takeFirst();
+  const auto failed = [&program](const QString& reason) {
+    return platform::LaunchResult{
+        .started = false, .pid = 0, .error = startFailureReason(program, reason).toStdString()};
+  };
+  const QString path = program.contains(u'/') ? program : QStandardPaths::findExecutable(program);
+  if (path.isEmpty()) return failed(QStringLiteral("not found"));
+
+  // The keeper says on this pipe whether the program itself started.
+  int status[2];
+  if (::pipe2(status, O_CLOEXEC) != 0) return failed(QString::fromLocal8Bit(std::strerror(errno)));
+  const int statusWrite = status[1];
 
   auto process = std::make_unique<QProcess>();
-  process->setProgram(program);
-  process->setArguments(words);
+  process->setProgram(runKeeperPath());
+  process->setArguments(QStringList{QString::number(statusWrite),
+                                    QString::number(QCoreApplication::applicationPid()), path} +
+                        words);
   process->setStandardInputFile(QProcess::nullDevice());
   process->setProcessChannelMode(QProcess::ForwardedChannels);
-  // A session and process group of its own, so the whole group can be
-  // ended and the program is cut off from this program's terminal.
-  process->setChildProcessModifier([] { ::setsid(); });
+  // A session and process group of its own, cut off from this program's
+  // terminal; the status pipe stays open across the keeper's exec.
+  process->setChildProcessModifier([statusWrite] {
+    ::setsid();
+    ::fcntl(statusWrite, F_SETFD, 0);
+  });
   process->start();
-  if (!process->waitForStarted()) {
-    return {.started = false,
-            .pid = 0,
-            .error = startFailureReason(program, process->errorString()).toStdString()};
+  const bool keeperStarted = process->waitForStarted();
+  ::close(statusWrite);
+  int error = -1;
+  if (keeperStarted) {
+    pollfd wait{.fd = status[0], .events = POLLIN, .revents = 0};
+    while (::poll(&wait, 1, 10000) < 0 && errno == EINTR) {
+    }
+    if ((wait.revents & (POLLIN | POLLHUP)) != 0 &&
+        ::read(status[0], &error, sizeof error) != static_cast<ssize_t>(sizeof error)) {
+      error = -1;
+    }
+  }
+  ::close(status[0]);
+  if (error != 0) {
+    if (keeperStarted) {
+      process->kill();
+      process->waitForFinished();
+    }
+    if (!keeperStarted) {
+      return {.started = false,
+              .pid = 0,
+              .error = QStringLiteral("Kestrix's run keeper \"%1\" could not be started (%2).")
+                           .arg(process->program(), process->errorString())
+                           .toStdString()};
+    }
+    return failed(error > 0 ? QString::fromLocal8Bit(std::strerror(error))
+                            : QStringLiteral("the run keeper did not answer"));
   }
 
   const auto pid = static_cast<std::int32_t>(process->processId());
-  // The number of a group already gone may come back for a new one.
+  // The number of a run already gone may come back for a new one.
   forget(pid);
 
   QProcess* watched = process.release();
   watched->setParent(this);
   connect(watched, &QProcess::finished, this,
-          [this, pid, watched](int, QProcess::ExitStatus) { leaderFinished(pid, watched); });
+          [this, pid, watched](int, QProcess::ExitStatus) { runEnded(pid, watched); });
   groups_[pid] = Group{.process = watched, .onExit = std::move(onExit)};
   return {.started = true, .pid = pid, .error = {}};
 }
 
-void ProcessGroups::leaderFinished(std::int32_t pid, QProcess* process) {
+void ProcessGroups::runEnded(std::int32_t pid, QProcess* process) {
   const auto found = groups_.find(pid);
   if (found == groups_.end() || found->second.process != process || found->second.exited) return;
   Group& group = found->second;
   group.exited = true;
   const int code = exitCodeOf(*process);
   std::function<void(int)> onExit = std::move(group.onExit);
-  group.onExit = nullptr;
-  // A group in its grace stays known until the grace is over: the leader
-  // may be gone while children it started remain.
-  if (group.ending != Ending::Grace) forget(pid);
+  forget(pid);
   if (onExit) onExit(code);
 }
 
 void ProcessGroups::terminate(std::int32_t pid) {
   const auto found = groups_.find(pid);
-  // Only groups started here and still watched: a pid from elsewhere, or
-  // one whose program has ended, may by now belong to another program.
+  // Only runs started here and still going: a pid from elsewhere, or one
+  // whose run has ended, may by now belong to another program.
   if (found == groups_.end() || found->second.exited) return;
   Group& group = found->second;
-  if (group.ending != Ending::No) return;  // already being ended
-  signalGroup(pid, SIGTERM);
-  group.ending = Ending::Grace;
+  if (group.ending) return;  // already being ended
+  group.ending = true;
+  ::kill(pid, SIGTERM);
   group.grace = new QTimer(this);
   group.grace->setSingleShot(true);
   group.grace->setTimerType(Qt::PreciseTimer);
@@ -137,19 +173,9 @@ void ProcessGroups::terminate(std::int32_t pid) {
 
 void ProcessGroups::graceOver(std::int32_t pid) {
   const auto found = groups_.find(pid);
-  if (found == groups_.end()) return;
-  Group& group = found->second;
-  // Safe to signal: an uncollected leader keeps the group's number, and so
-  // does any member still alive.
-  if (!group.exited || groupExists(pid)) signalGroup(pid, SIGKILL);
-  if (group.exited) {
-    forget(pid);
-    return;
-  }
-  // The leader's finished event follows the KILL and forgets the group.
-  group.ending = Ending::Killed;
-  group.grace->deleteLater();
-  group.grace = nullptr;
+  if (found == groups_.end() || found->second.exited) return;
+  // The keeper is still there (its end forgets the run), so the number is its own.
+  ::kill(pid, SIGUSR1);
 }
 
 void ProcessGroups::forget(std::int32_t pid) {

@@ -13,37 +13,38 @@ class QTimer;
 
 namespace kestrix::linux_platform {
 
-// Programs started without a shell, each the leader of a new session and
-// process group, stdin at end of file, output going to this program's own.
-// The exit is the QProcess finished event. terminate() acts only on groups
-// started here and still watched: TERM to the group, and KILL to whatever
-// of it is left after the grace.
+// Programs started without a shell, each held by a run keeper of its own
+// (kestrix-run, see run_keeper.cpp): the leader of a new session, the
+// subreaper of everything the program starts, living as long as any of it
+// lives. A run's exit event is the keeper's end, with the program's code.
+// terminate() acts only on runs started here and still going: TERM to every
+// process of the run, and KILL to whatever is left after the grace.
+// The pid handed out is the keeper's.
 class ProcessGroups : public QObject, public platform::Processes {
   Q_OBJECT
 
  public:
   explicit ProcessGroups(std::chrono::milliseconds grace = std::chrono::seconds(2));
-  // KILLs every group still running or being ended; no exit callback runs.
+  // KILLs every run still going and waits for its keeper; no exit callback runs.
   ~ProcessGroups() override;
 
   platform::LaunchResult launch(const std::string& commandLine,
                                 std::function<void(int exitCode)> onExit) override;
   void terminate(std::int32_t pid) override;
 
-  // A group started here whose leader runs or whose end is in progress.
+  // A run started here that is still going.
   bool watching(std::int32_t pid) const { return groups_.count(pid) != 0; }
 
  private:
-  enum class Ending { No, Grace, Killed };
   struct Group {
-    QProcess* process = nullptr;
+    QProcess* process = nullptr;  // the keeper
     std::function<void(int)> onExit;
-    bool exited = false;  // the leader's exit has been delivered
-    Ending ending = Ending::No;
-    QTimer* grace = nullptr;  // runs while ending == Grace
+    bool exited = false;  // the run's end has been delivered
+    bool ending = false;  // TERM sent
+    QTimer* grace = nullptr;
   };
 
-  void leaderFinished(std::int32_t pid, QProcess* process);
+  void runEnded(std::int32_t pid, QProcess* process);
   void graceOver(std::int32_t pid);
   void forget(std::int32_t pid);
 
@@ -54,6 +55,9 @@ class ProcessGroups : public QObject, public platform::Processes {
 // The command line split by the usual quoting rules: blanks separate,
 // "..." groups, and """ is a literal quote inside quotes.
 QStringList splitCommandLine(const QString& commandLine);
+
+// The run keeper's executable.
+QString runKeeperPath();
 
 // Why `program` (the first word of a command line) could not be started,
 // in words for the person at the desk. `qtReason` is what QProcess said.

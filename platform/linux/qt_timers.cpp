@@ -1,6 +1,7 @@
 #include "platform/linux/qt_timers.h"
 
 #include <QTimer>
+#include <chrono>
 
 namespace kestrix::linux_platform {
 
@@ -27,6 +28,10 @@ platform::Timers::Id QtTimers::start(std::chrono::milliseconds interval,
   timers_[id] = timer;
   timer->start();
   return id;
+}
+
+std::chrono::nanoseconds QtTimers::monotonicNow() {
+  return std::chrono::steady_clock::now().time_since_epoch();
 }
 
 void QtTimers::stop(Id id) {

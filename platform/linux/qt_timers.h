@@ -19,6 +19,8 @@ class QtTimers : public platform::Timers {
   Id start(std::chrono::milliseconds interval, std::function<void()> fire) override;
   // Stopping an unknown or already stopped id does nothing.
   void stop(Id id) override;
+  // CLOCK_MONOTONIC, the clock Qt's timers run on.
+  std::chrono::nanoseconds monotonicNow() override;
 
   std::size_t runningCount() const { return timers_.size(); }
 

@@ -290,5 +290,52 @@ TEST_F(Countdown, OkAfterAPreviewGoesToTheOtherHalfWhenTheSlotsHalfOffersNothing
   EXPECT_TRUE(main().chkProgram[5].visible());
 }
 
+// A stopped timer does not stop the clock: the first tick after the stop
+// makes up every whole 995 ms that passed, each step a whole tick.
+TEST_F(Countdown, AStallIsMadeUpByTheNextTick) {
+  offerSlot(1, "0", "1", "0");
+  start();
+  startRun(1);
+  ticks(10);
+  EXPECT_EQ(main().lblCounter[1].caption(), "00:00:50");
+  fake.timers.stall(std::chrono::seconds(20));
+  EXPECT_EQ(main().lblCounter[1].caption(), "00:00:50");
+  fake.timers.advance(std::chrono::milliseconds(0));
+  // 29.95 s since the start: 30 whole periods.
+  EXPECT_EQ(main().lblCounter[1].caption(), "00:00:30");
+  EXPECT_EQ(app->frmClock.lblClock.caption(), "00:00:30");
+  // The count goes on from the start, not from the stall: 31.94 s are 32 periods.
+  ticks(2);
+  EXPECT_EQ(main().lblCounter[1].caption(), "00:00:28");
+}
+
+TEST_F(Countdown, AStallPastTheEndExpiresOnceAndStopsStepping) {
+  offerSlot(1, "0", "1", "0");
+  storeControl("chkRestartValue", "1");  // a reload must not start a second count
+  start();
+  startRun(1);
+  ticks(5);
+  fake.events.clear();
+  fake.timers.stall(std::chrono::minutes(5));
+  fake.timers.advance(std::chrono::milliseconds(0));
+  EXPECT_FALSE(main().tickRunning(1));
+  EXPECT_EQ(eventsLike({"terminate", "sound"}),
+            (std::vector<std::string>{"terminate " + std::to_string(main().ProcessId),
+                                      "sound /sounds/I.wav"}));
+  EXPECT_EQ(main().lblCounter[1].caption(), "00:01:00");
+}
+
+TEST_F(Countdown, AStallAcrossANoticeShowsIt) {
+  offerSlot(1, "0", "15", "20");
+  storeControl("Check15Value", "1");
+  start();
+  startRun(1);
+  fake.timers.stall(std::chrono::seconds(30));
+  fake.timers.advance(std::chrono::milliseconds(0));
+  EXPECT_EQ(main().lblCounter[1].caption(), "00:14:50");
+  EXPECT_TRUE(main().picMessage[1].visible());
+  EXPECT_EQ(main().txtTimeRemaining[1].text(), kNotice15);
+}
+
 }  // namespace
 }  // namespace kestrix::test

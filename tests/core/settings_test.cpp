@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -202,6 +203,70 @@ TEST_F(KestrixTest, EveryKeySurvivesASaveAndTheNextStart) {
   EXPECT_FALSE(options().chkRemainOpen[3].checked());
   EXPECT_TRUE(main().chkProgram[2].visible());
   EXPECT_EQ(main().lblCounter[2].caption(), "00:30:00");
+}
+
+// A save that cannot be written is told where a person sees it: in a box
+// for an administrator's "close", on standard error at the end.
+TEST_F(KestrixTest, AFailedSaveIsToldAndKeepsTheOldSettings) {
+  offerSlot(1, "0", "30", "0");
+  start();
+  fake.settings.flush();
+  const auto saved = fake.settings.durable;
+  fake.settings.failFlushes = true;
+  app->frmKestrix.setMode(Mode::Admin);
+  main().txtMinutes[1].setText("45");
+
+  const struct {
+    const char* window;
+    std::function<void()> save;
+  } closes[] = {
+      {"frmKestrix", [&] { CloseAdmin(*app); }},
+      {"frmOptions", [&] { app->frmOptions.close(); }},
+      {"frmPolicy", [&] { app->frmPolicy.FlatBttnClose.click(); }},
+      {"frmMute", [&] { app->frmMute.FlatBttnClose.click(); }},
+      {"frmSecurity", [&] { app->frmSecurity.FlatBttnClose.click(); }},
+  };
+  for (const auto& close : closes) {
+    SCOPED_TRACE(close.window);
+    fake.desktop.messages.clear();
+    close.save();
+    ASSERT_EQ(fake.desktop.messages.size(), 1u);
+    EXPECT_EQ(fake.desktop.messages[0].title, "  Error!");
+    EXPECT_NE(fake.desktop.messages[0].text.find("could not be saved"), std::string::npos);
+    EXPECT_NE(fake.desktop.messages[0].text.find("the disk is full"), std::string::npos);
+  }
+  EXPECT_EQ(fake.settings.durable, saved);
+
+  fake.desktop.messages.clear();
+  ::testing::internal::CaptureStderr();
+  ExitTimer(*app);
+  const std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fake.desktop.messages.empty());
+  EXPECT_NE(errors.find("the settings of frmKestrix were not saved. the disk is full"),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(fake.session.quits, 1);
+  EXPECT_EQ(fake.settings.durable, saved);
+}
+
+// Damage the store found is told once, at the start, with what was lost.
+TEST_F(KestrixTest, DamagedSettingsAreToldOnceAtTheStart) {
+  offerSlot(1, "0", "30", "0");
+  fake.settings.damageFound = platform::SettingsDamage{"/config/Kestrix.ini.damaged-2"};
+  const std::size_t stored = fake.settings.values.size();
+  app = std::make_unique<Kestrix>(fake.platform);
+  app->start();
+  ASSERT_EQ(fake.desktop.messages.size(), 1u);
+  EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
+  EXPECT_NE(fake.desktop.messages[0].text.find(std::to_string(177 - stored) + " of its 177"),
+            std::string::npos)
+      << fake.desktop.messages[0].text;
+  EXPECT_NE(fake.desktop.messages[0].text.find("\"/config/Kestrix.ini.damaged-2\""),
+            std::string::npos);
+  // The keys that were read still apply.
+  EXPECT_EQ(main().lblCounter[1].caption(), "00:30:00");
+  CloseAdmin(*app);
+  EXPECT_EQ(fake.desktop.messages.size(), 1u);
 }
 
 }  // namespace

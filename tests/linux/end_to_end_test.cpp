@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTime>
+#include <QTimer>
+#include <algorithm>
+#include <map>
 
 #include "app/kestrix.h"
 #include "model/slots.h"
@@ -204,20 +210,61 @@ TEST_F(EndToEnd, ExitingTheTimerEndsTheRunningProgram) {
   EXPECT_TRUE(waitUntil([&] { return processGone(leader) && processGone(*child); }));
 }
 
-TEST_F(EndToEnd, ADamagedSettingsFileMeansAStartWithDefaults) {
+TEST_F(EndToEnd, ADamagedSettingsFileKeepsWhatCanBeReadAndSaysSo) {
   const QString ini = home.file("config/Kestrix/Kestrix.ini");
   QDir().mkpath(QFileInfo(ini).absolutePath());
   QFile file(ini);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[TextSettings]\ntxtProgramText=/usr/bin/firef\xff\x00\x01garbage", 50);
+  const QByteArray damaged(
+      "[ControlSettings]\nchkLockoutValue=1\n[TextSettings]\n"
+      "txtProgramText=/usr/bin/firef\xff\x00\x01garbage",
+      87);
+  file.write(damaged);
   file.close();
 
+  ModalCloser closer;
   start();
   EXPECT_TRUE(app->running());
   EXPECT_TRUE(main().visible());
   EXPECT_EQ(app->frmOptions.txtProgram[1].text(), "");
-  EXPECT_FALSE(main().chkProgram[1].visible());
-  EXPECT_TRUE(QFileInfo::exists(ini + ".damaged"));
+  EXPECT_TRUE(main().chkLockout.checked());
+  QFile copy(ini + ".damaged-1");
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), damaged);
+  ASSERT_EQ(closer.seen().size(), 1u);
+  EXPECT_EQ(closer.seen()[0].title, QStringLiteral("  Notice!"));
+  EXPECT_TRUE(closer.seen()[0].text.contains(QStringLiteral("176 of its 177")))
+      << closer.seen()[0].text.toStdString();
+  EXPECT_TRUE(closer.seen()[0].text.contains(ini + ".damaged-1"));
+}
+
+// The timer stopped from outside (SIGSTOP) gains nothing: the first tick
+// after SIGCONT makes up every second of the stop at once.
+TEST_F(EndToEnd, StoppingTheTimerDoesNotStopItsClock) {
+  offer(1, QStringLiteral("sleep 100"), "00", "8", false);
+  start();
+  // Which turn of the event loop each step of the countdown came in.
+  int turn = 0;
+  QTimer turns;
+  QObject::connect(&turns, &QTimer::timeout, [&turn] { ++turn; });
+  turns.start(50);
+  std::map<int, int> stepsInTurn;
+  main().lblCounter[1].changed.connect([&] { ++stepsInTurn[turn]; });
+
+  pickAndStart(1);
+  ASSERT_TRUE(main().tickRunning(1));
+  const pid_t program = main().ProcessId;
+  const QString self = QString::number(QCoreApplication::applicationPid());
+  ASSERT_TRUE(QProcess::startDetached(
+      QStringLiteral("/bin/sh"),
+      {QStringLiteral("-c"), "kill -STOP " + self + "; sleep 5; kill -CONT " + self}));
+
+  ASSERT_TRUE(waitUntil([&] { return !main().tickRunning(1); }));
+  EXPECT_TRUE(waitUntil([&] { return processGone(program); }));
+  int most = 0;
+  for (const auto& [at, steps] : stepsInTurn) most = std::max(most, steps);
+  // Five seconds stopped: at least four steps made up in one tick.
+  EXPECT_GE(most, 4);
 }
 
 }  // namespace

@@ -36,6 +36,24 @@ TEST_F(LocalFilesTest, AppendAndWriteFailWhereNothingCanBeWritten) {
   EXPECT_FALSE(files.writeAll(aFolder, "text"));
 }
 
+// A line that does not fit is not written at all: no fragment for the next
+// line to be glued to.
+TEST(LocalFilesOnAFullDisk, AnAppendIsAWholeLineOrNothing) {
+  SmallDisk disk(64);
+  if (!disk.mounted()) GTEST_SKIP() << qPrintable(disk.failure());
+  linux_platform::LocalFiles files;
+  const std::string log = disk.file(QStringLiteral("kestrix.log")).toStdString();
+  const std::string earlier(4086, 'e');  // 10 bytes left in its last page
+  ASSERT_TRUE(files.append(log, earlier));
+  disk.leaveFree(0);
+  const std::string line = "15/12/2026          09:30:00\r\n";
+  EXPECT_FALSE(files.append(log, line));
+  EXPECT_EQ(files.readAll(log), earlier);
+  disk.removeFiller();
+  EXPECT_TRUE(files.append(log, line));
+  EXPECT_EQ(files.readAll(log), earlier + line);
+}
+
 TEST_F(LocalFilesTest, ReadAllOfSomethingMissingOrNotAFileIsNothing) {
   EXPECT_EQ(files.readAll(at("missing.log")), std::nullopt);
   EXPECT_EQ(files.readAll(at("data")), std::nullopt);

@@ -12,6 +12,7 @@
 
 #include "model/settings.h"
 #include "platform/linux/ini_settings.h"
+#include "platform/linux/process_groups.h"
 #include "platform/linux/qt_session.h"
 
 namespace {
@@ -31,6 +32,15 @@ int settingsWriter(int argc, char** argv) {
     }
     store.flush();
   }
+}
+
+// Starts the command line in argv[3] as a run and waits, until it is killed.
+int runHolder(int argc, char** argv) {
+  if (argc < 4) return 2;
+  QCoreApplication application(argc, argv);
+  kestrix::linux_platform::ProcessGroups processes;
+  if (!processes.launch(argv[3], [](int) {}).started) return 3;
+  return QCoreApplication::exec();
 }
 
 struct LeavesATrace {
@@ -54,6 +64,7 @@ int main(int argc, char** argv) {
     const std::string helper = argv[2];
     if (helper == "settings-writer") return settingsWriter(argc, argv);
     if (helper == "exit-now") return exitNow();
+    if (helper == "run-holder") return runHolder(argc, argv);
     return 2;
   }
   // No display is needed: widgets are drawn off screen.

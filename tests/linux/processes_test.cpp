@@ -155,8 +155,9 @@ TEST_F(ProcessGroupsTest, ACommandThatCannotStartSaysWhyAndNeverExits) {
   }
 }
 
-// Each case: a program, what it leaves running, and the signal that ends it.
-TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
+// Each case: a program, what it leaves running, and the code of the run's
+// end. Ending the run ends every process it started.
+TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
   const struct {
     const char* name;
     const char* body;
@@ -169,6 +170,14 @@ TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
        128 + SIGTERM},
       {"exits first, child in background",
        "trap 'exit 0' TERM; (trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait", 0},
+      // Children that try to leave the run.
+      {"a child in a session of its own", "setsid sleep 100 & echo $! > \"$1\"; wait",
+       128 + SIGTERM},
+      {"a child in a process group of its own",
+       "perl -e 'setpgrp(0, 0); exec \"sleep\", \"100\"' & echo $! > \"$1\"; wait", 128 + SIGTERM},
+      {"a double fork whose grandchild leaves the session and ignores TERM",
+       "(setsid sh -c 'trap \"\" TERM; exec sleep 100' & echo $! > \"$1\"); wait", 0},
+      {"a launcher that exits at once", "(setsid sleep 100 & echo $! > \"$1\"); exit 0", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,7 +189,8 @@ TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
     ASSERT_TRUE(launched.started) << launched.error;
     const auto child = waitForPidFile(childFile);
     ASSERT_TRUE(child.has_value());
-    EXPECT_EQ(::getpgid(*child), launched.pid);
+    EXPECT_FALSE(processGone(*child));
+    EXPECT_TRUE(processes.watching(launched.pid));
 
     processes.terminate(launched.pid);
     processes.terminate(launched.pid);  // a second request changes nothing
@@ -190,6 +200,56 @@ TEST_F(ProcessGroupsTest, TerminateEndsTheWholeGroup) {
     EXPECT_EQ(exit.code, c.code);
     EXPECT_TRUE(waitUntil([&] { return !processes.watching(launched.pid); }));
   }
+}
+
+// A launcher that starts the real program and exits: the run goes on until
+// the last process it started has ended, and then ends with the launcher's code.
+TEST_F(ProcessGroupsTest, ARunLastsWhileAnyProcessItStartedLives) {
+  const QString launcherFile = home.file("launcher.pid");
+  const QString programFile = home.file("program.pid");
+  Exit exit;
+  const auto launched =
+      launch(quoted(script("launcher.sh",
+                           "echo $$ > \"$1\"; (setsid sleep 100 & echo $! > \"$2\"); exit 7")) +
+                 " " + quoted(launcherFile) + " " + quoted(programFile),
+             exit);
+  ASSERT_TRUE(launched.started) << launched.error;
+  const auto launcher = waitForPidFile(launcherFile);
+  const auto program = waitForPidFile(programFile);
+  ASSERT_TRUE(launcher.has_value() && program.has_value());
+  ASSERT_TRUE(waitUntil([&] { return processGone(*launcher); }));
+  // Time enough for a wrongly delivered end to arrive.
+  runEventLoop(300ms);
+  EXPECT_EQ(exit.calls, 0);
+  EXPECT_TRUE(processes.watching(launched.pid));
+  // The program was handed to the run's keeper, not to init.
+  EXPECT_EQ(QString(readText(QStringLiteral("/proc/%1/stat").arg(*program)))
+                .section(u')', 1)
+                .split(u' ', Qt::SkipEmptyParts)
+                .value(1)
+                .toInt(),
+            launched.pid);
+
+  ::kill(*program, SIGTERM);
+  ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+  EXPECT_EQ(exit.code, 7);
+  EXPECT_FALSE(processes.watching(launched.pid));
+}
+
+// Kestrix killed outright (no unload, no destructor) takes its runs along.
+TEST_F(ProcessGroupsTest, ARunEndsWhenKestrixIsKilled) {
+  const QString childFile = home.file("child.pid");
+  QProcess holder;
+  holder.setProcessChannelMode(QProcess::ForwardedChannels);
+  holder.start(selfPath(), {"--helper", "run-holder",
+                            quoted(script("run.sh", "setsid sleep 100 & echo $! > \"$1\"; wait")) +
+                                " " + quoted(childFile)});
+  ASSERT_TRUE(holder.waitForStarted());
+  const auto child = waitForPidFile(childFile);
+  ASSERT_TRUE(child.has_value());
+  holder.kill();
+  holder.waitForFinished();
+  EXPECT_TRUE(waitUntil([&] { return processGone(*child); }));
 }
 
 TEST_F(ProcessGroupsTest, TerminateLeavesProcessesItDoesNotWatchAlone) {

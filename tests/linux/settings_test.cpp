@@ -15,7 +15,6 @@ namespace kestrix::linux_test {
 namespace {
 
 using linux_platform::IniSettingsStore;
-using linux_platform::looksLikeWholeIniFile;
 
 // Texts that INI files and their readers tend to get wrong.
 const std::vector<std::string>& awkwardValues() {
@@ -103,11 +102,39 @@ TEST(IniSettingsStore, EveryKeyRoundTripsEveryValueExactly) {
           << keys[i].section() << "/" << keys[i].key() << " in round " << round;
     }
   }
-  EXPECT_TRUE(looksLikeWholeIniFile([&] {
-    QFile file(iniPath(home));
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-  }()));
+}
+
+// The file is the one QSettings reads and writes: each reads the other's
+// file, every awkward value exactly.
+TEST(IniSettingsStore, ReadsAndWritesTheFileQSettingsDoes) {
+  TempHome home;
+  const auto& keys = settingKeys();
+  const auto& values = awkwardValues();
+  const auto valueOf = [&](std::size_t index) { return values[index % values.size()]; };
+  {
+    QSettings theirs(iniPath(home), QSettings::IniFormat);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      theirs.setValue(QString::fromStdString(std::string(keys[i].section()) + "/" + keys[i].key()),
+                      QString::fromStdString(valueOf(i)));
+    }
+  }
+  {
+    IniSettingsStore ours;
+    EXPECT_EQ(ours.damage(), std::nullopt);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      EXPECT_EQ(ours.read(std::string(keys[i].section()), keys[i].key()), valueOf(i))
+          << keys[i].key();
+      ours.write(std::string(keys[i].section()), keys[i].key(), valueOf(i + 1));
+    }
+    ASSERT_TRUE(ours.flush());
+  }
+  QSettings theirs(iniPath(home), QSettings::IniFormat);
+  EXPECT_EQ(theirs.status(), QSettings::NoError);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const QString key =
+        QString::fromStdString(std::string(keys[i].section()) + "/" + keys[i].key());
+    EXPECT_EQ(theirs.value(key).toString().toStdString(), valueOf(i + 1)) << keys[i].key();
+  }
 }
 
 TEST(IniSettingsStore, AFlushReplacesTheFileAsAWhole) {
@@ -145,10 +172,8 @@ TEST(IniSettingsStore, AKillMidWriteLeavesAWholeFile) {
     writer.kill();
     writer.waitForFinished();
 
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    ASSERT_TRUE(looksLikeWholeIniFile(file.readAll())) << "round " << round;
     IniSettingsStore store(path);
+    ASSERT_EQ(store.damage(), std::nullopt) << "round " << round;
     std::optional<std::string> first;
     for (const SettingKey& key : settingKeys()) {
       const auto value = store.read(std::string(key.section()), key.key());
@@ -173,40 +198,146 @@ class DamagedSettingsFile : public ::testing::Test {
   }
 };
 
-TEST_F(DamagedSettingsFile, MeansDefaultsAndIsMovedAsideForAFreshFile) {
-  QByteArray noise(4096, '\0');
-  std::mt19937 random(7);
-  for (char& byte : noise) byte = static_cast<char>(random());
+// A whole file of every key, each with a value of its own.
+QByteArray wholeFile(const TempHome& home) {
+  {
+    IniSettingsStore store;
+    for (const SettingKey& key : settingKeys()) {
+      store.write(std::string(key.section()), key.key(),
+                  key.kind == SettingKind::Text ? "text of " + key.key() : "1");
+    }
+    EXPECT_TRUE(store.flush());
+  }
+  QFile file(iniPath(home));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return file.readAll();
+}
+
+// The keys of the table the store holds with their written value.
+std::vector<std::string> keysRead(IniSettingsStore& store) {
+  std::vector<std::string> found;
+  for (const SettingKey& key : settingKeys()) {
+    const auto expected = key.kind == SettingKind::Text ? "text of " + key.key() : "1";
+    if (store.read(std::string(key.section()), key.key()) == expected) found.push_back(key.key());
+  }
+  return found;
+}
+
+QByteArray replaced(QByteArray content, const QByteArray& from, const QByteArray& to) {
+  const qsizetype at = content.indexOf(from);
+  EXPECT_GE(at, 0) << from.toStdString();
+  return content.replace(at, from.size(), to);
+}
+
+QByteArray cutAfter(const QByteArray& content, const QByteArray& marker, qsizetype extra) {
+  const qsizetype at = content.indexOf(marker);
+  EXPECT_GE(at, 0) << marker.toStdString();
+  return content.left(at + marker.size() + extra);
+}
+
+TEST_F(DamagedSettingsFile, KeepsEveryKeyThatCanBeReadAndACopyOfTheFile) {
+  const QByteArray whole = wholeFile(home);
+  const std::size_t all = settingKeys().size();
+  ASSERT_EQ(all, 177u);
+  // Keys after chkLockoutValue in the file, which a cut before it loses.
+  const auto keysFrom = [&](const char* key) {
+    const QByteArray rest = whole.mid(whole.indexOf(QByteArray(key) + "="));
+    std::size_t count = 0;
+    for (const QByteArray& line : rest.split('\n')) count += line.contains('=') ? 1 : 0;
+    return count;
+  };
   const struct {
     const char* name;
     QByteArray content;
+    std::size_t keysKept;
+    std::vector<std::string> mustSurvive;  // besides the count
+    bool damaged;
   } cases[] = {
-      {"random bytes", noise},
-      {"cut off mid-line", "[TextSettings]\ntxtTitleText=Brow"},
-      {"cut off inside a quote", "[TextSettings]\ntxtTitleText=\"Brow"},
-      {"a line without a value", "[TextSettings]\ntxtTitleText=Browser\nwhat is this\n"},
-      {"an unclosed section", "[TextSettings\ntxtTitleText=Browser\n"},
-      {"a zero byte",
-       QByteArray("[TextSettings]\ntxtTitleText=Bro") + QByteArray(1, '\0') + "wser\n"},
-      {"not UTF-8", "[TextSettings]\ntxtTitleText=Br\xff\xfewser\n"},
+      {"one byte flipped in a key",
+       replaced(whole, "chkNTValue=", "chkNTValuE="),
+       all - 1,
+       {"chkLockoutValue", "txtProgramText"},
+       false},
+      {"a flipped byte making a key unreadable",
+       replaced(whole, "chkNTValue=", "chkNT\x01Value="),
+       all - 1,
+       {"chkLockoutValue"},
+       true},
+      {"one byte flipped in a section header",
+       replaced(whole, "[ControlSettings]", "[ControlSetting$]"),
+       all,
+       {"chkLockoutValue", "chkNTValue"},
+       true},
+      {"a header cut open",
+       replaced(whole, "[TextSettings]", "[TextSettings"),
+       all,
+       {"txtProgramText", "txtTitle6Text"},
+       true},
+      {"an unbalanced quote",
+       replaced(whole, "txtTitleText=text of txtTitleText", "txtTitleText=\"text of txtTitleText"),
+       all - 1,
+       {"txtTitle2Text", "chkLockoutValue"},
+       true},
+      {"a line that is not INI",
+       replaced(whole, "chkNTValue=1\n", "chkNTValue=1\nwhat is this\n"),
+       all,
+       {"chkNTValue"},
+       true},
+      {"not UTF-8",
+       replaced(whole, "text of txtWavText", "text of \xff\xfe"),
+       all - 1,
+       {"txtWav2Text"},
+       true},
+      {"cut at a line end",
+       cutAfter(whole, "chkLockoutValue=1\n", 0),
+       all - keysFrom("chkLockoutValue") + 1,
+       {"chkLockoutValue"},
+       false},
+      {"cut mid-line",
+       cutAfter(whole, "chkNTValue=1\n", 4),
+       all - keysFrom("chkNTValue") + 1,
+       {"chkNTValue"},
+       true},
+      {"no final line break", whole.chopped(1), all, {"txtTitle6Text"}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    QFile::remove(path + ".damaged");
+    ASSERT_NE(c.content, whole);
     put(c.content);
-    EXPECT_FALSE(looksLikeWholeIniFile(c.content));
-
-    IniSettingsStore store;
-    EXPECT_EQ(store.read("TextSettings", "txtTitleText"), std::nullopt);
-    QFile aside(path + ".damaged");
-    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
-    EXPECT_EQ(aside.readAll(), c.content);
-
-    store.write("TextSettings", "txtTitleText", "Browser");
-    store.flush();
-    EXPECT_EQ(IniSettingsStore().read("TextSettings", "txtTitleText"),
-              std::optional<std::string>("Browser"));
+    {
+      IniSettingsStore store;
+      const std::vector<std::string> kept = keysRead(store);
+      EXPECT_EQ(kept.size(), c.keysKept);
+      for (const std::string& key : c.mustSurvive) {
+        EXPECT_NE(std::find(kept.begin(), kept.end(), key), kept.end()) << key;
+      }
+      ASSERT_EQ(store.damage().has_value(), c.damaged);
+      if (c.damaged) {
+        // The damaged file is kept as it was; the keys read are the file now.
+        QFile copy(QString::fromStdString(store.damage()->copyPath));
+        ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+        EXPECT_EQ(copy.readAll(), c.content);
+        EXPECT_EQ(copy.fileName(), path + ".damaged-1");
+        IniSettingsStore again;
+        EXPECT_EQ(again.damage(), std::nullopt);
+        EXPECT_EQ(keysRead(again).size(), c.keysKept);
+      }
+    }
+    QFile::remove(path + ".damaged-1");
   }
+}
+
+TEST_F(DamagedSettingsFile, EachDamagedStartKeepsACopyOfItsOwn) {
+  const QByteArray first = "[TextSettings]\ntxtTitleText=one\ngarbage one\n";
+  const QByteArray second = "[TextSettings]\ntxtTitleText=two\ngarbage two\n";
+  put(first);
+  EXPECT_EQ(IniSettingsStore().damage()->copyPath, (path + ".damaged-1").toStdString());
+  put(second);
+  IniSettingsStore store;
+  EXPECT_EQ(store.damage()->copyPath, (path + ".damaged-2").toStdString());
+  EXPECT_EQ(store.read("TextSettings", "txtTitleText"), std::optional<std::string>("two"));
+  EXPECT_EQ(readText(path + ".damaged-1").toUtf8(), first);
+  EXPECT_EQ(readText(path + ".damaged-2").toUtf8(), second);
 }
 
 TEST_F(DamagedSettingsFile, WholeFilesAreTakenAsTheyAre) {
@@ -216,14 +347,59 @@ TEST_F(DamagedSettingsFile, WholeFilesAreTakenAsTheyAre) {
       "[TextSettings]\ntxtTitleText=Browser\n",
       "; a comment\r\n[TextSettings]\r\ntxtTitleText = Browser\r\n\r\n[ControlSettings]\r\n",
       "\xef\xbb\xbf[TextSettings]\ntxtTitleText=Browser\n",
+      "[TextSettings]\ntxtTitleText=Browser",
   };
   for (const QByteArray& content : cases) {
-    EXPECT_TRUE(looksLikeWholeIniFile(content)) << content.toStdString();
+    SCOPED_TRACE(content.toStdString());
+    put(content);
+    IniSettingsStore store;
+    EXPECT_EQ(store.damage(), std::nullopt);
+    if (content.contains("Browser")) {
+      EXPECT_EQ(store.read("TextSettings", "txtTitleText"), std::optional<std::string>("Browser"));
+    }
   }
-  put("[TextSettings]\ntxtTitleText=Browser\n");
-  EXPECT_EQ(IniSettingsStore().read("TextSettings", "txtTitleText"),
-            std::optional<std::string>("Browser"));
-  EXPECT_FALSE(QFileInfo::exists(path + ".damaged"));
+  EXPECT_FALSE(QFileInfo::exists(path + ".damaged-1"));
+}
+
+// A save onto a full disk: the old file stays whole and the failure is told.
+TEST(IniSettingsStoreOnAFullDisk, LeavesTheOldFileWholeAndSaysSo) {
+  SmallDisk disk(64);
+  if (!disk.mounted()) GTEST_SKIP() << qPrintable(disk.failure());
+  const QString path = disk.file(QStringLiteral("Kestrix.ini"));
+  const auto fill = [&](IniSettingsStore& store, const std::string& version) {
+    for (const SettingKey& key : settingKeys()) {
+      store.write(std::string(key.section()), key.key(), version + std::string(40, 'v'));
+    }
+  };
+  for (const long freeBytes : {0L, 4096L, 8192L}) {
+    SCOPED_TRACE(freeBytes);
+    disk.removeFiller();
+    {
+      IniSettingsStore store(path);
+      fill(store, "old ");
+      ASSERT_TRUE(store.flush()) << store.flushError();
+    }
+    const QByteArray old = readText(path).toUtf8();
+    ASSERT_GT(old.size(), 8192);
+    IniSettingsStore store(path);
+    disk.leaveFree(freeBytes);
+    ASSERT_LE(disk.freeBytes(), freeBytes);
+    fill(store, "new ");
+    EXPECT_FALSE(store.flush());
+    EXPECT_NE(store.flushError().find("could not be saved"), std::string::npos)
+        << store.flushError();
+    EXPECT_EQ(readText(path).toUtf8(), old);
+    IniSettingsStore reread(path);
+    EXPECT_EQ(reread.damage(), std::nullopt);
+    int oldKeys = 0;
+    for (const SettingKey& key : settingKeys()) {
+      oldKeys +=
+          reread.read(std::string(key.section()), key.key()) == "old " + std::string(40, 'v');
+    }
+    EXPECT_EQ(oldKeys, 177);
+    // No temporary file is left to eat the space.
+    EXPECT_EQ(QDir(disk.file(".")).entryList(QDir::Files | QDir::Hidden).size(), 2);
+  }
 }
 
 TEST_F(DamagedSettingsFile, AnUnreadableFileLeavesTheSettingsInMemory) {
@@ -232,7 +408,8 @@ TEST_F(DamagedSettingsFile, AnUnreadableFileLeavesTheSettingsInMemory) {
   IniSettingsStore store;
   EXPECT_EQ(store.read("TextSettings", "txtTitleText"), std::nullopt);
   store.write("TextSettings", "txtTitleText", "Browser");
-  store.flush();
+  EXPECT_FALSE(store.flush());
+  EXPECT_FALSE(store.flushError().empty());
   EXPECT_EQ(store.read("TextSettings", "txtTitleText"), std::optional<std::string>("Browser"));
   EXPECT_TRUE(QFileInfo(path).isDir());
 }

@@ -1,6 +1,8 @@
 #include "support.h"
 
 #include <signal.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace kestrix::linux_test {
 
@@ -215,6 +218,39 @@ std::map<QString, long> PulseServer::sinkVolume() {
     volumes[match.captured(1)] = match.captured(2).toLong();
   }
   return volumes;
+}
+
+SmallDisk::SmallDisk(int kibibytes) {
+  const QByteArray where = QFile::encodeName(dir_.path());
+  const QByteArray options = "size=" + QByteArray::number(kibibytes) + "k";
+  if (::mount("tmpfs", where.constData(), "tmpfs", 0, options.constData()) == 0) {
+    mounted_ = true;
+  } else {
+    failure_ = QStringLiteral("a tmpfs cannot be mounted here (%1); the test needs root")
+                   .arg(QString::fromLocal8Bit(std::strerror(errno)));
+  }
+}
+
+SmallDisk::~SmallDisk() {
+  if (mounted_) ::umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
+}
+
+long SmallDisk::freeBytes() const {
+  struct statvfs status {};
+  if (::statvfs(QFile::encodeName(dir_.path()).constData(), &status) != 0) return -1;
+  return static_cast<long>(status.f_bavail * status.f_frsize);
+}
+
+void SmallDisk::leaveFree(long bytes) {
+  QFile filler(file(QStringLiteral(".filler")));
+  if (!filler.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+  const long toFill = freeBytes() - bytes;
+  if (toFill > 0) filler.write(QByteArray(toFill, 'f'));
+  filler.close();
+}
+
+void SmallDisk::removeFiller() {
+  QFile::remove(file(QStringLiteral(".filler")));
 }
 
 QString selfPath() {

@@ -121,4 +121,27 @@ class PulseServer {
 // The test executable itself, for child processes running a helper.
 QString selfPath();
 
+// A small tmpfs of its own, mounted for the life of the object (needs root;
+// `mounted()` is false, with the reason in `failure()`, where it cannot be).
+class SmallDisk {
+ public:
+  explicit SmallDisk(int kibibytes = 64);
+  ~SmallDisk();
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool mounted() const { return mounted_; }
+  const QString& failure() const { return failure_; }
+  QString file(const QString& relative) const { return dir_.filePath(relative); }
+  // Fills the disk with a filler file until only `bytes` are free.
+  void leaveFree(long bytes);
+  void removeFiller();
+  long freeBytes() const;
+
+ private:
+  QTemporaryDir dir_;
+  bool mounted_ = false;
+  QString failure_;
+};
+
 }  // namespace kestrix::linux_test

@@ -82,7 +82,7 @@ std::vector<SettingKey> buildTable() {
   }
   table
       .perSlot("chkRestart", Value, CheckValue)
-      // Kept for every slot (the design kept slot I's only).
+      // Remain open is kept for every slot, not for slot I alone.
       .perSlot("chkRemainOpen", Value, CheckValue)
       .perSlot("chkStartProgram", Value, CheckValue);
 

@@ -1,20 +1,21 @@
 #include "admin/frm_logs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/kestrix.h"
 #include "model/settings.h"
+#include "model/slot_panels.h"
 #include "runs/timed_run.h"
 
 namespace kestrix {
 
 namespace {
-constexpr int kParkedLeft = 6000;
+constexpr PanelPlace kPanelPlace{160, 150};
 
-// Entries shown: the lines of the text less the empty one after the last line end.
+// Every entry ends with a line break; a line wider than the view is still one entry.
 std::string countEntries(const std::string& text) {
-  const auto lines = std::count(text.begin(), text.end(), '\n');
-  return std::to_string(lines);
+  return std::to_string(std::count(text.begin(), text.end(), '\n'));
 }
 }  // namespace
 
@@ -37,8 +38,7 @@ FrmLogs::FrmLogs(Kestrix& app)
   for (int slot : kSlots) {
     optLogs[slot].setGeometry({4160, 150 + (slot - 1) * 260, 560, 240});
     optLogs[slot].setCaption(slotLabel(slot));
-    picLogs[slot].setGeometry({slot == 1 ? 160 : kParkedLeft, 150, 3900, 3100});
-    picLogs[slot].setVisible(slot == 1);
+    layoutSlotPanel(picLogs[slot], slot, {kPanelPlace.left, kPanelPlace.top, 3900, 3100});
     TextBox& view = txtLogs[slot];
     view.setGeometry({60, 60, 3780, 2200});
     view.setMultiLine(true);
@@ -57,27 +57,45 @@ FrmLogs::FrmLogs(Kestrix& app)
 
     optLogs[slot].onClick = [this, slot] {
       setCaption(slotCaption("Logs", slot));
-      for (int other : kSlots) {
-        if (other != slot) picLogs[other].setVisible(false);
-      }
-      picLogs[slot].setVisible(true);
-      if (slot != 1) picLogs[slot].move(160, 150);
+      showSlotPanel(picLogs, slot, kPanelPlace);
     };
     view.onChange = [this, slot] {
       lblLineCount[slot].setCaption(countEntries(txtLogs[slot].text()));
     };
-    FlatBttnUpdate[slot].onClick = [this, slot] {
-      txtLogs[slot].setText(app_.platform.files.readAll(logPath(slot)).value_or(""));
-    };
-    FlatBttnClear[slot].onClick = [this, slot] {
-      txtLogs[slot].setText("");
-      app_.platform.files.remove(logPath(slot));
-      FlatBttnUpdate[slot].setEnabled(false);
-      FlatBttnClear[slot].setEnabled(false);
-      lblLineCount[slot].setCaption("0");
-    };
+    FlatBttnUpdate[slot].onClick = [this, slot] { update(slot); };
+    FlatBttnClear[slot].onClick = [this, slot] { clear(slot); };
     FlatBttnClose[slot].onClick = [this] { hide(); };
   }
+}
+
+void FrmLogs::update(int slot) {
+  platform::Platform& platform = app_.platform;
+  const std::string path = logPath(slot);
+  std::optional<std::string> content = platform.files.readAll(path);
+  if (!content && platform.files.exists(path)) {
+    // There is a log, but it cannot be read: say so and keep the view.
+    platform.desktop.messageBox("The log file \"" + path + "\" could not be read.", "  Error!",
+                                platform::MessageIcon::Information);
+    return;
+  }
+  // No file yet (or removed outside the program): no entries.
+  txtLogs[slot].setText(content.value_or(""));
+  lblLineCount[slot].setCaption(countEntries(txtLogs[slot].text()));
+}
+
+void FrmLogs::clear(int slot) {
+  platform::Platform& platform = app_.platform;
+  const std::string path = logPath(slot);
+  if (platform.files.exists(path) && !platform.files.remove(path)) {
+    // The entries are still in the file: keep them on show as well.
+    platform.desktop.messageBox("The log file \"" + path + "\" could not be removed.", "  Error!",
+                                platform::MessageIcon::Information);
+    return;
+  }
+  txtLogs[slot].setText("");
+  FlatBttnUpdate[slot].setEnabled(false);
+  FlatBttnClear[slot].setEnabled(false);
+  lblLineCount[slot].setCaption("0");
 }
 
 std::string FrmLogs::logPath(int slot) const {

@@ -26,6 +26,10 @@ class FrmLogs : public Window {
   PerSlot<FlatButton> FlatBttnClose;
 
   std::string logPath(int slot) const;
+  // "update": the file's content into the view; a missing file shows no entries.
+  void update(int slot);
+  // "clear": the view emptied and the file removed.
+  void clear(int slot);
 
  protected:
   void formLoad() override;

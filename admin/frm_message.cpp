@@ -2,13 +2,12 @@
 
 #include "app/kestrix.h"
 #include "model/settings.h"
+#include "model/slot_panels.h"
 
 namespace kestrix {
 
 namespace {
-constexpr int kPanelLeft = 180;
-constexpr int kPanelTop = 150;
-constexpr int kParkedLeft = 6000;
+constexpr PanelPlace kPanelPlace{180, 150};
 }  // namespace
 
 FrmMessage::FrmMessage(Kestrix& app)
@@ -24,9 +23,7 @@ FrmMessage::FrmMessage(Kestrix& app)
   setOnTop(true);
   setSize(2640, 4800);
   for (int slot : kSlots) {
-    picCustomMessage[slot].setGeometry(
-        {slot == 1 ? kPanelLeft : kParkedLeft, kPanelTop, 4300, 1800});
-    picCustomMessage[slot].setVisible(slot == 1);
+    layoutSlotPanel(picCustomMessage[slot], slot, {kPanelPlace.left, kPanelPlace.top, 4300, 1800});
     txtMessage[slot].setGeometry({60, 60, 3930, 1000});
     txtMessage[slot].setMultiLine(true);
     txtMessage[slot].setAccessibleName(slotCaption("custom message", slot));
@@ -51,11 +48,7 @@ FrmMessage::FrmMessage(Kestrix& app)
 void FrmMessage::open(int slot) {
   show();
   setCaption(slotCaption("Custom Message", slot));
-  for (int other : kSlots) {
-    if (other != slot) picCustomMessage[other].setVisible(false);
-  }
-  picCustomMessage[slot].setVisible(true);
-  if (slot != 1) picCustomMessage[slot].move(kPanelLeft, kPanelTop);
+  showSlotPanel(picCustomMessage, slot, kPanelPlace);
   setFocus(txtMessage[slot]);
 }
 

@@ -1,5 +1,7 @@
 #include "admin/frm_options.h"
 
+#include <utility>
+
 #include "app/kestrix.h"
 #include "model/settings.h"
 #include "runs/program_list.h"
@@ -8,12 +10,14 @@ namespace kestrix {
 
 namespace {
 
-// Where each of the five panels stands: program, custom notify, sound, notify, restart.
-constexpr Rect kPanelPlaces[] = {
-    {160, 150, 1420, 1620}, {1660, 150, 1420, 1620}, {3160, 150, 1480, 1620},
-    {160, 1820, 2920, 680}, {3160, 1820, 1480, 680},
-};
-constexpr int kParkedLeft = 6000;
+// The sizes of the five panels and of the frames behind them.
+constexpr std::array<std::pair<int, int>, 5> kPanelSizes = {
+    {{1420, 1620}, {1420, 1620}, {1480, 1620}, {2920, 680}, {1480, 680}}};
+
+Rect panelRect(std::size_t panel) {
+  const PanelPlace place = FrmOptions::kPanelPlaces[panel];
+  return {place.left, place.top, kPanelSizes[panel].first, kPanelSizes[panel].second};
+}
 
 std::string trimmedPath(const std::string& path) {
   const auto first = path.find_first_not_of(' ');
@@ -22,6 +26,20 @@ std::string trimmedPath(const std::string& path) {
 }
 
 }  // namespace
+
+std::string quotedCommandWord(const std::string& word) {
+  if (word.find_first_of(" \t\"") == std::string::npos) return word;
+  // Inside quotes, three quotes in a row stand for one.
+  std::string quoted = "\"";
+  for (char c : word) {
+    if (c == '"') {
+      quoted += "\"\"\"";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "\"";
+}
 
 FrmOptions::FrmOptions(Kestrix& app)
     : Window("frmOptions", "Options I"),
@@ -78,34 +96,23 @@ PerSlot<CheckBox> FrmOptions::noticeBoxes(int minutes) {
   });
 }
 
-std::array<Panel*, 5> FrmOptions::panelsOf(int slot) {
+std::vector<Panel*> FrmOptions::panelsOf(int slot) {
   return {&picOptProgram[slot], &picOptCNotify[slot], &picOptSound[slot], &picOptNotify[slot],
           &picOptRestart[slot]};
-}
-
-void FrmOptions::placePanel(Panel& panel) {
-  for (int slot : kSlots) {
-    const auto panels = panelsOf(slot);
-    for (std::size_t i = 0; i < panels.size(); ++i) {
-      if (panels[i] == &panel) panel.move(kPanelPlaces[i].left, kPanelPlaces[i].top);
-    }
-  }
 }
 
 void FrmOptions::layout() {
   setSize(kHeight, kWidth);
   Frame* frames[] = {&fraProgram, &fraCNotify, &fraSound, &fraNotify, &fraRestart};
-  for (std::size_t i = 0; i < 5; ++i) frames[i]->setGeometry(kPanelPlaces[i]);
+  for (std::size_t i = 0; i < 5; ++i) frames[i]->setGeometry(panelRect(i));
 
   for (int slot : kSlots) {
     const auto panels = panelsOf(slot);
     for (std::size_t i = 0; i < panels.size(); ++i) {
-      Rect place = kPanelPlaces[i];
-      if (slot != 1) place.left = kParkedLeft;
+      Rect place = panelRect(i);
       // Slot I's restart panel stands ten twips higher in the layout.
       if (slot == 1 && i == 4) place.top = 1810;
-      panels[i]->setGeometry(place);
-      panels[i]->setVisible(slot == 1);
+      layoutSlotPanel(*panels[i], slot, place);
     }
 
     const auto heading = [](Label& label, const char* caption) {
@@ -220,11 +227,23 @@ void FrmOptions::readNoticeBox(int slot, TextBox& box) {
 }
 
 void FrmOptions::browse(int slot, bool program) {
-  const auto chosen =
-      program ? app_.platform.desktop.openFileDialog("Select Program", "Executable Files", "*")
-              : app_.platform.desktop.openFileDialog("Select Sound", "Wav Files (*.wav)", "*.wav");
-  // A cancelled dialog empties the box.
-  (program ? txtProgram[slot] : txtWav[slot]).setText(chosen ? trimmedPath(*chosen) : "");
+  platform::Desktop& desktop = app_.platform.desktop;
+  if (!program) {
+    // A cancelled dialog keeps the path that was in the box.
+    if (const auto sound = desktop.chooseSound("Select Sound"))
+      txtWav[slot].setText(trimmedPath(*sound));
+    return;
+  }
+  const auto choice = desktop.chooseProgram("Select Program");
+  if (!choice) return;
+  std::string commandLine = trimmedPath(choice->commandLine);
+  // A program file chosen by browsing comes as its bare path: one with
+  // blanks is quoted so that it starts as one word.
+  if (app_.platform.files.exists(commandLine)) commandLine = quotedCommandWord(commandLine);
+  txtProgram[slot].setText(commandLine);
+  if (txtTitle[slot].text().empty() && !choice->title.empty()) {
+    txtTitle[slot].setText(choice->title);
+  }
 }
 
 void FrmOptions::playSound(int slot) {

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "model/controls.h"
+#include "model/slot_panels.h"
 #include "model/slots.h"
 #include "model/time_entry.h"
 #include "model/window.h"
@@ -8,6 +13,10 @@
 namespace kestrix {
 
 class Kestrix;
+
+// One word of a command line, quoted when it holds blanks or quotes, so that
+// the command line splits it back into the same word.
+std::string quotedCommandWord(const std::string& word);
 
 // Everything the administrator sets for a slot apart from its allowance,
 // one slot's five panels at a time.
@@ -77,9 +86,10 @@ class FrmOptions : public Window {
   void close();  // the "close" button
 
   // The five panels of a slot: program, custom notify, sound, notify, restart.
-  std::array<Panel*, 5> panelsOf(int slot);
-  // Moves a panel of slots II-VI to its place in the window.
-  void placePanel(Panel& panel);
+  std::vector<Panel*> panelsOf(int slot);
+  // Where the five panels of the slot on show stand.
+  static constexpr std::array<PanelPlace, 5> kPanelPlaces = {
+      {{160, 150}, {1660, 150}, {3160, 150}, {160, 1820}, {3160, 1820}}};
 
  protected:
   void formLoad() override;

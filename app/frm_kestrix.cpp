@@ -8,16 +8,11 @@
 #include "countdown/countdown.h"
 #include "lockdown/security.h"
 #include "model/settings.h"
+#include "model/slot_panels.h"
 #include "runs/program_list.h"
 #include "runs/slot_selection.h"
 
 namespace kestrix {
-
-namespace {
-
-constexpr int kParkedLeft = 6000;  // outside the window: a panel not on show
-
-}  // namespace
 
 FrmKestrix::FrmKestrix(Kestrix& app)
     : Window("frmKestrix", "Kestrix"),
@@ -120,7 +115,8 @@ void FrmKestrix::layout() {
     optTimer[slot].setGeometry({1950, 2640 + (slot - 1) * 170, 600, 170});
     optTimer[slot].setCaption(slotLabel(slot));
 
-    picTimer[slot].setGeometry({slot == 1 ? 160 : kParkedLeft, 2400, 1700, 1280});
+    layoutSlotPanel(picTimer[slot], slot,
+                    {kTimerPanelPlace.left, kTimerPanelPlace.top, 1700, 1280});
     lblTimerCaption[slot].setGeometry({60, 40, 1500, 220});
     lblTimerCaption[slot].setCaption("timer " + slotLabel(slot));
     lblTimerCaption[slot].setFont({.bold = true});

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "model/controls.h"
+#include "model/slot_panels.h"
 #include "model/slots.h"
 #include "model/time_entry.h"
 #include "model/window.h"
@@ -32,6 +33,8 @@ class FrmKestrix : public Window {
   static constexpr int kUserHeight = 2370;
   static constexpr int kAdminHeight = 4780;
   static constexpr int kWidth = 4800;
+  // Where the time panel of the selected slot stands.
+  static constexpr PanelPlace kTimerPanelPlace{160, 2400};
 
   explicit FrmKestrix(Kestrix& app);
 

@@ -80,8 +80,10 @@ std::vector<SettingKey> buildTable() {
   for (int slot : kSlots) {
     for (int minutes : {15, 30, 45, 60}) table.add(noticeBoxName(minutes, slot), Value, CheckValue);
   }
-  table.perSlot("chkRestart", Value, CheckValue)
-      .add("chkRemainOpen", Value, CheckValue)
+  table
+      .perSlot("chkRestart", Value, CheckValue)
+      // Remain open is kept for every slot, not for slot I alone.
+      .perSlot("chkRemainOpen", Value, CheckValue)
       .perSlot("chkStartProgram", Value, CheckValue);
 
   table.window("frmLogs").perSlot("txtLogs", Text, SettingKind::Text);

@@ -1,35 +1,21 @@
 #include "runs/slot_selection.h"
 
 #include "app/kestrix.h"
+#include "model/slot_panels.h"
 
 namespace kestrix {
-
-namespace {
-constexpr int kTimerPanelLeft = 160;
-constexpr int kTimerPanelTop = 2400;
-}  // namespace
 
 void ShowSlotOptionPanels(Kestrix& app, int slot) {
   FrmOptions& options = app.frmOptions;
   options.setCaption(slotCaption("Options", slot));
   if (slot == 1) options.FlatBttnPreview[1].setEnabled(true);
-  for (int other : kSlots) {
-    if (other == slot) continue;
-    for (Panel* panel : options.panelsOf(other)) panel->setVisible(false);
-  }
-  for (Panel* panel : options.panelsOf(slot)) {
-    panel->setVisible(true);
-    if (slot != 1) options.placePanel(*panel);
-  }
+  showSlotPanels(
+      slot, [&options](int s) { return options.panelsOf(s); }, FrmOptions::kPanelPlaces);
 }
 
 void SelectSlot(Kestrix& app, int slot) {
   FrmKestrix& main = app.frmKestrix;
-  for (int other : kSlots) {
-    if (other != slot) main.picTimer[other].setVisible(false);
-  }
-  main.picTimer[slot].setVisible(true);
-  if (slot != 1) main.picTimer[slot].move(kTimerPanelLeft, kTimerPanelTop);
+  showSlotPanel(main.picTimer, slot, FrmKestrix::kTimerPanelPlace);
   ShowSlotOptionPanels(app, slot);
   if (app.frmOptions.visible()) app.platform.desktop.setForeground(app.frmOptions.name());
 }

@@ -117,6 +117,7 @@ bool FakeFiles::append(const std::string& path, const std::string& text) {
 }
 
 std::optional<std::string> FakeFiles::readAll(const std::string& path) {
+  if (unreadable.count(path) != 0) return std::nullopt;
   const auto found = files.find(path);
   if (found == files.end()) return std::nullopt;
   return found->second;
@@ -129,6 +130,7 @@ bool FakeFiles::writeAll(const std::string& path, const std::string& text) {
 }
 
 bool FakeFiles::remove(const std::string& path) {
+  if (unremovable.count(path) != 0) return false;
   return files.erase(path) != 0;
 }
 

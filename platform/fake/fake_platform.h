@@ -114,7 +114,9 @@ class FakeFiles : public platform::Files {
   bool move(const std::string& from, const std::string& to) override;
 
   std::map<std::string, std::string> files;
-  std::set<std::string> unwritable;  // paths that cannot be written
+  std::set<std::string> unwritable;   // paths that cannot be written
+  std::set<std::string> unreadable;   // files that are there but cannot be read
+  std::set<std::string> unremovable;  // files that cannot be removed
 };
 
 class FakeSound : public platform::Sound {

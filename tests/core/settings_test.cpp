@@ -44,7 +44,9 @@ const char* kControlKeys =
     "Check604Value Check155Value Check305Value Check455Value Check605Value Check156Value "
     "Check306Value Check456Value Check606Value chkRestartValue chkRestart2Value "
     "chkRestart3Value chkRestart4Value chkRestart5Value chkRestart6Value chkRemainOpenValue "
-    "chkStartProgramValue chkStartProgram2Value chkStartProgram3Value chkStartProgram4Value "
+    "chkRemainOpen2Value chkRemainOpen3Value chkRemainOpen4Value chkRemainOpen5Value "
+    "chkRemainOpen6Value chkStartProgramValue chkStartProgram2Value chkStartProgram3Value "
+    "chkStartProgram4Value "
     "chkStartProgram5Value chkStartProgram6Value chkPolicyValue chkMuteValue "
     "chkMuteClearValue chkMuteMessageValue chkSoundValue chkDisBootKeysValue "
     "chkDisDocumentsValue chkDisFavoritesValue chkDisFindValue chkDisMSDOSModeValue "
@@ -69,11 +71,11 @@ std::vector<std::string> keysIn(std::string_view section) {
 }
 
 TEST(SettingsTable, HoldsEveryKeyInItsSectionAndLoadOrder) {
-  EXPECT_EQ(settingKeys().size(), 177u);
+  EXPECT_EQ(settingKeys().size(), 182u);
   EXPECT_EQ(keysIn(kTextSettings), words(kTextKeys));
   EXPECT_EQ(keysIn(kControlSettings), words(kControlKeys));
   const std::map<std::string, std::size_t> perWindow = {
-      {"frmKestrix", 55}, {"frmOptions", 85}, {"frmLogs", 6},     {"frmMessage", 6},
+      {"frmKestrix", 55}, {"frmOptions", 90}, {"frmLogs", 6},     {"frmMessage", 6},
       {"frmPolicy", 4},   {"frmMute", 4},     {"frmSecurity", 17}};
   for (const auto& [window, count] : perWindow) {
     EXPECT_EQ(settingKeysOf(window).size(), count) << window;
@@ -142,7 +144,7 @@ TEST_F(KestrixTest, WindowsReadTheirKeysInLoadOrder) {
   EXPECT_EQ(windowsInReadOrder,
             (std::vector<std::string>{"frmPolicy", "frmLogs", "frmMessage", "frmMute", "frmOptions",
                                       "frmSecurity", "frmKestrix"}));
-  EXPECT_EQ(fake.settings.reads.size(), 177u);
+  EXPECT_EQ(fake.settings.reads.size(), 182u);
 }
 
 TEST_F(KestrixTest, StoredValuesFireTheReactionsAPersonsChangeWould) {
@@ -185,7 +187,8 @@ TEST_F(KestrixTest, EveryKeySurvivesASaveAndTheNextStart) {
   storeControl("Check454Value", "1");
   storeControl("chkRemainOpenValue", "1");
   start();
-  options().chkRemainOpen[3].setValue(1);  // never stored
+  options().chkRemainOpen[3].setValue(1);
+  options().chkRemainOpen[4].setValue(1);
   const auto before = fake.settings.values;
   ExitTimer(*app);
   EXPECT_EQ(fake.session.quits, 1);
@@ -199,8 +202,10 @@ TEST_F(KestrixTest, EveryKeySurvivesASaveAndTheNextStart) {
   start();
   EXPECT_EQ(app->frmMessage.txtMessage[4].text(), "Line one\r\nLine two = ; [x] \"q\"\r\n");
   EXPECT_TRUE(options().Check45[4].checked());
-  EXPECT_TRUE(options().chkRemainOpen[1].checked());
-  EXPECT_FALSE(options().chkRemainOpen[3].checked());
+  // Remain open is kept for every slot.
+  for (int slot : kSlots) {
+    EXPECT_EQ(options().chkRemainOpen[slot].checked(), slot == 1 || slot == 3 || slot == 4) << slot;
+  }
   EXPECT_TRUE(main().chkProgram[2].visible());
   EXPECT_EQ(main().lblCounter[2].caption(), "00:30:00");
 }

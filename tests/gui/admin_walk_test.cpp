@@ -108,7 +108,10 @@ class AdminWalk : public ::testing::Test {
     QWidget* target = widget(windowName, control);
     ASSERT_TRUE(target != nullptr) << windowName << "." << control;
     ASSERT_TRUE(waitUntil([&] { return onShow(target); })) << windowName << "." << control;
-    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
+    // A check box takes the click on its box, as a person aims it.
+    const QPoint point =
+        target->inherits("QCheckBox") ? QPoint(6, target->height() / 2) : target->rect().center();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
     QApplication::processEvents();
   }
 
@@ -129,10 +132,9 @@ class AdminWalk : public ::testing::Test {
     return w != nullptr && w->isVisible();
   }
 
-  void logIn(MessageBoxes& boxes, const QString& user, const QString& password) {
+  void logIn(const QString& user, const QString& password) {
     click("frmKestrix", "FlatBttnAdmin");
     ASSERT_TRUE(waitUntil([&] { return shown("frmLogin"); }));
-    (void)boxes;
     type("frmLogin", "txtUsername", user);
     type("frmLogin", "txtPassword", password);
     click("frmLogin", "FlatBttnEnter");
@@ -216,7 +218,7 @@ TEST_F(AdminWalk, FromFirstEntryToExitAndEveryValueBackAfterARestart) {
   click("frmKestrix", "FlatBttnClose");
   ASSERT_TRUE(waitUntil([&] { return app->frmKestrix.isUserMode(); }));
   const std::size_t beforeLogin = boxes.seen.size();
-  logIn(boxes, "warden", "pine cone, 7");
+  logIn("warden", "pine cone, 7");
   ASSERT_TRUE(waitUntil([&] { return app->frmKestrix.isAdminMode(); }));
   EXPECT_EQ(boxes.seen.size(), beforeLogin) << "no notice and no error";
   click("frmKestrix", "FlatBttnExit");
@@ -245,7 +247,7 @@ TEST_F(AdminWalk, FromFirstEntryToExitAndEveryValueBackAfterARestart) {
   click("frmPolicy", "FlatBttnOk");
 
   const std::size_t beforeRestartLogin = boxes.seen.size();
-  logIn(boxes, "wicket", "tundra");
+  logIn("wicket", "tundra");
   ASSERT_TRUE(waitUntil([&] { return boxes.seen.size() > beforeRestartLogin; }));
   EXPECT_EQ(boxes.seen.back().title, "  Error!") << "the defaults no longer count";
   type("frmLogin", "txtUsername", "warden");

@@ -395,23 +395,27 @@ TEST_F(Admin, LockoutAfterARunIsReleasedWithThePolicyInFront) {
 
 TEST_F(Admin, CloseAdminReloadsEverySlotAndStoresTheMainWindowKeys) {
   offerSlot(1, "", "10", "");
+  offerSlot(3, "1", "", "");
   offerSlot(6, "1", "", "");
   start();
   startRun(1);
   ticks(5);
   logIn("wicket", "tundra");
   main().txtMinutes[1].setText("20");
-  main().txtHours[6].setText("");
+  main().txtHours[3].setText("");
+  main().txtHours[6].setText("2");
   fake.settings.values.clear();
   main().FlatBttnClose.click();
   EXPECT_TRUE(main().isUserMode());
   // The running slot continues from its full (new) allowance.
   EXPECT_EQ(main().RemainingTime(1), 20 * 60);
-  EXPECT_EQ(main().RemainingTime(6), 0);
-  EXPECT_EQ(app->frmClock.lblClock.caption(), "00:00:00");  // slot VI's time
+  EXPECT_EQ(main().RemainingTime(3), 0);                    // an empty box counts 0
+  EXPECT_EQ(app->frmClock.lblClock.caption(), "02:00:00");  // slot VI's time
   EXPECT_EQ(fake.settings.get("TextSettings", "txtMinutesText"), "20");
-  EXPECT_EQ(fake.settings.get("TextSettings", "txtHours6Text"), "");
+  EXPECT_EQ(fake.settings.get("TextSettings", "txtHours3Text"), "");
   EXPECT_EQ(fake.settings.values.size(), settingKeysOf("frmKestrix").size());
+  ticks(1);
+  EXPECT_EQ(main().RemainingTime(1), 20 * 60 - 1);
 }
 
 struct PanelCase {

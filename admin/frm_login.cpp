@@ -1,5 +1,8 @@
 #include "admin/frm_login.h"
 
+#include <optional>
+
+#include "admin/login.h"
 #include "app/kestrix.h"
 
 namespace kestrix {
@@ -30,6 +33,7 @@ FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", "Admin Login"), app_(app) 
   FlatBttnEnter.setCaption("enter");
   FlatBttnClose.setGeometry({2400, 1080, 900, 300});
   FlatBttnClose.setCaption("close");
+  FlatBttnEnter.onClick = [this] { LoginEntered(app_); };
   FlatBttnClose.onClick = [this] { hide(); };
 }
 
@@ -44,13 +48,44 @@ void FrmLogin::formUnload() {
 FrmPassword::FrmPassword(Kestrix& app)
     : Window("frmPassword", "Set Username and Password"), app_(app) {
   layoutCredentials(*this, lblUsername, txtUsername, lblPassword, txtPassword);
+  // The stored password is never shown: the box takes a new one, and left
+  // empty it keeps the stored one.
+  txtPassword.setMasked(true);
   FlatBttnClose.setGeometry({2400, 1080, 900, 300});
   FlatBttnClose.setCaption("close");
-  FlatBttnClose.onClick = [this] { hide(); };
+  FlatBttnClose.onClick = [this] { closeAndSave(); };
+}
+
+void FrmPassword::closeAndSave() {
+  platform::Credentials& credentials = app_.platform.credentials;
+  std::optional<std::string> password;
+  if (!txtPassword.text().empty()) password = txtPassword.text();
+  const bool saved = credentials.replace(txtUsername.text(), password);
+  txtPassword.setText("");
+  hide();
+  const std::string folder = credentials.folder();
+  if (!saved) {
+    app_.platform.desktop.messageBox(
+        "  The username and password could not be saved in the folder\r\n"
+        "          " +
+            folder +
+            "\r\n"
+            "  They count until the program ends.",
+        "  Error!", platform::MessageIcon::Information);
+    return;
+  }
+  app_.platform.desktop.messageBox(
+      "* NOTE *  If you forget, or lose your username and\r\n"
+      "   password, please refer to the following folder...\r\n"
+      "          " +
+          folder,
+      "  Notice!", platform::MessageIcon::Information);
 }
 
 void FrmPassword::formLoad() {
   app_.centreOnScreen(*this);
+  txtUsername.setText(app_.platform.credentials.load());
+  txtPassword.setText("");
 }
 
 void FrmPassword::formUnload() {

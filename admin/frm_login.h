@@ -39,6 +39,10 @@ class FrmPassword : public Window {
   TextBox txtPassword{*this, "txtPassword"};
   FlatButton FlatBttnClose{*this, "FlatBttnClose"};
 
+  // "close": stores the user name and a newly typed password, then tells
+  // where they are kept (or that they could not be stored).
+  void closeAndSave();
+
  protected:
   void formLoad() override;
   void formUnload() override;

@@ -1,15 +1,71 @@
 #include "admin/login.h"
 
+#include "app/admin_mode.h"
 #include "app/kestrix.h"
 
 namespace kestrix {
 
+std::string FirstEntryNotice(const std::string& userName, const std::string& password) {
+  return "Enter with the following username and password:\r\n"
+         "\r\n"
+         "          Username:  " +
+         userName +
+         "\r\n"
+         "          Password:  " +
+         password +
+         "\r\n"
+         "\r\n"
+         "Upon entry to the Admin area, please change\r\n"
+         "these values by clicking the *password* button.";
+}
+
+bool CredentialsAreDefaults(Kestrix& app) {
+  platform::Credentials& credentials = app.platform.credentials;
+  const std::string& userName = app.frmPassword.txtUsername.text();
+  const std::string& typed = app.frmPassword.txtPassword.text();
+  if (!typed.empty()) {
+    const platform::DefaultCredentials defaults = credentials.defaults();
+    return userName == defaults.userName && typed == defaults.password;
+  }
+  return credentials.areDefaults(userName);
+}
+
+bool IsCurrentPassword(Kestrix& app, const std::string& password) {
+  const std::string& typed = app.frmPassword.txtPassword.text();
+  if (!typed.empty()) return password == typed;
+  return app.platform.credentials.verify(password);
+}
+
 void AdminPressed(Kestrix& app) {
   FrmMute& mute = app.frmMute;
   if (mute.chkSound.checked()) mute.chkMute.setValue(1);
+  if (CredentialsAreDefaults(app)) {
+    const platform::DefaultCredentials defaults = app.platform.credentials.defaults();
+    app.platform.desktop.messageBox(FirstEntryNotice(defaults.userName, defaults.password),
+                                    "  Entry!", platform::MessageIcon::Information);
+  }
   if (app.frmKestrix.isUserMode()) {
     app.frmLogin.show();
     app.frmLogin.setFocus(app.frmLogin.txtUsername);
+  }
+}
+
+void LoginEntered(Kestrix& app) {
+  FrmLogin& login = app.frmLogin;
+  // Exact comparisons: case and blanks count, and no limit on attempts.
+  const bool accepted = login.txtUsername.text() == app.frmPassword.txtUsername.text() &&
+                        IsCurrentPassword(app, login.txtPassword.text());
+  if (!accepted) {
+    login.setOnTop(false);
+    app.platform.desktop.messageBox("Either Username or Password is Invalid!", "  Error!",
+                                    platform::MessageIcon::Information);
+    login.setOnTop(true);
+    return;
+  }
+  if (app.frmLockout.visible()) {
+    app.frmLockout.releaseByLogin();
+  } else {
+    EnterAdminMode(app);
   }
 }
 

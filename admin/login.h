@@ -1,6 +1,9 @@
 #pragma once
 
-// The way into the administrator area.
+// The way into the administrator area: the "admin" button with its
+// first-entry notice and the login rule.
+
+#include <string>
 
 namespace kestrix {
 
@@ -8,5 +11,17 @@ class Kestrix;
 
 // The main window's "admin" button.
 void AdminPressed(Kestrix& app);
+// The login window's "enter".
+void LoginEntered(Kestrix& app);
+
+// The current credentials are still the installation's defaults. The current
+// user name is the password window's box; the current password is the one
+// typed there while the window is open, otherwise the stored one.
+bool CredentialsAreDefaults(Kestrix& app);
+// `password` is the current password.
+bool IsCurrentPassword(Kestrix& app, const std::string& password);
+
+// The first-entry notice's text, which announces `userName` and `password`.
+std::string FirstEntryNotice(const std::string& userName, const std::string& password);
 
 }  // namespace kestrix

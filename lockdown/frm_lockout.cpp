@@ -37,6 +37,21 @@ void FrmLockout::lockAfterRun() {
   show();
 }
 
+void FrmLockout::releaseByLogin() {
+  FrmLogin& login = app_.frmLogin;
+  login.txtUsername.setText("");
+  login.txtPassword.setText("");
+  login.hide();
+  app_.frmSecurity.setTaskbarHidden(app_.frmSecurity.chkHideTaskbar.checked());
+  hide();
+  app_.frmKestrix.show();
+  if (app_.frmPolicy.chkPolicy.checked()) {
+    // As it stood (viewer or editor), and in front of the main window.
+    app_.frmPolicy.show();
+    app_.platform.desktop.setForeground(app_.frmPolicy.name());
+  }
+}
+
 void FrmLockout::formLoad() {
   const platform::ScreenSize screen = app_.platform.desktop.screenSize();
   setWindowState(WindowState::Maximized);

@@ -25,6 +25,9 @@ class FrmLockout : public Window {
 
   // The end of a run: hide the taskbar, then cover the screen.
   void lockAfterRun();
+  // A correct login while the screen is shown: gives the desktop back and
+  // shows the main window (in its current mode) and an active policy.
+  void releaseByLogin();
 
  protected:
   void formLoad() override;

@@ -217,6 +217,35 @@ class Session {
   virtual void startNewInstance() = 0;
 };
 
+// The administrator's user name and password, kept in the data folder's
+// security folder. The stored password never leaves this service: the core
+// asks whether a typed password is the stored one and hands over a new one.
+struct DefaultCredentials {
+  std::string userName;
+  std::string password;
+};
+
+class Credentials {
+ public:
+  virtual ~Credentials() = default;
+  // Reads the stored values and returns the user name. A missing, empty or
+  // unreadable file counts as the default value.
+  virtual std::string load() = 0;
+  // The installation's default credentials, as the first-entry notice announces them.
+  virtual DefaultCredentials defaults() = 0;
+  // Whether `password` is the stored password (exact, case and blanks count).
+  virtual bool verify(const std::string& password) = 0;
+  // Whether `userName` is the default user name and the stored password
+  // still the default password.
+  virtual bool areDefaults(const std::string& userName) = 0;
+  // Stores the user name and, when given, the new password; without one the
+  // stored password stays. The new values count from now on even when the
+  // files cannot be written; returns false then.
+  virtual bool replace(const std::string& userName, const std::optional<std::string>& password) = 0;
+  // The folder that holds the credential files, for the administrator's note.
+  virtual std::string folder() = 0;
+};
+
 // The services handed to the core, chosen in one place (main or a test).
 struct Platform {
   Timers& timers;
@@ -230,6 +259,7 @@ struct Platform {
   Shell& shell;
   Folders& folders;
   Session& session;
+  Credentials& credentials;
 };
 
 }  // namespace kestrix::platform

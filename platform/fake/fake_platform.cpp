@@ -223,8 +223,36 @@ void FakeShell::setScreenSaverRunning(bool running) {
 
 // ---- FakePlatform ----------------------------------------------------------
 
+// ---- FakeCredentials -------------------------------------------------------
+
+std::string FakeCredentials::load() {
+  password_ = storedPassword.value_or("");
+  if (password_.empty()) password_ = defaultValues.password;
+  const std::string userName = storedUserName.value_or("");
+  return userName.empty() ? defaultValues.userName : userName;
+}
+
+bool FakeCredentials::verify(const std::string& password) {
+  ++verifies;
+  return password == password_;
+}
+
+bool FakeCredentials::areDefaults(const std::string& userName) {
+  return userName == defaultValues.userName && password_ == defaultValues.password;
+}
+
+bool FakeCredentials::replace(const std::string& userName,
+                              const std::optional<std::string>& password) {
+  saves.push_back({userName, password});
+  if (password) password_ = *password;
+  if (!writable) return false;
+  storedUserName = userName;
+  storedPassword = password_;
+  return true;
+}
+
 FakePlatform::FakePlatform()
-    : platform{timers,  clock,     processes, settings, files,  sound,
-               desktop, autoStart, shell,     folders,  session} {}
+    : platform{timers,  clock,     processes, settings, files,   sound,
+               desktop, autoStart, shell,     folders,  session, credentials} {}
 
 }  // namespace kestrix::fake

@@ -212,6 +212,32 @@ class FakeSession : public platform::Session {
   int newInstances = 0;
 };
 
+// The credential store as a record: what is stored (nothing stands for a
+// missing or empty file), whether a save succeeds, and every save.
+class FakeCredentials : public platform::Credentials {
+ public:
+  std::string load() override;
+  platform::DefaultCredentials defaults() override { return defaultValues; }
+  bool verify(const std::string& password) override;
+  bool areDefaults(const std::string& userName) override;
+  bool replace(const std::string& userName, const std::optional<std::string>& password) override;
+  std::string folder() override { return "/data/Kestrix/security"; }
+
+  platform::DefaultCredentials defaultValues{"wicket", "tundra"};
+  std::optional<std::string> storedUserName;
+  std::optional<std::string> storedPassword;
+  bool writable = true;
+  struct Save {
+    std::string userName;
+    std::optional<std::string> password;
+  };
+  std::vector<Save> saves;
+  int verifies = 0;
+
+ private:
+  std::string password_;  // the password in force; a real store keeps only its hash
+};
+
 // All doubles together, and the Platform that hands them to the core.
 class FakePlatform {
  public:
@@ -232,6 +258,7 @@ class FakePlatform {
   FakeShell shell{events};
   FakeFolders folders;
   FakeSession session;
+  FakeCredentials credentials;
 
   platform::Platform platform;
 };

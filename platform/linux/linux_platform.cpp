@@ -12,6 +12,7 @@
 #include "platform/linux/qt_session.h"
 #include "platform/linux/qt_timers.h"
 #include "platform/linux/recording_shell.h"
+#include "platform/linux/sodium_credentials.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/linux/xdg_folders.h"
@@ -30,13 +31,14 @@ struct LinuxPlatform::Services {
   RecordingShell shell;
   XdgFolders folders;
   QtSession session;
+  SodiumCredentials credentials{folders};
 
   TerminationSignals terminationSignals;
   std::function<void()> sessionEnd;
   QMetaObject::Connection sessionEndConnection;
 
-  platform::Platform platform{timers,  clock,     processes, settings, files,  sound,
-                              desktop, autoStart, shell,     folders,  session};
+  platform::Platform platform{timers,  clock,     processes, settings, files,   sound,
+                              desktop, autoStart, shell,     folders,  session, credentials};
 };
 
 LinuxPlatform::LinuxPlatform() : services_(std::make_unique<Services>()) {}

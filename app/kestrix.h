@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ namespace kestrix {
 class Kestrix {
  public:
   explicit Kestrix(platform::Platform& platform);
+
+  // The flat buttons' short click, a file shipped with the program.
+  static constexpr const char* kClickSound = "sounds/click.wav";
   Kestrix(const Kestrix&) = delete;
   Kestrix& operator=(const Kestrix&) = delete;
 
@@ -61,7 +65,11 @@ class Kestrix {
   std::string dataPath(const std::string& file) const;
 
  private:
+  // Plays the click sound when it is installed; found at the first click.
+  void playClick();
+
   bool running_ = false;
+  std::optional<std::string> clickSound_;
 };
 
 }  // namespace kestrix

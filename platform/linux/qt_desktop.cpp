@@ -2,13 +2,20 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
+#include "platform/linux/desktop_entries.h"
 #include "platform/linux/program_icon.h"
 
 // The resources of this library (the help document): a static library's
@@ -54,6 +61,88 @@ QString helpPopupText(int topic) {
       "need auto start.</p>");
 }
 
+namespace {
+
+QIcon applicationIcon(const QString& icon) {
+  const QIcon fallback = QIcon::fromTheme(QStringLiteral("application-x-executable"));
+  if (icon.isEmpty()) return fallback;
+  if (QFileInfo(icon).isAbsolute()) return QIcon(icon);
+  return QIcon::fromTheme(icon, fallback);
+}
+
+// The program picker: the desktop's applications by name and icon, and a
+// "Browse..." button for any executable file.
+class ProgramPicker : public QDialog {
+ public:
+  ProgramPicker(const QString& title, std::vector<DesktopApplication> applications, QWidget* owner)
+      : QDialog(owner), applications_(std::move(applications)) {
+    setObjectName(QStringLiteral("kestrixProgramPicker"));
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    auto* caption = new QLabel(QStringLiteral("&Installed applications:"), this);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("applications"));
+    list_->setIconSize(QSize(24, 24));
+    list_->setAccessibleName(QStringLiteral("Installed applications"));
+    caption->setBuddy(list_);
+    for (std::size_t i = 0; i < applications_.size(); ++i) {
+      auto* item =
+          new QListWidgetItem(applicationIcon(applications_[i].icon), applications_[i].name, list_);
+      item->setData(Qt::UserRole, static_cast<int>(i));
+      item->setToolTip(applications_[i].commandLine);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    auto* browse = buttons->addButton(QStringLiteral("&Browse..."), QDialogButtonBox::ActionRole);
+    browse->setObjectName(QStringLiteral("browse"));
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setEnabled(false);
+    layout->addWidget(caption);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    resize(420, 460);
+
+    connect(list_, &QListWidget::currentRowChanged, this,
+            [this](int row) { ok_->setEnabled(row >= 0); });
+    connect(list_, &QListWidget::itemActivated, this, [this] { acceptApplication(); });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { acceptApplication(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(browse, &QPushButton::clicked, this, [this] { browseForProgram(); });
+  }
+
+  const std::optional<platform::ProgramChoice>& choice() const { return choice_; }
+
+ private:
+  void acceptApplication() {
+    const QListWidgetItem* item = list_->currentItem();
+    if (item == nullptr) return;
+    const DesktopApplication& chosen = applications_[item->data(Qt::UserRole).toUInt()];
+    choice_ = platform::ProgramChoice{chosen.commandLine.toStdString(), chosen.name.toStdString()};
+    accept();
+  }
+
+  void browseForProgram() {
+    QFileDialog files(this, windowTitle());
+    files.setObjectName(QStringLiteral("kestrixBrowseProgram"));
+    files.setFileMode(QFileDialog::ExistingFile);
+    files.setNameFilter(QStringLiteral("Programs (*)"));
+    // Executable files and the folders that lead to them (where the dialog is Qt's own).
+    files.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
+    // A path with blanks is quoted, so that the command line starts it.
+    choice_ =
+        platform::ProgramChoice{quoteArgument(files.selectedFiles().front()).toStdString(), {}};
+    accept();
+  }
+
+  std::vector<DesktopApplication> applications_;
+  QListWidget* list_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  std::optional<platform::ProgramChoice> choice_;
+};
+
+}  // namespace
+
 QtDesktop::QtDesktop() {
   registerKestrixResources();
 }
@@ -86,12 +175,15 @@ std::optional<std::string> QtDesktop::openFileDialog(const std::string& title,
 }
 
 std::optional<platform::ProgramChoice> QtDesktop::chooseProgram(const std::string& title) {
-  auto path = openFileDialog(title, "Programs", "*");
-  if (!path) return std::nullopt;
-  return platform::ProgramChoice{*path, {}};
+  ProgramPicker picker(QString::fromStdString(title),
+                       installedApplications(applicationFolders(), messagesLocale()),
+                       QApplication::activeWindow());
+  if (picker.exec() != QDialog::Accepted) return std::nullopt;
+  return picker.choice();
 }
 
 std::optional<std::string> QtDesktop::chooseSound(const std::string& title) {
+  // The files the player reads (libsndfile: WAV, Ogg Vorbis, FLAC).
   return openFileDialog(title, "Sound Files", "*.wav *.ogg *.oga *.flac");
 }
 

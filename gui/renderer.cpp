@@ -888,10 +888,16 @@ struct Renderer::Impl {
   // The desktop minimised or restored a window (a "show desktop" key, a
   // taskbar): the model takes the new state and runs its resize reaction,
   // as for the program's own changes. What the desktop did is not undone.
+  // The windows have no maximise box: a maximise or full-screen change the
+  // desktop makes on its own (a window manager's rule) is not the window's
+  // state and is left out, so the lockout screen stays full screen in the model.
   void desktopChangedState(WindowView& v, Qt::WindowStates states) {
     if (tearingDown) return;
     const WindowState state = fromQt(states);
     if (state == v.model->windowState()) return;
+    const bool minimised = state == WindowState::Minimized;
+    const bool restored = v.model->windowState() == WindowState::Minimized;
+    if (!minimised && !restored) return;
     v.appliedState = state;
     v.model->setWindowState(state);
   }

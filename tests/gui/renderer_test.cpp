@@ -684,6 +684,11 @@ TEST_F(RendererTest, TheDesktopMinimisingOrRestoringAWindowRunsTheModelsResizeRe
   QApplication::processEvents();
   EXPECT_EQ(app->frmLockout.windowState(), WindowState::Maximized);
   EXPECT_TRUE(window(app->frmLockout)->isFullScreen());
+  // A window manager taking it out of full screen is not a restore: the
+  // model keeps the lockout screen's state.
+  window(app->frmLockout)->windowHandle()->setWindowState(Qt::WindowNoState);
+  ASSERT_TRUE(waitUntil([&] { return !window(app->frmLockout)->isFullScreen(); }));
+  EXPECT_EQ(app->frmLockout.windowState(), WindowState::Maximized);
 }
 
 }  // namespace

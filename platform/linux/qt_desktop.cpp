@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -64,10 +65,20 @@ QString helpPopupText(int topic) {
 namespace {
 
 QIcon applicationIcon(const QString& icon) {
-  const QIcon fallback = QIcon::fromTheme(QStringLiteral("application-x-executable"));
-  if (icon.isEmpty()) return fallback;
-  if (QFileInfo(icon).isAbsolute()) return QIcon(icon);
-  return QIcon::fromTheme(icon, fallback);
+  QIcon found;
+  if (QFileInfo(icon).isAbsolute()) {
+    found = QIcon(icon);
+  } else if (!icon.isEmpty()) {
+    found = QIcon::fromTheme(icon);
+  }
+  if (found.isNull()) found = QIcon::fromTheme(QStringLiteral("application-x-executable"));
+  if (found.isNull()) {
+    // An empty picture keeps the names in line with those that have one.
+    QPixmap blank(24, 24);
+    blank.fill(Qt::transparent);
+    found = QIcon(blank);
+  }
+  return found;
 }
 
 // The program picker: the desktop's applications by name and icon, and a
@@ -102,9 +113,14 @@ class ProgramPicker : public QDialog {
     layout->addWidget(buttons);
     resize(420, 460);
 
-    connect(list_, &QListWidget::currentRowChanged, this,
-            [this](int row) { ok_->setEnabled(row >= 0); });
-    connect(list_, &QListWidget::itemActivated, this, [this] { acceptApplication(); });
+    // Only a selected entry is a choice (the list's focus alone marks one
+    // current without selecting it).
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this] { ok_->setEnabled(!list_->selectedItems().isEmpty()); });
+    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+      list_->setCurrentItem(item);  // selects it: Enter on the focused entry chooses it
+      acceptApplication();
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, [this] { acceptApplication(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] { browseForProgram(); });
@@ -114,8 +130,9 @@ class ProgramPicker : public QDialog {
 
  private:
   void acceptApplication() {
-    const QListWidgetItem* item = list_->currentItem();
-    if (item == nullptr) return;
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty()) return;
+    const QListWidgetItem* item = selected.front();
     const DesktopApplication& chosen = applications_[item->data(Qt::UserRole).toUInt()];
     choice_ = platform::ProgramChoice{chosen.commandLine.toStdString(), chosen.name.toStdString()};
     accept();

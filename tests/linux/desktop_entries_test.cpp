@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -179,6 +181,23 @@ TEST_F(ProgramPicker, ChoosingAnApplicationGivesItsCommandLineAndName) {
   ASSERT_TRUE(choice.has_value());
   EXPECT_EQ(choice->commandLine, "fixture-editor --new-window");
   EXPECT_EQ(choice->title, "Testeditor");
+}
+
+TEST_F(ProgramPicker, EnterOnTheFocusedEntryChoosesIt) {
+  ModalCloser closer([&](QWidget* dialog) {
+    QListWidget* list = applicationList(dialog);
+    ASSERT_NE(list, nullptr);
+    list->setFocus();
+    // Moved to with the keyboard: current, not yet selected.
+    list->selectionModel()->setCurrentIndex(list->model()->index(1, 0),
+                                            QItemSelectionModel::NoUpdate);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(list, &enter);
+  });
+  const auto choice = desktop.chooseProgram("Select Program");
+  ASSERT_TRUE(choice.has_value());
+  EXPECT_EQ(choice->title, "Grouped");
+  EXPECT_EQ(choice->commandLine, "grouped");
 }
 
 TEST_F(ProgramPicker, BrowsingGivesTheExecutablesPathQuotedWhenItHasBlanks) {

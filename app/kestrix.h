@@ -25,11 +25,11 @@ namespace kestrix {
 class Kestrix {
  public:
   explicit Kestrix(platform::Platform& platform);
+  Kestrix(const Kestrix&) = delete;
+  Kestrix& operator=(const Kestrix&) = delete;
 
   // The flat buttons' short click, a file shipped with the program.
   static constexpr const char* kClickSound = "sounds/click.wav";
-  Kestrix(const Kestrix&) = delete;
-  Kestrix& operator=(const Kestrix&) = delete;
 
   platform::Platform& platform;
 

@@ -195,6 +195,7 @@ void FrmKestrix::layout() {
 
 void FrmKestrix::connectReactions() {
   onResize = [this] { resizeReaction(); };
+  onCloseCommand = [this] { return queryUnload(CloseReason::WindowCommand); };
   Label2.onClick = [this] { app_.frmAbout.showBox(); };
 
   for (int slot : kSlots) {

@@ -6,7 +6,21 @@
 
 namespace kestrix {
 
-Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {}
+Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
+  // Every flat button of every window clicks when it is pressed.
+  for (Window* window : windows()) {
+    for (Control* control : window->controls()) {
+      if (control->kind() != ControlKind::FlatButton) continue;
+      static_cast<FlatButton*>(control)->clicked.connect([this] { playClick(); });
+    }
+  }
+}
+
+void Kestrix::playClick() {
+  if (!clickSound_) clickSound_ = platform.folders.assetPath(kClickSound);
+  // Without the file there is nothing to play (and no default sound instead).
+  if (!clickSound_->empty()) platform.sound.play(*clickSound_, true);
+}
 
 void Kestrix::start() {
   running_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Kestrix {
   explicit Kestrix(platform::Platform& platform);
   Kestrix(const Kestrix&) = delete;
   Kestrix& operator=(const Kestrix&) = delete;
+
+  // The flat buttons' short click, a file shipped with the program.
+  static constexpr const char* kClickSound = "sounds/click.wav";
 
   platform::Platform& platform;
 
@@ -70,8 +74,12 @@ class Kestrix {
   std::string dataPath(const std::string& file) const;
 
  private:
+  // Plays the click sound when it is installed; found at the first click.
+  void playClick();
+
   bool running_ = false;
   bool settingsDamageReported_ = false;
+  std::optional<std::string> clickSound_;
 };
 
 }  // namespace kestrix

@@ -69,12 +69,16 @@ QRect toPixels(const Rect& r) {
 
 // ---- The widgets behind the controls -------------------------------------
 
-// Every window of the core: its close command, activation and first show go
-// back to the renderer.
+// Every window of the core: its close command, activation, the desktop's
+// changes of its state and its first show go back to the renderer.
 class WindowWidget : public QWidget {
  public:
   std::function<void(QCloseEvent*)> onClose;
   std::function<void()> onActivated;
+  // The desktop minimised, maximised or restored the window. Only changes
+  // from outside are told: the renderer's own (show, showFullScreen,
+  // showNormal) arrive here as non-spontaneous events and are not.
+  std::function<void(Qt::WindowStates)> onDesktopStateChange;
   std::function<void()> onShown;
   std::function<void()> onPainted;  // after the first paint of the window
 
@@ -97,6 +101,10 @@ class WindowWidget : public QWidget {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && onActivated) {
       onActivated();
+    }
+    if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+        onDesktopStateChange) {
+      onDesktopStateChange(windowState());
     }
   }
   void showEvent(QShowEvent* event) override {
@@ -369,8 +377,10 @@ struct Renderer::Impl {
     w.setObjectName(toQt(window.name()));
     Qt::WindowFlags flags = window.style.showInTaskbar ? Qt::Window : Qt::Tool;
     if (window.style.titleBar) {
-      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-               Qt::WindowSystemMenuHint;
+      // A title bar with only the buttons the window has: no minimise or
+      // maximise box, and a close box only where the window offers one.
+      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+      if (window.style.controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     } else {
       flags |= Qt::FramelessWindowHint;
     }
@@ -382,6 +392,9 @@ struct Renderer::Impl {
     w.onClose = [this, &v](QCloseEvent* event) { closeRequested(v, event); };
     w.onActivated = [this, &v] {
       if (!tearingDown) v.model->activate();
+    };
+    w.onDesktopStateChange = [this, &v](Qt::WindowStates states) {
+      desktopChangedState(v, states);
     };
     w.onShown = [this, &v] {
       if (v.shownOnce) return;
@@ -442,8 +455,22 @@ struct Renderer::Impl {
     }
   }
 
+  // A text box made multi-line (or single-line) after its widget was built
+  // needs the other kind of widget.
+  static bool wrongFace(const ControlView& cv) {
+    if (cv.control->kind() != ControlKind::TextBox) return false;
+    const bool area = qobject_cast<QPlainTextEdit*>(cv.widget) != nullptr;
+    return area != static_cast<const TextBox*>(cv.control)->multiLine();
+  }
+
   void controlChanged(ControlView& cv) {
     if (tearingDown) return;
+    if (cv.widget != nullptr && wrongFace(cv)) {
+      QWidget* old = std::exchange(cv.widget, nullptr);
+      old->disconnect();
+      old->hide();
+      old->deleteLater();  // its own signal may be on the stack
+    }
     if (cv.widget != nullptr) {
       syncControl(cv);
     } else if (needed(cv)) {
@@ -495,8 +522,11 @@ struct Renderer::Impl {
         auto* box = new QCheckBox(parent);
         box->setStyle(indicatorStyle.get());
         auto& model = static_cast<CheckBox&>(control);
-        QObject::connect(box, &QCheckBox::clicked, box, [this, &model](bool checked) {
-          model.setValue(checked ? 1 : 0);
+        // Every change of the box's state, by mouse, keyboard or a screen
+        // reader's toggle action, goes to the model; the box then shows the
+        // model's value (a reaction may refuse the tick).
+        QObject::connect(box, &QCheckBox::stateChanged, box, [this, &model](int state) {
+          model.setValue(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
           resync(model);
         });
         widget = box;
@@ -507,7 +537,9 @@ struct Renderer::Impl {
         button->setStyle(indicatorStyle.get());
         button->setAutoExclusive(false);  // the core keeps the group
         auto& model = static_cast<OptionButton&>(control);
-        QObject::connect(button, &QRadioButton::clicked, button, [this, &model](bool checked) {
+        // Selected by mouse, keyboard or a screen reader's toggle action. An
+        // option button is never cleared by a person: the model keeps it set.
+        QObject::connect(button, &QRadioButton::toggled, button, [this, &model](bool checked) {
           if (checked) model.setValue(true);
           resync(model);
         });
@@ -528,10 +560,13 @@ struct Renderer::Impl {
           auto* edit = new LineEdit;
           edit->setParent(parent);
           edit->onPress = [&model] { model.click(); };
-          QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &model](const QString& text) {
-            model.setText(text.toStdString());
-            resync(model);
-          });
+          // Typing, pasting and a screen reader's new value alike; the
+          // renderer's own updates are made with the signals blocked.
+          QObject::connect(edit, &QLineEdit::textChanged, edit,
+                           [this, &model](const QString& text) {
+                             model.setText(text.toStdString());
+                             resync(model);
+                           });
           widget = edit;
         }
         break;
@@ -817,7 +852,9 @@ struct Renderer::Impl {
       } else if (!w.isVisible()) {
         w.show();
       }
-    } else if (w.isVisible()) {
+    } else if (w.isVisible() && !(window.visible() && w.isMinimized())) {
+      // A window the desktop minimised stays with the desktop, which can
+      // restore it; one the system minimised or hid is put away.
       w.hide();
     }
 
@@ -835,16 +872,34 @@ struct Renderer::Impl {
       event->accept();
       return;
     }
-    // The core decides; the widget only follows the model's visibility.
+    // The core decides (a window without a close command refuses); the
+    // widget only follows the model's visibility.
     event->ignore();
-    if (v.model == &app.frmKestrix) {
-      app.frmKestrix.queryUnload(CloseReason::WindowCommand);
-    } else if (v.model->style.titleBar) {
-      // Unloading a secondary window would end the program: it is put away.
-      v.model->hide();
-    }
-    // A window without title bar offers no close command (the lockout
-    // screen must not go away by Alt+F4).
+    v.model->closeCommand();
+  }
+
+  static WindowState fromQt(Qt::WindowStates states) {
+    if (states.testFlag(Qt::WindowMinimized)) return WindowState::Minimized;
+    if (states.testFlag(Qt::WindowMaximized) || states.testFlag(Qt::WindowFullScreen))
+      return WindowState::Maximized;
+    return WindowState::Normal;
+  }
+
+  // The desktop minimised or restored a window (a "show desktop" key, a
+  // taskbar): the model takes the new state and runs its resize reaction,
+  // as for the program's own changes. What the desktop did is not undone.
+  // The windows have no maximise box: a maximise or full-screen change the
+  // desktop makes on its own (a window manager's rule) is not the window's
+  // state and is left out, so the lockout screen stays full screen in the model.
+  void desktopChangedState(WindowView& v, Qt::WindowStates states) {
+    if (tearingDown) return;
+    const WindowState state = fromQt(states);
+    if (state == v.model->windowState()) return;
+    const bool minimised = state == WindowState::Minimized;
+    const bool restored = v.model->windowState() == WindowState::Minimized;
+    if (!minimised && !restored) return;
+    v.appliedState = state;
+    v.model->setWindowState(state);
   }
 
   Kestrix& app;

@@ -218,14 +218,19 @@ class Label : public Control {
   bool handCursor_ = false;
 };
 
-// A flat push button; a disabled one ignores clicks.
+// A flat push button; a disabled one ignores clicks. Every accepted click
+// is told through `clicked` before the reaction runs: the button's click
+// sound plays there.
 class FlatButton : public Control {
  public:
   FlatButton(Window& owner, std::string name, Panel* parent = nullptr);
   void click() {
-    if (enabled() && onClick) onClick();
+    if (!enabled()) return;
+    clicked.emit();
+    if (onClick) onClick();
   }
   std::function<void()> onClick;
+  Signal<> clicked;
 };
 
 // The tick timer: while enabled, `onTimer` fires every interval. Switching

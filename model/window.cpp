@@ -80,6 +80,10 @@ void Window::activate() {
   if (onActivate) onActivate();
 }
 
+bool Window::closeCommand() {
+  return onCloseCommand ? onCloseCommand() : false;
+}
+
 Control* Window::find(const std::string& name) const {
   for (Control* control : controls_) {
     if (control->name() == name) return control;

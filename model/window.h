@@ -23,6 +23,9 @@ struct WindowStyle {
   bool movable = true;
   bool hiddenForever = false;       // a window that is never shown (the loader)
   bool takesFocusWhenShown = true;  // false: showing it leaves the focus where it is
+  // A close box on the title bar. Without one the window offers no close
+  // command of its own: it goes away only through its buttons.
+  bool controlBox = false;
 };
 
 // A window: caption, visibility, state, on-top, geometry in twips, load and
@@ -70,6 +73,11 @@ class Window {
   // The person (or the desktop) activated the window.
   void activate();
 
+  // The desktop asks the window to close (its close box, Alt+F4, a window
+  // list's "close"). The window's `onCloseCommand` decides; without one the
+  // request is refused and nothing changes. True when the close was allowed.
+  bool closeCommand();
+
   const std::vector<Control*>& controls() const { return controls_; }
   Control* find(const std::string& name) const;
 
@@ -77,6 +85,8 @@ class Window {
   // Resize reaction: size or window state changed.
   std::function<void()> onResize;
   std::function<void()> onActivate;
+  // What the desktop's close command does; true when it allowed the close.
+  std::function<bool()> onCloseCommand;
 
   // Fired after any property of the window changes.
   Signal<> changed;

@@ -203,6 +203,9 @@ class Folders {
   virtual std::string startMenuPrograms() = 0;
   // The running program itself, for auto start.
   virtual std::string executablePath() = 0;
+  // The full path of a file shipped with the program ("sounds/click.wav"),
+  // or empty when it is not installed.
+  virtual std::string assetPath(const std::string& relativePath) = 0;
 };
 
 // The life of the process.

@@ -200,6 +200,12 @@ class FakeFolders : public platform::Folders {
   std::string dataDir() override { return "/data/Kestrix"; }
   std::string startMenuPrograms() override { return "/home/user/.local/share/applications"; }
   std::string executablePath() override { return "/usr/bin/kestrix"; }
+  // Shipped files are missing unless a test installs them.
+  std::string assetPath(const std::string& relativePath) override {
+    return installedAssets.contains(relativePath) ? kAssetDir + relativePath : std::string();
+  }
+  static constexpr const char* kAssetDir = "/usr/share/kestrix/";
+  std::set<std::string> installedAssets;
 };
 
 class FakeSession : public platform::Session {

@@ -2,13 +2,21 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
+#include "platform/linux/desktop_entries.h"
 #include "platform/linux/program_icon.h"
 
 // The resources of this library (the help document): a static library's
@@ -54,6 +62,104 @@ QString helpPopupText(int topic) {
       "need auto start.</p>");
 }
 
+namespace {
+
+QIcon applicationIcon(const QString& icon) {
+  QIcon found;
+  if (QFileInfo(icon).isAbsolute()) {
+    found = QIcon(icon);
+  } else if (!icon.isEmpty()) {
+    found = QIcon::fromTheme(icon);
+  }
+  if (found.isNull()) found = QIcon::fromTheme(QStringLiteral("application-x-executable"));
+  if (found.isNull()) {
+    // An empty picture keeps the names in line with those that have one.
+    QPixmap blank(24, 24);
+    blank.fill(Qt::transparent);
+    found = QIcon(blank);
+  }
+  return found;
+}
+
+// The program picker: the desktop's applications by name and icon, and a
+// "Browse..." button for any executable file.
+class ProgramPicker : public QDialog {
+ public:
+  ProgramPicker(const QString& title, std::vector<DesktopApplication> applications, QWidget* owner)
+      : QDialog(owner), applications_(std::move(applications)) {
+    setObjectName(QStringLiteral("kestrixProgramPicker"));
+    setWindowTitle(title);
+    auto* layout = new QVBoxLayout(this);
+    auto* caption = new QLabel(QStringLiteral("&Installed applications:"), this);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("applications"));
+    list_->setIconSize(QSize(24, 24));
+    list_->setAccessibleName(QStringLiteral("Installed applications"));
+    caption->setBuddy(list_);
+    for (std::size_t i = 0; i < applications_.size(); ++i) {
+      auto* item =
+          new QListWidgetItem(applicationIcon(applications_[i].icon), applications_[i].name, list_);
+      item->setData(Qt::UserRole, static_cast<int>(i));
+      item->setToolTip(applications_[i].commandLine);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttons"));
+    auto* browse = buttons->addButton(QStringLiteral("&Browse..."), QDialogButtonBox::ActionRole);
+    browse->setObjectName(QStringLiteral("browse"));
+    ok_ = buttons->button(QDialogButtonBox::Ok);
+    ok_->setEnabled(false);
+    layout->addWidget(caption);
+    layout->addWidget(list_);
+    layout->addWidget(buttons);
+    resize(420, 460);
+
+    // Only a selected entry is a choice (the list's focus alone marks one
+    // current without selecting it).
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this] { ok_->setEnabled(!list_->selectedItems().isEmpty()); });
+    connect(list_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+      list_->setCurrentItem(item);  // selects it: Enter on the focused entry chooses it
+      acceptApplication();
+    });
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] { acceptApplication(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(browse, &QPushButton::clicked, this, [this] { browseForProgram(); });
+  }
+
+  const std::optional<platform::ProgramChoice>& choice() const { return choice_; }
+
+ private:
+  void acceptApplication() {
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty()) return;
+    const QListWidgetItem* item = selected.front();
+    const DesktopApplication& chosen = applications_[item->data(Qt::UserRole).toUInt()];
+    choice_ = platform::ProgramChoice{chosen.commandLine.toStdString(), chosen.name.toStdString()};
+    accept();
+  }
+
+  void browseForProgram() {
+    QFileDialog files(this, windowTitle());
+    files.setObjectName(QStringLiteral("kestrixBrowseProgram"));
+    files.setFileMode(QFileDialog::ExistingFile);
+    files.setNameFilter(QStringLiteral("Programs (*)"));
+    // Executable files and the folders that lead to them (where the dialog is Qt's own).
+    files.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
+    // A path with blanks is quoted, so that the command line starts it.
+    choice_ =
+        platform::ProgramChoice{quoteArgument(files.selectedFiles().front()).toStdString(), {}};
+    accept();
+  }
+
+  std::vector<DesktopApplication> applications_;
+  QListWidget* list_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  std::optional<platform::ProgramChoice> choice_;
+};
+
+}  // namespace
+
 QtDesktop::QtDesktop() {
   registerKestrixResources();
 }
@@ -86,12 +192,15 @@ std::optional<std::string> QtDesktop::openFileDialog(const std::string& title,
 }
 
 std::optional<platform::ProgramChoice> QtDesktop::chooseProgram(const std::string& title) {
-  auto path = openFileDialog(title, "Programs", "*");
-  if (!path) return std::nullopt;
-  return platform::ProgramChoice{*path, {}};
+  ProgramPicker picker(QString::fromStdString(title),
+                       installedApplications(applicationFolders(), messagesLocale()),
+                       QApplication::activeWindow());
+  if (picker.exec() != QDialog::Accepted) return std::nullopt;
+  return picker.choice();
 }
 
 std::optional<std::string> QtDesktop::chooseSound(const std::string& title) {
+  // The files the player reads (libsndfile: WAV, Ogg Vorbis, FLAC).
   return openFileDialog(title, "Sound Files", "*.wav *.ogg *.oga *.flac");
 }
 

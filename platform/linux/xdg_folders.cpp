@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
+#include "platform/linux/assets.h"
+
 namespace kestrix::linux_platform {
 
 namespace {
@@ -23,6 +25,10 @@ std::string XdgFolders::startMenuPrograms() {
 
 std::string XdgFolders::executablePath() {
   return QCoreApplication::applicationFilePath().toStdString();
+}
+
+std::string XdgFolders::assetPath(const std::string& relativePath) {
+  return findAsset(QString::fromStdString(relativePath)).toStdString();
 }
 
 }  // namespace kestrix::linux_platform

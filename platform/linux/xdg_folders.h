@@ -13,6 +13,8 @@ class XdgFolders : public platform::Folders {
   // $XDG_DATA_HOME/applications: the user's own application menu entries.
   std::string startMenuPrograms() override;
   std::string executablePath() override;
+  // Found beside the executable, in the installed share folder or in the source tree.
+  std::string assetPath(const std::string& relativePath) override;
 };
 
 }  // namespace kestrix::linux_platform

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
@@ -14,9 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/kestrix.h"
 #include "lockdown/security.h"
@@ -218,6 +222,57 @@ TEST_F(RendererTest, ControlPropertiesFollowTheModel) {
     c.change();
     EXPECT_TRUE(c.shows()) << c.what;
   }
+}
+
+TEST_F(RendererTest, PropertiesSetAfterTheWidgetIsBuiltReachIt) {
+  FrmKestrix& m = main();
+  m.setMode(Mode::Admin);
+  TextBox& box = m.txtMinutes[1];
+  ASSERT_NE(widget<QLineEdit>(box), nullptr);
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::function<bool()> shows;
+  } cases[] = {
+      {"masked", [&] { box.setMasked(true); },
+       [&] { return widget<QLineEdit>(box)->echoMode() == QLineEdit::Password; }},
+      {"read-only", [&] { box.setReadOnly(true); },
+       [&] { return widget<QLineEdit>(box)->isReadOnly(); }},
+      {"border", [&] { box.setBordered(false); },
+       [&] { return !widget<QLineEdit>(box)->hasFrame(); }},
+      {"length limit", [&] { box.setMaxLength(5); },
+       [&] { return widget<QLineEdit>(box)->maxLength() == 5; }},
+      {"font", [&] { box.setFont({.bold = false, .pointSize = 10}); },
+       [&] { return !widget(box)->font().bold() && widget(box)->font().pixelSize() == 13; }},
+      {"text colour", [&] { box.setTextColor(rgb(200, 0, 0)); },
+       [&] { return widget(box)->palette().color(QPalette::Text) == QColor(200, 0, 0); }},
+      {"multi-line", [&] { box.setMultiLine(true); },
+       [&] {
+         auto* area = widget<QPlainTextEdit>(box);
+         return area != nullptr && area->toPlainText().toStdString() == box.text() &&
+                area->isVisible();
+       }},
+      {"panel border", [&] { m.picTimer[1].setBordered(!m.picTimer[1].bordered()); },
+       [&] {
+         return (widget<QFrame>(m.picTimer[1])->frameStyle() != QFrame::NoFrame) ==
+                m.picTimer[1].bordered();
+       }},
+      {"centred label", [&] { m.lblCounter[1].setCentred(!m.lblCounter[1].centred()); },
+       [&] {
+         return widget<QLabel>(m.lblCounter[1])->alignment().testFlag(Qt::AlignHCenter) ==
+                m.lblCounter[1].centred();
+       }},
+  };
+  for (const auto& c : cases) {
+    c.change();
+    EXPECT_TRUE(c.shows()) << c.what;
+  }
+  // The new widget takes typing into the model.
+  auto* area = widget<QPlainTextEdit>(box);
+  area->setReadOnly(false);
+  box.setReadOnly(false);
+  area->setPlainText(QStringLiteral("7"));
+  EXPECT_EQ(box.text(), "7");
 }
 
 TEST_F(RendererTest, FontsComeFromTheControlsFontInPointsOfTwentyTwips) {
@@ -424,15 +479,6 @@ TEST_F(RendererTest, ClosingAWindowAsksTheModel) {
   EXPECT_TRUE(top->isVisible());
   EXPECT_TRUE(main().visible());
 
-  // A secondary window with a title bar is put away, not unloaded.
-  app->frmLogs.show();
-  QWidget* logs = window(app->frmLogs);
-  logs->close();
-  EXPECT_FALSE(app->frmLogs.visible());
-  EXPECT_TRUE(app->frmLogs.loaded());
-  EXPECT_FALSE(logs->isVisible());
-  EXPECT_TRUE(app->running());
-
   // A window without title bar has no close command.
   app->frmLockout.show();
   window(app->frmLockout)->close();
@@ -445,6 +491,204 @@ TEST_F(RendererTest, ClosingAWindowAsksTheModel) {
   EXPECT_FALSE(app->running());
   EXPECT_EQ(fake.session.quits, 1);
   EXPECT_FALSE(top->isVisible());
+}
+
+// Every value a window's controls hold, to tell that a request changed nothing.
+std::vector<std::string> valuesOf(const Window& w) {
+  std::vector<std::string> values;
+  for (const Control* c : w.controls()) {
+    std::string value = c->name() + (c->visible() ? " shown " : " hidden ") + c->caption();
+    if (const auto* box = dynamic_cast<const CheckBox*>(c)) value += std::to_string(box->value());
+    if (const auto* option = dynamic_cast<const OptionButton*>(c))
+      value += option->value() ? "*" : "";
+    if (const auto* text = dynamic_cast<const TextBox*>(c)) value += "=" + text->text();
+    values.push_back(value);
+  }
+  return values;
+}
+
+TEST_F(RendererTest, SecondaryWindowsHaveNoCloseBoxAndRefuseTheDesktopsClose) {
+  main().setMode(Mode::Admin);
+  // After a run with the policy shown: the main window is hidden until the
+  // policy viewer's own "ok" brings it back.
+  main().hide();
+  app->frmMute.chkSound.setValue(1);
+  app->frmMute.chkSound3.setValue(1);
+  for (Window* w : std::initializer_list<Window*>{&app->frmMute, &app->frmOptions, &app->frmPolicy,
+                                                  &app->frmLogs, &app->frmLogin, &app->frmPassword,
+                                                  &app->frmMessage, &app->frmSecurity}) {
+    w->show();
+    QWidget* top = window(*w);
+    ASSERT_TRUE(top->isVisible()) << w->name();
+    const Qt::WindowFlags flags = top->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint)) << w->name();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint)) << w->name();
+    for (Qt::WindowType button : {Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
+                                  Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint}) {
+      EXPECT_FALSE(flags.testFlag(button)) << w->name() << " has button " << button;
+    }
+    const auto mainBefore = valuesOf(main());
+    const auto before = valuesOf(*w);
+    const auto saved = fake.settings.values;
+    const auto events = fake.events;
+
+    EXPECT_FALSE(top->close()) << w->name();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(w->visible()) << w->name();
+    EXPECT_TRUE(w->loaded()) << w->name();
+    EXPECT_TRUE(top->isVisible()) << w->name();
+    EXPECT_EQ(valuesOf(*w), before) << w->name();
+    EXPECT_EQ(valuesOf(main()), mainBefore) << w->name();
+    EXPECT_FALSE(main().visible()) << w->name();
+    EXPECT_EQ(fake.settings.values, saved) << w->name() << ": nothing stored";
+    EXPECT_EQ(fake.events, events) << w->name();
+    EXPECT_TRUE(app->running());
+    w->hide();
+  }
+  EXPECT_TRUE(app->frmMute.chkSound.checked()) << "the mute flags stay for the window's own close";
+}
+
+TEST_F(RendererTest, AWindowWithAControlBoxDrawsItAndItsCloseCommandDecides) {
+  FrmLogs& logs = app->frmLogs;
+  logs.style.controlBox = true;
+  int asked = 0;
+  logs.onCloseCommand = [&] {
+    ++asked;
+    logs.hide();
+    return true;
+  };
+  logs.show();
+  QWidget* top = window(logs);
+  EXPECT_TRUE(top->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  top->close();
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(logs.visible());
+  EXPECT_FALSE(top->isVisible());
+  EXPECT_TRUE(logs.loaded());
+  EXPECT_TRUE(app->running());
+}
+
+// A screen reader's action on the widget, as assistive technology performs it.
+void doAccessibleAction(QWidget* w, const QString& action) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+  ASSERT_NE(face, nullptr);
+  ASSERT_NE(face->actionInterface(), nullptr);
+  ASSERT_TRUE(face->actionInterface()->actionNames().contains(action))
+      << face->actionInterface()->actionNames().join(u',').toStdString();
+  face->actionInterface()->doAction(action);
+}
+
+TEST_F(RendererTest, AScreenReadersToggleReachesTheModelAndTheWidgetShowsTheModel) {
+  FrmKestrix& m = main();
+  m.setMode(Mode::Admin);
+  const QString toggle = QAccessibleActionInterface::toggleAction();
+
+  // A check box with a plain reaction: ticked and cleared through the model.
+  doAccessibleAction(widget(m.chkLockout), toggle);
+  EXPECT_TRUE(m.chkLockout.checked());
+  EXPECT_TRUE(widget<QCheckBox>(m.chkLockout)->isChecked());
+  doAccessibleAction(widget(m.chkLockout), toggle);
+  EXPECT_FALSE(m.chkLockout.checked());
+  EXPECT_FALSE(widget<QCheckBox>(m.chkLockout)->isChecked());
+
+  // A program entry whose pick is refused (no time): its reaction runs and
+  // the box shows the model's unticked value.
+  m.setMode(Mode::User);
+  for (TextBox* box : {&m.txtHours[1], &m.txtMinutes[1], &m.txtSeconds[1]}) box->setText("");
+  app->frmOptions.chkStartProgram[1].setValue(1);
+  auto* entry = widget<QCheckBox>(m.chkProgram[1]);
+  ASSERT_TRUE(onShow(entry));
+  doAccessibleAction(entry, toggle);
+  ASSERT_EQ(fake.desktop.messages.size(), 1u);
+  EXPECT_EQ(fake.desktop.messages[0].text, "You must enter a time in timer I.");
+  EXPECT_FALSE(m.chkProgram[1].checked());
+  EXPECT_FALSE(entry->isChecked());
+
+  // With a time the pick is taken.
+  m.txtMinutes[1].setText("5");
+  doAccessibleAction(entry, toggle);
+  EXPECT_TRUE(m.chkProgram[1].checked());
+  EXPECT_TRUE(entry->isChecked());
+
+  // An option button selects its slot and clears the group; toggling the
+  // selected one leaves it selected.
+  m.setMode(Mode::Admin);
+  doAccessibleAction(widget(m.optTimer[2]), toggle);
+  EXPECT_TRUE(m.optTimer[2].value());
+  EXPECT_FALSE(m.optTimer[1].value());
+  EXPECT_FALSE(widget<QRadioButton>(m.optTimer[1])->isChecked());
+  EXPECT_TRUE(widget(m.picTimer[2])->isVisible());
+  doAccessibleAction(widget(m.optTimer[2]), toggle);
+  EXPECT_TRUE(m.optTimer[2].value());
+  EXPECT_TRUE(widget<QRadioButton>(m.optTimer[2])->isChecked());
+
+  // A text box given a new value by the screen reader.
+  QAccessibleInterface* minutes = QAccessible::queryAccessibleInterface(widget(m.txtMinutes[2]));
+  ASSERT_NE(minutes, nullptr);
+  minutes->setText(QAccessible::Value, QStringLiteral("42"));
+  EXPECT_EQ(m.txtMinutes[2].text(), "42");
+  EXPECT_EQ(m.lblCounter[2].caption(), "00:42:00");
+}
+
+TEST_F(RendererTest, TheDesktopMinimisingOrRestoringAWindowRunsTheModelsResizeReaction) {
+  FrmKestrix& m = main();
+  QWidget* top = window(m);
+  ASSERT_TRUE(top->isVisible());
+  int resizes = 0;
+  const auto reaction = m.onResize;
+  m.onResize = [&] {
+    ++resizes;
+    reaction();
+  };
+
+  // A "show desktop" key: the main window's reaction puts it away.
+  top->windowHandle()->setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(waitUntil([&] { return m.windowState() == WindowState::Minimized; }));
+  EXPECT_EQ(resizes, 1);
+  EXPECT_FALSE(m.visible());
+  EXPECT_TRUE(waitUntil([&] { return !top->isVisible(); }));
+
+  // The system brings it back as after a run; no echo reaches the model.
+  m.setWindowState(WindowState::Normal);
+  m.show();
+  QApplication::processEvents();
+  EXPECT_EQ(resizes, 2);
+  EXPECT_TRUE(top->isVisible());
+  EXPECT_FALSE(top->isMinimized());
+  EXPECT_EQ(m.windowState(), WindowState::Normal);
+
+  // The program's own minimise runs the reaction once, as before.
+  m.setWindowState(WindowState::Minimized);
+  QApplication::processEvents();
+  EXPECT_EQ(resizes, 3);
+  EXPECT_FALSE(top->isVisible());
+  m.setWindowState(WindowState::Normal);
+  m.show();
+  m.onResize = reaction;
+
+  // A secondary window minimised by the desktop stays with the desktop, and
+  // its restore reaches the model.
+  app->frmOptions.show();
+  QWidget* options = window(app->frmOptions);
+  options->windowHandle()->setWindowState(Qt::WindowMinimized);
+  ASSERT_TRUE(waitUntil([&] { return app->frmOptions.windowState() == WindowState::Minimized; }));
+  EXPECT_TRUE(app->frmOptions.visible());
+  EXPECT_FALSE(options->isHidden());
+  options->windowHandle()->setWindowState(Qt::WindowNoState);
+  ASSERT_TRUE(waitUntil([&] { return app->frmOptions.windowState() == WindowState::Normal; }));
+  EXPECT_TRUE(options->isVisible());
+
+  // The lockout screen shown full screen by the renderer: no echo.
+  app->frmLockout.show();
+  QApplication::processEvents();
+  EXPECT_EQ(app->frmLockout.windowState(), WindowState::Maximized);
+  EXPECT_TRUE(window(app->frmLockout)->isFullScreen());
+  // A window manager taking it out of full screen is not a restore: the
+  // model keeps the lockout screen's state.
+  window(app->frmLockout)->windowHandle()->setWindowState(Qt::WindowNoState);
+  ASSERT_TRUE(waitUntil([&] { return !window(app->frmLockout)->isFullScreen(); }));
+  EXPECT_EQ(app->frmLockout.windowState(), WindowState::Maximized);
 }
 
 }  // namespace

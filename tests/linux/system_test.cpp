@@ -7,7 +7,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include "app/kestrix.h"
 #include "platform/linux/linux_platform.h"
+#include "platform/linux/pulse_sound.h"
 #include "platform/linux/qt_session.h"
 #include "platform/linux/recording_shell.h"
 #include "platform/linux/termination_signals.h"
@@ -81,6 +83,14 @@ TEST(XdgFolders, FollowTheXdgBaseFolders) {
   EXPECT_EQ(folders.startMenuPrograms(), home.stdFile("home/.local/share/applications"));
   EXPECT_EQ(QFileInfo(QString::fromStdString(folders.executablePath())).canonicalFilePath(),
             QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath());
+}
+
+TEST(XdgFolders, FindTheShippedClickSoundAndNothingForAMissingFile) {
+  linux_platform::XdgFolders folders;
+  const std::string click = folders.assetPath(Kestrix::kClickSound);
+  ASSERT_FALSE(click.empty());
+  EXPECT_TRUE(linux_platform::isPlayableSoundFile(click)) << click;
+  EXPECT_EQ(folders.assetPath("sounds/no-such-sound.wav"), "");
 }
 
 TEST(RecordingShell, KeepsAndTellsEveryWrite) {

@@ -263,7 +263,9 @@ TEST_F(KestrixTest, DamagedSettingsAreToldOnceAtTheStart) {
   app->start();
   ASSERT_EQ(fake.desktop.messages.size(), 1u);
   EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
-  EXPECT_NE(fake.desktop.messages[0].text.find(std::to_string(177 - stored) + " of its 177"),
+  const std::size_t all = settingKeys().size();
+  EXPECT_NE(fake.desktop.messages[0].text.find(std::to_string(all - stored) + " of its " +
+                                               std::to_string(all)),
             std::string::npos)
       << fake.desktop.messages[0].text;
   EXPECT_NE(fake.desktop.messages[0].text.find("\"/config/Kestrix.ini.damaged-2\""),

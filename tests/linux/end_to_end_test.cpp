@@ -14,6 +14,7 @@
 #include <map>
 
 #include "app/kestrix.h"
+#include "model/settings.h"
 #include "model/slots.h"
 #include "platform/linux/linux_platform.h"
 #include "platform/linux/locale_clock.h"
@@ -233,7 +234,10 @@ TEST_F(EndToEnd, ADamagedSettingsFileKeepsWhatCanBeReadAndSaysSo) {
   EXPECT_EQ(copy.readAll(), damaged);
   ASSERT_EQ(closer.seen().size(), 1u);
   EXPECT_EQ(closer.seen()[0].title, QStringLiteral("  Notice!"));
-  EXPECT_TRUE(closer.seen()[0].text.contains(QStringLiteral("176 of its 177")))
+  // Only chkLockoutValue could be read.
+  const auto all = static_cast<qsizetype>(settingKeys().size());
+  EXPECT_TRUE(closer.seen()[0].text.contains(QString::number(all - 1) + QStringLiteral(" of its ") +
+                                             QString::number(all)))
       << closer.seen()[0].text.toStdString();
   EXPECT_TRUE(closer.seen()[0].text.contains(ini + ".damaged-1"));
 }

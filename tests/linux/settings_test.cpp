@@ -238,7 +238,6 @@ QByteArray cutAfter(const QByteArray& content, const QByteArray& marker, qsizety
 TEST_F(DamagedSettingsFile, KeepsEveryKeyThatCanBeReadAndACopyOfTheFile) {
   const QByteArray whole = wholeFile(home);
   const std::size_t all = settingKeys().size();
-  ASSERT_EQ(all, 177u);
   // Keys after chkLockoutValue in the file, which a cut before it loses.
   const auto keysFrom = [&](const char* key) {
     const QByteArray rest = whole.mid(whole.indexOf(QByteArray(key) + "="));
@@ -396,7 +395,7 @@ TEST(IniSettingsStoreOnAFullDisk, LeavesTheOldFileWholeAndSaysSo) {
       oldKeys +=
           reread.read(std::string(key.section()), key.key()) == "old " + std::string(40, 'v');
     }
-    EXPECT_EQ(oldKeys, 177);
+    EXPECT_EQ(oldKeys, settingKeys().size());
     // No temporary file is left to eat the space.
     EXPECT_EQ(QDir(disk.file(".")).entryList(QDir::Files | QDir::Hidden).size(), 2);
   }

@@ -9,9 +9,6 @@
 #include <time.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -23,6 +20,7 @@
 #include <string>
 
 #include "app/kestrix.h"
+#include "bench/temporary_home.h"
 #include "platform/linux/linux_platform.h"
 
 namespace {
@@ -43,15 +41,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(2, std::atoi(argv[i + 1]));
   }
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QTemporaryDir home;
-  for (const auto& [name, sub] :
-       {std::pair{"HOME", ""}, std::pair{"XDG_CONFIG_HOME", "/.config"},
-        std::pair{"XDG_DATA_HOME", "/.local/share"}, std::pair{"XDG_RUNTIME_DIR", "/runtime"}}) {
-    setenv(name, (home.path().toStdString() + sub).c_str(), 1);
-  }
-  QDir().mkpath(home.filePath("runtime"));
-  QFile::setPermissions(home.filePath("runtime"),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  kestrix::bench::TemporaryHome home;
 
   QApplication qt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

@@ -57,7 +57,8 @@ struct Sample {
 
 int main(int argc, char** argv) {
   int runs = 1000;
-  if (const char* value = std::getenv("KESTRIX_BENCH_SOAK_RUNS")) runs = std::max(1, std::atoi(value));
+  if (const char* value = std::getenv("KESTRIX_BENCH_SOAK_RUNS"))
+    runs = std::max(1, std::atoi(value));
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
   }
@@ -136,10 +137,11 @@ int main(int argc, char** argv) {
   if (samples.size() >= 2) {
     const Sample& first = samples[1];  // after a hundred runs: caches are warm
     const Sample& last = samples.back();
-    std::printf("growth from run %d to run %d: %+ld KiB resident (target < 1024), %+ld fds "
-                "(target 0)\n",
-                first.runs, last.runs, last.residentKiB - first.residentKiB,
-                last.descriptors - first.descriptors);
+    std::printf(
+        "growth from run %d to run %d: %+ld KiB resident (target < 1024), %+ld fds "
+        "(target 0)\n",
+        first.runs, last.runs, last.residentKiB - first.residentKiB,
+        last.descriptors - first.descriptors);
     std::printf("growth from the start: %+ld KiB resident, %+ld fds\n",
                 last.residentKiB - samples[0].residentKiB,
                 last.descriptors - samples[0].descriptors);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -56,6 +57,8 @@ QString helpPopupText(int topic) {
 
 QtDesktop::QtDesktop() {
   registerKestrixResources();
+  // The windows' icon in the desktop's window lists; drawn when first shown.
+  QGuiApplication::setWindowIcon(programIcon());
 }
 
 QtDesktop::~QtDesktop() {

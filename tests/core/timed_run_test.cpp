@@ -197,9 +197,11 @@ TEST_F(MuteRules, ARunMutesANoticeGivesSoundBackAndTheEndOfTheRunRestoresIt) {
   ticks(1);                                 // the notice is heard
   EXPECT_EQ(volumes(), (Volumes{{0, 0}, {0x3FFF, 0x3FFF}}));
   main().FlatBttnOk[1].click();  // "ok" mutes again
+  ASSERT_FALSE(volumes().empty());
   EXPECT_EQ(volumes().back(), (std::pair<std::uint16_t, std::uint16_t>{0, 0}));
   fake.processes.exit(main().ProcessId);
   fake.timers.processEvents();  // the window comes back: sound returns
+  ASSERT_FALSE(volumes().empty());
   EXPECT_EQ(volumes().back(), (std::pair<std::uint16_t, std::uint16_t>{0x3FFF, 0x3FFF}));
   EXPECT_FALSE(app->frmMute.chkSound2.checked());
   EXPECT_TRUE(app->frmMute.chkSound.checked());

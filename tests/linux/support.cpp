@@ -20,12 +20,16 @@ namespace kestrix::linux_test {
 
 TempHome::TempHome() {
   const QString root = dir_.path();
-  for (const char* folder : {"home", "config", "data", "runtime"}) QDir(root).mkpath(folder);
+  for (const char* folder : {"home", "config", "data", "cache", "state", "runtime"}) {
+    QDir(root).mkpath(folder);
+  }
   QFile::setPermissions(root + "/runtime",
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   setEnv("HOME", root + "/home");
   setEnv("XDG_CONFIG_HOME", root + "/config");
   setEnv("XDG_DATA_HOME", root + "/data");
+  setEnv("XDG_CACHE_HOME", root + "/cache");
+  setEnv("XDG_STATE_HOME", root + "/state");
   setEnv("XDG_RUNTIME_DIR", root + "/runtime");
   setEnv("PULSE_SERVER", QStringLiteral("unix:") + root + "/no-sound-server");
 }

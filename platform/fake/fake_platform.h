@@ -85,11 +85,15 @@ class FakeSettings : public platform::SettingsStore {
  public:
   std::optional<std::string> read(const std::string& section, const std::string& key) override;
   void write(const std::string& section, const std::string& key, const std::string& value) override;
-  void flush() override { ++flushes; }
+  void flush() override {
+    ++flushes;
+    writesSinceFlush = 0;
+  }
 
   std::map<std::string, std::string> values;  // "Section/key" -> value
   std::vector<std::string> reads;             // every key read, in order
   int flushes = 0;
+  int writesSinceFlush = 0;  // written after the last flush
   std::optional<std::string> get(const std::string& section, const std::string& key) const;
 };
 

@@ -110,6 +110,20 @@ TEST_F(TimedRunTest, AnEarlyEndWithRestartShowsTheFullAllowanceAndKeepsTheEntry)
   EXPECT_TRUE(main().visible());
 }
 
+TEST_F(TimedRunTest, ASlotPickedDuringAnothersRunStartsWhenTheFirstEnds) {
+  offerSlot(1, "0", "0", "3", "first");
+  offerSlot(2, "0", "30", "0", "second");
+  start();
+  startRun(1);
+  main().chkProgram[2].setValue(1);  // picked while slot I runs
+  ticks(3);                          // slot I's time is up; its program ends
+  fake.timers.processEvents();
+  EXPECT_EQ(fake.processes.launched, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(main().tickRunning(1));
+  EXPECT_TRUE(main().tickRunning(2));
+  EXPECT_TRUE(app->timedRun.watching());
+}
+
 TEST_F(TimedRunTest, ASecondStartDuringAWatchedRunIsRefused) {
   offerSlot(1, "0", "30", "0");
   start();

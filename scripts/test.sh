@@ -39,7 +39,7 @@ export TSAN_OPTIONS="suppressions=$(pwd)/tests/sanitizers/tsan.supp:halt_on_erro
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=address >/dev/null
 cmake --build build-asan --target core_tests linux_platform_tests linux_end_to_end_tests
-ctest --test-dir build-asan --output-on-failure --timeout 300 -E '^gui\.'
+ctest --test-dir build-asan --output-on-failure --timeout 300 -E '^gui\.|_NOT_BUILT$'
 
 echo "== ThreadSanitizer over the sound"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=thread >/dev/null

@@ -82,10 +82,10 @@ class DrawnIconEngine : public QIconEngine {
     }
     return drawn;
   }
+  // The sizes offered to a window's icon property (which takes every one
+  // offered); any other size is drawn when asked for.
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
-    QList<QSize> sizes;
-    for (int side : {16, 22, 24, 32, 48, 64, 128, 256}) sizes.append(QSize(side, side));
-    return sizes;
+    return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
   }
   QIconEngine* clone() const override { return new DrawnIconEngine; }
   QString key() const override { return QStringLiteral("kestrix-program-icon"); }

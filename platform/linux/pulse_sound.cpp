@@ -163,9 +163,10 @@ bool PulseSound::play(const std::string& path, bool noDefault) {
     std::lock_guard lock(mutex_);
     next_ = std::move(chosen);
     ++generation_;
-    // The worker starts with the first sound: a program that plays none has none.
-    if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
   }
+  // The worker starts with the first sound: a program that plays none has
+  // none. Only this thread starts it, so no lock is needed for worker_.
+  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
   wake_.notify_all();
   return true;
 }

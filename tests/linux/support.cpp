@@ -163,6 +163,7 @@ PulseServer::PulseServer(TempHome& home, int sinkChannels) {
   environment.remove("PULSE_SERVER");
   server_.setProcessEnvironment(environment);
   server_.setProcessChannelMode(QProcess::MergedChannels);
+  server_.setChildProcessModifier([] {});  // fork, not vfork: see pactl()
   const QString sink = sinkChannels == 1
                            ? QStringLiteral("sink_name=kestrix_test channels=1 channel_map=mono")
                            : QStringLiteral("sink_name=kestrix_test");
@@ -201,6 +202,10 @@ QString PulseServer::pactl(const QStringList& arguments) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("PULSE_SERVER", serverAddress());
   process.setProcessEnvironment(environment);
+  // A modifier makes QProcess fork rather than start the child in the
+  // parent's memory (vfork), which ThreadSanitizer cannot follow: the
+  // child's steps would be taken for the parent's.
+  process.setChildProcessModifier([] {});
   process.start(QStringLiteral("pactl"), arguments);
   if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
       process.exitCode() != 0) {

@@ -12,17 +12,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/kestrix.h"
-#include "bench/temporary_home.h"
-#include "gui/renderer.h"
-#include "platform/linux/linux_platform.h"
+#include "bench/bench_support.h"
+#include "gui/program.h"
 
 namespace {
 
@@ -56,12 +53,8 @@ struct Sample {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int runs = 1000;
-  if (const char* value = std::getenv("KESTRIX_BENCH_SOAK_RUNS"))
-    runs = std::max(1, std::atoi(value));
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
-  }
+  const int runs =
+      kestrix::bench::countSetting(argc, argv, "--runs", "KESTRIX_BENCH_SOAK_RUNS", 1000, 1);
   if (std::getenv("QT_QPA_PLATFORM") == nullptr && std::getenv("DISPLAY") == nullptr) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
@@ -70,11 +63,8 @@ int main(int argc, char** argv) {
 
   QApplication qt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
-  kestrix::linux_platform::LinuxPlatform platform;
-  kestrix::Kestrix app(platform.platform());
-  kestrix::gui::Renderer renderer(app);
-  platform.setWindowResolver(
-      [&renderer](const std::string& windowName) { return renderer.windowWidget(windowName); });
+  kestrix::gui::Program program;
+  kestrix::Kestrix& app = program.app;
   app.start();
 
   // Slot I: one second of /bin/sleep 5, restarted with its full time after each run.

@@ -16,11 +16,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "app/kestrix.h"
-#include "bench/temporary_home.h"
+#include "bench/bench_support.h"
 #include "platform/linux/linux_platform.h"
 
 namespace {
@@ -34,12 +33,8 @@ double processCpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int seconds = 60;
-  if (const char* value = std::getenv("KESTRIX_BENCH_RUN_SECONDS"))
-    seconds = std::max(2, std::atoi(value));
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(2, std::atoi(argv[i + 1]));
-  }
+  const int seconds =
+      kestrix::bench::countSetting(argc, argv, "--seconds", "KESTRIX_BENCH_RUN_SECONDS", 60, 2);
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   kestrix::bench::TemporaryHome home;
 

@@ -209,9 +209,13 @@ TEST_F(ProcessGroupsTest, TerminateLeavesProcessesItDoesNotWatchAlone) {
   // And a witness of ours that ignores TERM: its end, killed after the
   // grace, shows the grace is over for every terminate before it.
   Exit witness;
+  const QString readyFile = home.file("witness.pid");
   const auto stubborn =
-      launch(quoted(script("stubborn.sh", "trap '' TERM; sleep 100 & wait")), witness);
+      launch(quoted(script("stubborn.sh", "trap '' TERM; echo $$ > \"$1\"; sleep 100 & wait")) +
+                 " " + quoted(readyFile),
+             witness);
   ASSERT_TRUE(stubborn.started);
+  ASSERT_TRUE(waitForPidFile(readyFile).has_value());  // TERM is ignored from here on
 
   processes.terminate(strangerPid);
   processes.terminate(ended.pid);

@@ -202,9 +202,10 @@ QString PulseServer::pactl(const QStringList& arguments) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("PULSE_SERVER", serverAddress());
   process.setProcessEnvironment(environment);
-  // A modifier makes QProcess fork rather than start the child in the
-  // parent's memory (vfork), which ThreadSanitizer cannot follow: the
-  // child's steps would be taken for the parent's.
+  // With no modifier QProcess may start the child in the parent's memory
+  // (vfork-like), which ThreadSanitizer cannot follow; with one it forks.
+  // Races reported under ThreadSanitizer in a test that ran pactl during a
+  // sound went away with it.
   process.setChildProcessModifier([] {});
   process.start(QStringLiteral("pactl"), arguments);
   if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||

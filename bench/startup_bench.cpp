@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
   const Figures& kestrix = figures[1];
   const auto ratio = [](double a, double b) { return b > 0 ? a / b : 0; };
   std::printf("\n%-34s %12s %12s %8s   %s\n", "", "bare window", "kestrix", "ratio", "target");
-  std::printf("%-34s %12.0f %12.0f %7.2fx   <= 1.5x\n", "start to shown, fork to report (ms)",
+  std::printf("%-34s %12.0f %12.0f %7.2fx   <= 1.2x\n", "start to shown, fork to report (ms)",
               median(bare.wallMs), median(kestrix.wallMs),
               ratio(median(kestrix.wallMs), median(bare.wallMs)));
   std::printf("%-34s %12.0f %12.0f %7.2fx   (program's own figure)\n",
@@ -261,7 +261,7 @@ int main(int argc, char** argv) {
               "start to painted, fork to report", median(bare.paintedWallMs),
               median(kestrix.paintedWallMs),
               ratio(median(kestrix.paintedWallMs), median(bare.paintedWallMs)));
-  std::printf("%-34s %12.1f %12.1f %7.2fx   <= 1.3x\n", "peak memory, VmHWM (MiB)", bare.peakMiB,
+  std::printf("%-34s %12.1f %12.1f %7.2fx   <= 1.15x\n", "peak memory, VmHWM (MiB)", bare.peakMiB,
               kestrix.peakMiB, ratio(kestrix.peakMiB, bare.peakMiB));
   std::printf("%-34s %11.3f%% %11.3f%% %8s   <= 0.1 %% of a core\n", "idle CPU over the idle time",
               bare.idleCpuPercent, kestrix.idleCpuPercent, "");
@@ -280,8 +280,8 @@ int main(int argc, char** argv) {
   if (!bare.ok || !kestrix.ok) std::printf("note: some runs gave no report (see above)\n");
   std::printf(
       "verdict: start %s, memory %s, idle CPU %s\n",
-      ratio(median(kestrix.wallMs), median(bare.wallMs)) <= 1.5 ? "within target" : "OVER target",
-      ratio(kestrix.peakMiB, bare.peakMiB) <= 1.3 ? "within target" : "OVER target",
+      ratio(median(kestrix.wallMs), median(bare.wallMs)) <= 1.2 ? "within target" : "OVER target",
+      ratio(kestrix.peakMiB, bare.peakMiB) <= 1.15 ? "within target" : "OVER target",
       kestrix.idleCpuPercent <= 0.1 ? "within target" : "OVER target");
   return 0;
 }

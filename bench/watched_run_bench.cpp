@@ -9,9 +9,6 @@
 #include <time.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -19,10 +16,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "app/kestrix.h"
+#include "bench/bench_support.h"
 #include "platform/linux/linux_platform.h"
 
 namespace {
@@ -36,22 +33,10 @@ double processCpuSeconds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int seconds = 60;
-  if (const char* value = std::getenv("KESTRIX_BENCH_RUN_SECONDS"))
-    seconds = std::max(2, std::atoi(value));
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--seconds") == 0) seconds = std::max(2, std::atoi(argv[i + 1]));
-  }
+  const int seconds =
+      kestrix::bench::countSetting(argc, argv, "--seconds", "KESTRIX_BENCH_RUN_SECONDS", 60, 2);
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QTemporaryDir home;
-  for (const auto& [name, sub] :
-       {std::pair{"HOME", ""}, std::pair{"XDG_CONFIG_HOME", "/.config"},
-        std::pair{"XDG_DATA_HOME", "/.local/share"}, std::pair{"XDG_RUNTIME_DIR", "/runtime"}}) {
-    setenv(name, (home.path().toStdString() + sub).c_str(), 1);
-  }
-  QDir().mkpath(home.filePath("runtime"));
-  QFile::setPermissions(home.filePath("runtime"),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  kestrix::bench::TemporaryHome home;
 
   QApplication qt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

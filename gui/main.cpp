@@ -2,10 +2,8 @@
 
 #include <QApplication>
 
-#include "app/kestrix.h"
-#include "gui/renderer.h"
+#include "gui/program.h"
 #include "gui/startup_report.h"
-#include "platform/linux/linux_platform.h"
 
 int main(int argc, char** argv) {
   QApplication qt(argc, argv);
@@ -13,12 +11,10 @@ int main(int argc, char** argv) {
   // The core ends the program when its last window unloads, not Qt.
   QApplication::setQuitOnLastWindowClosed(false);
 
-  kestrix::linux_platform::LinuxPlatform platform;
-  kestrix::Kestrix app(platform.platform());
-  kestrix::gui::Renderer renderer(app);
-
-  platform.setWindowResolver(
-      [&renderer](const std::string& windowName) { return renderer.windowWidget(windowName); });
+  kestrix::gui::Program program;
+  kestrix::linux_platform::LinuxPlatform& platform = program.platform;
+  kestrix::Kestrix& app = program.app;
+  kestrix::gui::Renderer& renderer = program.renderer;
   platform.onTerminationSignal(
       [&app] { app.frmKestrix.queryUnload(kestrix::CloseReason::TaskManager); });
   platform.onSessionEnd(

@@ -192,13 +192,4 @@ QPixmap drawPicture(const std::string& name, QSize size) {
   return pixmap;
 }
 
-QPixmap drawMark(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  paintMark(p, QRectF(0, 0, size, size));
-  return pixmap;
-}
-
 }  // namespace kestrix::gui

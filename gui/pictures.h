@@ -13,7 +13,4 @@ namespace kestrix::gui {
 // unknown name gives a transparent pixmap.
 QPixmap drawPicture(const std::string& name, QSize size);
 
-// The kestrel-and-clock mark alone, for the window icon.
-QPixmap drawMark(int size);
-
 }  // namespace kestrix::gui

@@ -911,10 +911,7 @@ struct Renderer::Impl {
   bool tearingDown = false;
 };
 
-Renderer::Renderer(Kestrix& app) : impl_(std::make_unique<Impl>(app)) {
-  // The icon is for the desktop's window lists: drawn once the program runs.
-  QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(drawMark(32))); });
-}
+Renderer::Renderer(Kestrix& app) : impl_(std::make_unique<Impl>(app)) {}
 
 Renderer::~Renderer() = default;
 

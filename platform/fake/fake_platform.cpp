@@ -99,10 +99,12 @@ std::optional<std::string> FakeSettings::get(const std::string& section,
 void FakeSettings::write(const std::string& section, const std::string& key,
                          const std::string& value) {
   values[section + "/" + key] = value;
+  ++writesSinceFlush;
 }
 
 bool FakeSettings::flush() {
   ++flushes;
+  writesSinceFlush = 0;
   if (failFlushes) return false;
   durable = values;
   return true;

@@ -97,6 +97,7 @@ class FakeSettings : public platform::SettingsStore {
   std::map<std::string, std::string> values;  // "Section/key" -> value
   std::vector<std::string> reads;             // every key read, in order
   int flushes = 0;
+  int writesSinceFlush = 0;  // written after the last flush
   // When set, flushes fail and the durable values stay as they were.
   bool failFlushes = false;
   std::map<std::string, std::string> durable;  // the values of the last good flush

@@ -1,9 +1,12 @@
 #include "platform/linux/program_icon.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <algorithm>
 
 namespace kestrix::linux_platform {
 
@@ -62,12 +65,36 @@ QPixmap drawIcon(int size) {
   return pixmap;
 }
 
+// Draws the icon at the size asked for, when it is asked for: nothing is
+// drawn at start, and every size is sharp.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+    const int side = std::max(1, std::min(size.width(), size.height()));
+    const QString key = QStringLiteral("kestrix-program-icon-%1").arg(side);
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+      drawn = drawIcon(side);
+      QPixmapCache::insert(key, drawn);
+    }
+    return drawn;
+  }
+  // The sizes offered to a window's icon property (which takes every one
+  // offered); any other size is drawn when asked for.
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+  }
+  QIconEngine* clone() const override { return new DrawnIconEngine; }
+  QString key() const override { return QStringLiteral("kestrix-program-icon"); }
+};
+
 }  // namespace
 
 QIcon programIcon() {
-  QIcon icon;
-  for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) icon.addPixmap(drawIcon(size));
-  return icon;
+  return QIcon(new DrawnIconEngine);
 }
 
 }  // namespace kestrix::linux_platform

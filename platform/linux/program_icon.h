@@ -4,8 +4,9 @@
 
 namespace kestrix::linux_platform {
 
-// The program's icon, drawn at every common size: a stopwatch on a blue
-// tile. Also used for the windows and the notification area.
+// The program's one icon: a stopwatch on a blue tile, drawn at each size
+// when first shown at it. The windows (the application's icon, set by the
+// platform), the help window and the notification area all show it.
 QIcon programIcon();
 
 }  // namespace kestrix::linux_platform

@@ -131,10 +131,9 @@ std::uint32_t pulseVolume(std::uint16_t value) {
   return static_cast<std::uint32_t>((value * norm + 65535 / 2) / 65535);
 }
 
-PulseSound::PulseSound(QString defaultSound)
-    : defaultSound_(std::move(defaultSound)), worker_([this] { run(); }) {}
+PulseSound::PulseSound(QString defaultSound) : defaultSound_(std::move(defaultSound)) {}
 
-PulseSound::PulseSound() : PulseSound(findAsset(QStringLiteral("sounds/notice.wav"))) {}
+PulseSound::PulseSound() = default;
 
 PulseSound::~PulseSound() {
   {
@@ -142,15 +141,21 @@ PulseSound::~PulseSound() {
     stopping_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
+}
+
+const QString& PulseSound::defaultSound() const {
+  // Looked for when first wanted, not at start.
+  if (!defaultSound_) defaultSound_ = findAsset(QStringLiteral("sounds/notice.wav"));
+  return *defaultSound_;
 }
 
 bool PulseSound::play(const std::string& path, bool noDefault) {
   std::string chosen;
   if (isPlayableSoundFile(path)) {
     chosen = path;
-  } else if (!noDefault && isPlayableSoundFile(defaultSound_.toStdString())) {
-    chosen = defaultSound_.toStdString();
+  } else if (!noDefault && isPlayableSoundFile(defaultSound().toStdString())) {
+    chosen = defaultSound().toStdString();
   } else {
     return false;
   }
@@ -159,6 +164,9 @@ bool PulseSound::play(const std::string& path, bool noDefault) {
     next_ = std::move(chosen);
     ++generation_;
   }
+  // The worker starts with the first sound: a program that plays none has
+  // none. Only this thread starts it, so no lock is needed for worker_.
+  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
   wake_.notify_all();
   return true;
 }

@@ -20,7 +20,7 @@ class PulseSound : public platform::Sound {
  public:
   // `defaultSound`: the program's own notice, played for unplayable paths.
   explicit PulseSound(QString defaultSound);
-  PulseSound();  // the notice shipped with the program
+  PulseSound();  // the notice shipped with the program, found when first wanted
   ~PulseSound() override;
   PulseSound(const PulseSound&) = delete;
   PulseSound& operator=(const PulseSound&) = delete;
@@ -33,7 +33,7 @@ class PulseSound : public platform::Sound {
   // The default sink's volume, left and right (0-65535 onto 0-100 %).
   void setWaveOutVolume(std::uint16_t left, std::uint16_t right) override;
 
-  const QString& defaultSound() const { return defaultSound_; }
+  const QString& defaultSound() const;
   // How long a call from the user-interface thread may wait for the server.
   static constexpr std::chrono::milliseconds kServerTimeout{1500};
 
@@ -42,13 +42,13 @@ class PulseSound : public platform::Sound {
   void playFile(const std::string& path, unsigned generation);
   bool interrupted(unsigned generation);
 
-  QString defaultSound_;
+  mutable std::optional<QString> defaultSound_;
   std::mutex mutex_;
   std::condition_variable wake_;
   std::optional<std::string> next_;
   unsigned generation_ = 0;
   bool stopping_ = false;
-  std::thread worker_;
+  std::thread worker_;  // started by the first play()
 };
 
 // Whether libsndfile can decode `path` into something PulseAudio can play.

@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -162,6 +163,8 @@ class ProgramPicker : public QDialog {
 
 QtDesktop::QtDesktop() {
   registerKestrixResources();
+  // The windows' icon in the desktop's window lists; drawn when first shown.
+  QGuiApplication::setWindowIcon(programIcon());
 }
 
 QtDesktop::~QtDesktop() {

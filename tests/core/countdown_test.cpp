@@ -161,6 +161,7 @@ struct NoticeCase {
   bool panelShown;
   const char* shownText;  // nullptr: the custom message
   int sounds;
+  bool customActivated = true;  // the custom notice's "activate" box
 };
 
 class Notices : public Countdown, public ::testing::WithParamInterface<NoticeCase> {};
@@ -177,7 +178,7 @@ TEST_P(Notices, ShowTheRightPanelAndSound) {
     storeText("txtHourText", std::to_string(ch));
     storeText("txtMinuteText", std::to_string(cm));
     storeText("txtSecondText", std::to_string(cs));
-    storeControl("chkActivateValue", "1");
+    storeControl("chkActivateValue", c.customActivated ? "1" : "0");
   }
   for (int minutes : c.fixed) storeControl(noticeBoxName(minutes, 1) + "Value", "1");
   start();
@@ -188,6 +189,11 @@ TEST_P(Notices, ShowTheRightPanelAndSound) {
   EXPECT_EQ(soundsPlayed() - soundsBefore, c.sounds);
   if (c.panelShown) {
     EXPECT_TRUE(main().visible());
+    // The main window comes to the foreground, then shows the notice.
+    const std::vector<std::string> shown = eventsLike({"foreground ", "show frmKestrix"});
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "foreground frmKestrix");
+    EXPECT_EQ(shown[1], "show frmKestrix");
     if (c.shownText == nullptr) {
       EXPECT_TRUE(main().txtCustomMessage[1].visible());
       EXPECT_FALSE(main().txtTimeRemaining[1].visible());
@@ -210,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"BoxNotTicked", "0 15 2", "", {30, 45}, 2, false, nullptr, 0},
         NoticeCase{"NotBelowTheAllowance", "0 30 0", "", {30}, 1, false, nullptr, 0},
         NoticeCase{"Custom", "0 2 0", "0 1 30", {}, 30, true, nullptr, 1},
+        NoticeCase{"CustomNotActivated", "0 2 0", "0 1 30", {}, 30, false, nullptr, 0, false},
         NoticeCase{
             "CustomAndFixedInOneTickFixedWins", "0 45 1", "0 45 0", {45}, 1, true, kNotice45, 2},
         NoticeCase{
@@ -231,6 +238,21 @@ TEST_F(Countdown, RestartWithAnAllowanceEqualToANoticeShowsItInTheExpiryTick) {
   fake.timers.processEvents();  // the program's end puts the panel away
   EXPECT_FALSE(main().picMessage[1].visible());
   EXPECT_EQ(main().lblCounter[1].caption(), "00:15:00");
+}
+
+TEST_F(Countdown, OkWithNoRunTickingPutsThePanelAway) {
+  offerSlot(1, "0", "15", "0");
+  storeControl("chkRestartValue", "1");
+  storeControl("Check15Value", "1");
+  start();
+  fake.processes.terminateEnds = false;
+  startRun(1);
+  ticks(15 * 60);  // the expiry tick shows the notice and stops the tick
+  ASSERT_FALSE(main().tickRunning(1));
+  ASSERT_TRUE(main().picMessage[1].visible());
+  main().FlatBttnOk[1].click();
+  EXPECT_FALSE(main().picMessage[1].visible());
+  EXPECT_TRUE(main().visible());
 }
 
 TEST_F(Countdown, TwoSecondsBeforeTheEndTheNoticeIsWithdrawn) {
@@ -263,21 +285,29 @@ TEST_F(Countdown, OkDuringARunSendsTheWindowAwayAndMutesAgain) {
 }
 
 TEST_F(Countdown, OkAfterAPreviewInAdminModeReturnsToTheList) {
-  offerSlot(2, "0", "5", "0");
-  offerSlot(5, "0", "5", "0");
-  storeText("txtMessage2Text", "Preview text");
-  start();
-  main().setMode(Mode::Admin);
-  options().FlatBttnPreview[2].click();
-  EXPECT_TRUE(main().picMessage[2].visible());
-  EXPECT_FALSE(main().txtTimeRemaining[2].visible());
-  EXPECT_EQ(main().txtCustomMessage[2].text(), "Preview text");
-  EXPECT_FALSE(main().picPrograms.visible());
-  main().FlatBttnOk[2].click();
-  EXPECT_FALSE(main().picMessage[2].visible());
-  EXPECT_TRUE(main().picPrograms.visible());
-  EXPECT_TRUE(main().FlatBttnDown.enabled());
-  EXPECT_TRUE(main().visible());
+  const struct {
+    int preview;
+    int other;  // offered on the other page
+  } cases[] = {{2, 5}, {1, 6}};
+  for (const auto& c : cases) {
+    offerSlot(c.preview, "0", "5", "0");
+    offerSlot(c.other, "0", "5", "0");
+    storeText("txtMessage" + slotSuffix(c.preview) + "Text", "Preview text");
+    start();
+    main().setMode(Mode::Admin);
+    options().FlatBttnPreview[c.preview].click();
+    EXPECT_TRUE(main().picMessage[c.preview].visible()) << c.preview;
+    EXPECT_FALSE(main().txtTimeRemaining[c.preview].visible()) << c.preview;
+    EXPECT_EQ(main().txtCustomMessage[c.preview].text(), "Preview text") << c.preview;
+    EXPECT_FALSE(main().picPrograms.visible()) << c.preview;
+    main().FlatBttnOk[c.preview].click();
+    EXPECT_FALSE(main().picMessage[c.preview].visible()) << c.preview;
+    EXPECT_TRUE(main().picPrograms.visible()) << c.preview;
+    EXPECT_TRUE(main().FlatBttnDown.enabled()) << c.preview;
+    EXPECT_TRUE(main().visible()) << c.preview;
+    app.reset();
+    fake.settings.values.clear();
+  }
 }
 
 TEST_F(Countdown, OkAfterAPreviewGoesToTheOtherHalfWhenTheSlotsHalfOffersNothing) {

@@ -42,6 +42,14 @@ class ProgramList : public KestrixTest {
             m.FlatBttnUp.toolTip()};
   }
   void offer(int slot, bool on) { options().chkStartProgram[slot].setValue(on ? 1 : 0); }
+  // A whole run of `slot` for one second, ended by its time.
+  void runOneSecond(int slot) {
+    options().txtProgram[slot].setText("browser");
+    main().txtSeconds[slot].setText("1");
+    startRun(slot);
+    ticks(1);
+    fake.timers.processEvents();
+  }
 };
 
 const char* kFirst = "Programs I, II, & III.";
@@ -107,6 +115,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   t.main().FlatBttnUp.click();
                                 },
                                 {1, true, true, false, false, kSecond, kFirst}},
+                      PagerCase{"ARunOfFiveLeavingPageTwoEmptyShowsPageOne",
+                                [](ProgramList& t) {
+                                  t.offer(1, true);
+                                  t.offer(5, true);
+                                  t.runOneSecond(5);  // used once: page two is empty
+                                },
+                                {1, false, false, false, false, "", ""}},
                       PagerCase{"DisabledButtonsIgnoreClicks",
                                 [](ProgramList& t) {
                                   t.offer(1, true);
@@ -114,6 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 {1, false, false, false, false, "", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramList, EntriesStandInRowsAndTheSecondPageMirrorsTheFirst) {
+  start();
+  const auto top = [&](int slot) { return main().chkProgram[slot].geometry().top; };
+  const auto titleTop = [&](int slot) { return main().lblTitle[slot].geometry().top; };
+  EXPECT_LT(top(1), top(2));
+  EXPECT_LT(top(2), top(3));
+  for (int slot = 4; slot <= 6; ++slot) {
+    EXPECT_EQ(top(slot), top(slot - 3)) << slot;
+    EXPECT_EQ(titleTop(slot), titleTop(slot - 3)) << slot;
+  }
+  for (int slot : kSlots) EXPECT_LT(titleTop(slot) - top(slot), 320) << "title beside its box";
+}
 
 TEST_F(ProgramList, WithdrawingSlotOneLeavesAnEmptyPageOne) {
   start();

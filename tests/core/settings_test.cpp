@@ -192,6 +192,9 @@ TEST_F(KestrixTest, EveryKeySurvivesASaveAndTheNextStart) {
   const auto before = fake.settings.values;
   ExitTimer(*app);
   EXPECT_EQ(fake.session.quits, 1);
+  // Every save ends with a flush: nothing written waits in a buffer.
+  EXPECT_GT(fake.settings.flushes, 0);
+  EXPECT_EQ(fake.settings.writesSinceFlush, 0);
   for (const SettingKey& key : settingKeys()) {
     EXPECT_TRUE(fake.settings.get(std::string(key.section()), key.key())) << key.key();
   }
@@ -274,6 +277,21 @@ TEST_F(KestrixTest, DamagedSettingsAreToldOnceAtTheStart) {
   EXPECT_EQ(main().lblCounter[1].caption(), "00:30:00");
   CloseAdmin(*app);
   EXPECT_EQ(fake.desktop.messages.size(), 1u);
+}
+
+TEST_F(KestrixTest, ExitTimerSavesTheMainWindowsKeysBeforeTheOtherWindowsUnload) {
+  // "95/98 security" on, its restrictions set and cleared on exit: the main
+  // window's keys are saved first, so the stored "95/98 security" stays on.
+  storeControl("chkAutoValue", "1");  // the security options need auto start
+  storeControl("chkSecurityValue", "1");
+  storeControl("chkDisFindValue", "1");
+  storeControl("chkClearOnExitValue", "1");
+  start();
+  ASSERT_TRUE(main().chkSecurity.checked());
+  ExitTimer(*app);
+  EXPECT_EQ(fake.settings.get("ControlSettings", "chkSecurityValue"), "1");
+  EXPECT_EQ(fake.settings.get("ControlSettings", "chkDisFindValue"), "0");
+  EXPECT_FALSE(app->frmSecurity.chkDisFind.checked());
 }
 
 }  // namespace

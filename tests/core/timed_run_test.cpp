@@ -110,6 +110,20 @@ TEST_F(TimedRunTest, AnEarlyEndWithRestartShowsTheFullAllowanceAndKeepsTheEntry)
   EXPECT_TRUE(main().visible());
 }
 
+TEST_F(TimedRunTest, ASlotPickedDuringAnothersRunStartsWhenTheFirstEnds) {
+  offerSlot(1, "0", "0", "3", "first");
+  offerSlot(2, "0", "30", "0", "second");
+  start();
+  startRun(1);
+  main().chkProgram[2].setValue(1);  // picked while slot I runs
+  ticks(3);                          // slot I's time is up; its program ends
+  fake.timers.processEvents();
+  EXPECT_EQ(fake.processes.launched, (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(main().tickRunning(1));
+  EXPECT_TRUE(main().tickRunning(2));
+  EXPECT_TRUE(app->timedRun.watching());
+}
+
 TEST_F(TimedRunTest, ASecondStartDuringAWatchedRunIsRefused) {
   offerSlot(1, "0", "30", "0");
   start();
@@ -197,9 +211,11 @@ TEST_F(MuteRules, ARunMutesANoticeGivesSoundBackAndTheEndOfTheRunRestoresIt) {
   ticks(1);                                 // the notice is heard
   EXPECT_EQ(volumes(), (Volumes{{0, 0}, {0x3FFF, 0x3FFF}}));
   main().FlatBttnOk[1].click();  // "ok" mutes again
+  ASSERT_FALSE(volumes().empty());
   EXPECT_EQ(volumes().back(), (std::pair<std::uint16_t, std::uint16_t>{0, 0}));
   fake.processes.exit(main().ProcessId);
   fake.timers.processEvents();  // the window comes back: sound returns
+  ASSERT_FALSE(volumes().empty());
   EXPECT_EQ(volumes().back(), (std::pair<std::uint16_t, std::uint16_t>{0x3FFF, 0x3FFF}));
   EXPECT_FALSE(app->frmMute.chkSound2.checked());
   EXPECT_TRUE(app->frmMute.chkSound.checked());

@@ -4,14 +4,12 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QThread>
 #include <QWidget>
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <ostream>
+
+#include "tests/linux/support.h"
 
 // Readable QStrings in test failures.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -20,18 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace kestrix::test {
 
-// Runs the event loop until `done` holds or `timeout` has passed; true when it holds.
-inline bool waitUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!done()) {
-    if (clock.elapsed() > timeout.count()) return false;
-    QApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(5);
-  }
-  return true;
-}
+using linux_test::waitUntil;
 
 // The widget is on show: visible, and inside its window's area.
 inline bool onShow(const QWidget* widget) {

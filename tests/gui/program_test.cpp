@@ -10,13 +10,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "gui/renderer.h"
 #include "platform/linux/linux_platform.h"
 #include "tests/gui/gui_test_support.h"
+#include "tests/linux/support.h"
 
 namespace kestrix::test {
 namespace {
@@ -31,18 +30,6 @@ namespace {
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    for (const auto& [name, path] : std::vector<std::pair<const char*, QString>>{
-             {"HOME", home.path()},
-             {"XDG_CONFIG_HOME", home.filePath(".config")},
-             {"XDG_DATA_HOME", home.filePath(".local/share")},
-             {"XDG_CACHE_HOME", home.filePath(".cache")},
-             {"XDG_STATE_HOME", home.filePath(".local/state")}}) {
-      QDir().mkpath(path);
-      saved.emplace_back(
-          name, std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
-      setenv(name, path.toLocal8Bit().constData(), 1);
-    }
     platform = std::make_unique<linux_platform::LinuxPlatform>();
     app = std::make_unique<Kestrix>(platform->platform());
     renderer = std::make_unique<gui::Renderer>(*app);
@@ -60,13 +47,6 @@ class ProgramTest : public ::testing::Test {
     renderer.reset();
     app.reset();
     platform.reset();
-    for (const auto& [name, value] : saved) {
-      if (value) {
-        setenv(name, value->c_str(), 1);
-      } else {
-        unsetenv(name);
-      }
-    }
   }
 
   FrmKestrix& main() { return app->frmKestrix; }
@@ -94,8 +74,7 @@ class ProgramTest : public ::testing::Test {
         QDir(QStringLiteral(KESTRIX_SCREENSHOT_DIR)).filePath(QString::fromLatin1(file)));
   }
 
-  QTemporaryDir home;
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved;
+  linux_test::TempHome home;  // first: the platform reads its folders when made
   std::unique_ptr<linux_platform::LinuxPlatform> platform;
   std::unique_ptr<Kestrix> app;
   std::unique_ptr<gui::Renderer> renderer;

@@ -210,12 +210,14 @@ TEST(TrayIcon, ClicksBecomeTheMouseMessages) {
 TEST(TrayIcon, WithoutANotificationAreaNothingHappens) {
   if (QSystemTrayIcon::isSystemTrayAvailable()) GTEST_SKIP() << "this desktop has a tray";
   QtDesktop desktop;
-  int calls = 0;
-  desktop.addTrayIcon(" Click Right Mouse Button ", [&](int) { ++calls; });
+  // The callback holds a token: with no icon to click, nothing keeps it.
+  auto token = std::make_shared<int>(0);
+  desktop.addTrayIcon(" Click Right Mouse Button ", [token](int) { ++*token; });
   EXPECT_EQ(desktop.trayIcon(), nullptr);
+  EXPECT_EQ(token.use_count(), 1) << "the callback of an icon never shown is kept";
   desktop.removeTrayIcon();
   desktop.removeTrayIcon();
-  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(*token, 0);
 }
 
 TEST(ProgramIcon, IsDrawnAtTheUsualSizes) {

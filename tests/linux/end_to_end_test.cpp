@@ -174,7 +174,13 @@ TEST_F(EndToEnd, ACommandThatCannotStartSaysSoAndRunsNoTick) {
   EXPECT_TRUE(box.text.contains(QStringLiteral("does not exist"))) << box.text.toStdString();
   EXPECT_FALSE(main().anyTickRunning());
   EXPECT_FALSE(app->timedRun.watching());
-  runEventLoop(1500ms);  // and none starts later
+  // And none starts later: a witness timer of the tick's own interval,
+  // started now, fires twice after any tick started before it would have.
+  int witnessFired = 0;
+  platform::Timers& timers = linux().platform().timers;
+  const auto witness = timers.start(std::chrono::milliseconds(995), [&] { ++witnessFired; });
+  ASSERT_TRUE(waitUntil([&] { return witnessFired >= 2; }));
+  timers.stop(witness);
   EXPECT_FALSE(main().anyTickRunning());
   EXPECT_EQ(main().lblCounter[1].caption(), "00:00:30");
 }

@@ -266,11 +266,24 @@ TEST_F(ProcessGroupsTest, TerminateLeavesProcessesItDoesNotWatchAlone) {
   ASSERT_TRUE(ended.started);
   ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
 
+  // And a witness of ours that ignores TERM: its end, killed after the
+  // grace, shows the grace is over for every terminate before it.
+  Exit witness;
+  const QString readyFile = home.file("witness.pid");
+  const auto stubborn =
+      launch(quoted(script("stubborn.sh", "trap '' TERM; echo $$ > \"$1\"; sleep 100 & wait")) +
+                 " " + quoted(readyFile),
+             witness);
+  ASSERT_TRUE(stubborn.started);
+  ASSERT_TRUE(waitForPidFile(readyFile).has_value());  // TERM is ignored from here on
+
   processes.terminate(strangerPid);
   processes.terminate(ended.pid);
   processes.terminate(0);
   processes.terminate(-1);
-  runEventLoop(1500ms);  // well past the grace
+  processes.terminate(stubborn.pid);
+  ASSERT_TRUE(waitUntil([&] { return witness.calls > 0; }));
+  EXPECT_EQ(witness.code, 128 + SIGKILL);
   EXPECT_FALSE(processGone(strangerPid));
   EXPECT_EQ(stranger.state(), QProcess::Running);
   EXPECT_EQ(exit.calls, 1);

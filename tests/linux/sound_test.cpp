@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <numbers>
 #include <vector>
 
@@ -39,9 +41,20 @@ QString writeTone(const QString& path, double seconds,
   return path;
 }
 
+// The server's numbers of the streams Kestrix plays.
+std::vector<int> kestrixStreams(PulseServer& server) {
+  std::vector<int> streams;
+  int current = -1;
+  for (const QString& line : server.pactl({"list", "sink-inputs"}).split(u'\n')) {
+    const QString trimmed = line.trimmed();
+    if (trimmed.startsWith(QStringLiteral("Sink Input #"))) current = trimmed.mid(12).toInt();
+    if (trimmed == QStringLiteral("application.name = \"Kestrix\"")) streams.push_back(current);
+  }
+  return streams;
+}
+
 int countKestrixStreams(PulseServer& server) {
-  return static_cast<int>(server.pactl({"list", "sink-inputs"})
-                              .count(QStringLiteral("application.name = \"Kestrix\"")));
+  return static_cast<int>(kestrixStreams(server).size());
 }
 
 TEST(DefaultNoticeSound, ShipsSmallAndShort) {
@@ -90,10 +103,19 @@ TEST(PulseVolume, MapsTheFullRangeOntoNormal) {
 }
 
 TEST(PulseSoundWithoutServer, CountsNoDevicesAndChangesNothing) {
-  TempHome home;  // PULSE_SERVER names a socket nobody listens on
+  TempHome home;
+  // A server on the side, which nothing here may reach: PULSE_SERVER names a
+  // socket nobody listens on.
+  PulseServer aside(home);
+  home.setEnv("PULSE_SERVER", "unix:" + home.file("no-sound-server"));
+  const auto volumeBefore = aside.running() ? aside.sinkVolume() : std::map<QString, long>{};
   PulseSound sound;
   EXPECT_EQ(sound.waveOutDeviceCount(), 0);
   sound.setWaveOutVolume(0, 0);
+  if (aside.running()) {
+    EXPECT_FALSE(volumeBefore.empty());
+    EXPECT_EQ(aside.sinkVolume(), volumeBefore);
+  }
   // The file is fine; that no server plays it is the worker's business.
   EXPECT_TRUE(sound.play(writeTone(home.file("tone.wav"), 0.2).toStdString(), true));
   EXPECT_FALSE(sound.play(home.stdFile("missing.wav"), true));
@@ -111,12 +133,16 @@ TEST(PulseSoundWithoutServer, GivesUpOnAServerThatNeverAnswers) {
   ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
   ASSERT_EQ(::listen(listener, 8), 0);  // never accepted, never answered
   home.setEnv("PULSE_SERVER", "unix:" + path);
+  // Each call gives up after kServerTimeout, and the end of the sound
+  // stops the worker's attempt: well within ten times that in all.
+  const auto began = std::chrono::steady_clock::now();
   {
     PulseSound sound;
     EXPECT_EQ(sound.waveOutDeviceCount(), 0);
     sound.setWaveOutVolume(65535, 65535);
     EXPECT_TRUE(sound.play("", false));  // the default sound, to nobody
   }
+  EXPECT_LT(std::chrono::steady_clock::now() - began, 10 * PulseSound::kServerTimeout);
   ::close(listener);
 }
 
@@ -171,11 +197,14 @@ TEST_F(PulseSoundTest, PlaysInTheBackground) {
   PulseSound sound;
   const QString tone = writeTone(home.file("tone.wav"), 4);
   EXPECT_TRUE(sound.play(tone.toStdString(), true));
-  EXPECT_TRUE(waitUntil([&] { return countKestrixStreams(server) == 1; }));
-  // A new sound takes the place of the one playing.
+  ASSERT_TRUE(waitUntil([&] { return countKestrixStreams(server) == 1; }));
+  const int first = kestrixStreams(server).front();
+  // A new sound takes the place of the one playing: one stream, a new one.
   EXPECT_TRUE(sound.play(tone.toStdString(), true));
-  runEventLoop(300ms);
-  EXPECT_LE(countKestrixStreams(server), 1);
+  EXPECT_TRUE(waitUntil([&] {
+    const std::vector<int> streams = kestrixStreams(server);
+    return streams.size() == 1 && streams.front() != first;
+  }));
 }
 
 TEST_F(PulseSoundTest, PlaysTheDefaultForWhatCannotBePlayed) {

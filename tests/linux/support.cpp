@@ -23,12 +23,16 @@ namespace kestrix::linux_test {
 
 TempHome::TempHome() {
   const QString root = dir_.path();
-  for (const char* folder : {"home", "config", "data", "runtime"}) QDir(root).mkpath(folder);
+  for (const char* folder : {"home", "config", "data", "cache", "state", "runtime"}) {
+    QDir(root).mkpath(folder);
+  }
   QFile::setPermissions(root + "/runtime",
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   setEnv("HOME", root + "/home");
   setEnv("XDG_CONFIG_HOME", root + "/config");
   setEnv("XDG_DATA_HOME", root + "/data");
+  setEnv("XDG_CACHE_HOME", root + "/cache");
+  setEnv("XDG_STATE_HOME", root + "/state");
   setEnv("XDG_RUNTIME_DIR", root + "/runtime");
   setEnv("PULSE_SERVER", QStringLiteral("unix:") + root + "/no-sound-server");
 }
@@ -162,6 +166,7 @@ PulseServer::PulseServer(TempHome& home, int sinkChannels) {
   environment.remove("PULSE_SERVER");
   server_.setProcessEnvironment(environment);
   server_.setProcessChannelMode(QProcess::MergedChannels);
+  server_.setChildProcessModifier([] {});  // fork, not vfork: see pactl()
   const QString sink = sinkChannels == 1
                            ? QStringLiteral("sink_name=kestrix_test channels=1 channel_map=mono")
                            : QStringLiteral("sink_name=kestrix_test");
@@ -200,6 +205,11 @@ QString PulseServer::pactl(const QStringList& arguments) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("PULSE_SERVER", serverAddress());
   process.setProcessEnvironment(environment);
+  // With no modifier QProcess may start the child in the parent's memory
+  // (vfork-like), which ThreadSanitizer cannot follow; with one it forks.
+  // Races reported under ThreadSanitizer in a test that ran pactl during a
+  // sound went away with it.
+  process.setChildProcessModifier([] {});
   process.start(QStringLiteral("pactl"), arguments);
   if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit ||
       process.exitCode() != 0) {

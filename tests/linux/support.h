@@ -24,7 +24,7 @@ namespace kestrix::linux_test {
 
 using namespace std::chrono_literals;
 
-// HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_RUNTIME_DIR in a fresh
+// HOME and the XDG folders (config, data, cache, state, runtime) in a fresh
 // temporary folder for the life of the object; PULSE_SERVER points at a
 // socket that does not exist, so nothing reaches a real sound server.
 class TempHome {

@@ -6,9 +6,9 @@ wooden key, 40 ms, 22050 Hz mono 16-bit.
 """
 import math
 import random
-import struct
 import sys
-import wave
+
+from wav_file import write_mono
 
 RATE = 22050
 LENGTH = 0.040
@@ -19,20 +19,14 @@ NOISE = 0.25  # the first strike, a burst of noise that dies in 3 ms
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else "click.wav"
     noise = random.Random(8)  # the same file at every run
-    frames = bytearray()
-    for n in range(int(RATE * LENGTH)):
-        t = n / RATE
+
+    def sample(t):
         value = sum(w * math.exp(-t * d) * math.sin(2 * math.pi * f * t) for f, w, d in PARTIALS)
         value += NOISE * math.exp(-t / 0.003) * (noise.random() * 2 - 1)
         value *= min(1.0, t / 0.0005)  # no step at the start
-        value *= min(1.0, (LENGTH - t) / 0.005)  # nor at the end
-        frames += struct.pack("<h", int(round(max(-1.0, min(1.0, value)) * 22000)))
-    with wave.open(path, "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(bytes(frames))
+        return value * min(1.0, (LENGTH - t) / 0.005)  # nor at the end
 
+    write_mono(path, RATE, (sample(n / RATE) for n in range(int(RATE * LENGTH))), 22000)
 
 if __name__ == "__main__":
     main()

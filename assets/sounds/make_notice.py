@@ -5,9 +5,9 @@ fifth apart (A5 then E6), 0.9 s, 22050 Hz mono 16-bit.
     python3 make_notice.py [output.wav]
 """
 import math
-import struct
 import sys
-import wave
+
+from wav_file import write_mono
 
 RATE = 22050
 LENGTH = 0.9
@@ -36,16 +36,7 @@ def sample(t):
 
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else "notice.wav"
-    frames = bytearray()
-    for n in range(int(RATE * LENGTH)):
-        value = max(-1.0, min(1.0, sample(n / RATE)))
-        frames += struct.pack("<h", int(round(value * 26000)))
-    with wave.open(path, "wb") as out:
-        out.setnchannels(1)
-        out.setsampwidth(2)
-        out.setframerate(RATE)
-        out.writeframes(bytes(frames))
-
+    write_mono(path, RATE, (sample(n / RATE) for n in range(int(RATE * LENGTH))), 26000)
 
 if __name__ == "__main__":
     main()

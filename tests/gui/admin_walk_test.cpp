@@ -10,17 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/kestrix.h"
-#include "gui/renderer.h"
+#include "gui/program.h"
 #include "platform/linux/ini_settings.h"
 #include "platform/linux/linux_platform.h"
 #include "tests/gui/gui_test_support.h"
@@ -54,50 +52,22 @@ class MessageBoxes {
 
 class AdminWalk : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(home.isValid());
-    for (const auto& [name, path] : std::vector<std::pair<const char*, QString>>{
-             {"HOME", home.path()},
-             {"XDG_CONFIG_HOME", home.filePath(".config")},
-             {"XDG_DATA_HOME", home.filePath(".local/share")},
-             {"XDG_CACHE_HOME", home.filePath(".cache")},
-             {"XDG_STATE_HOME", home.filePath(".local/state")}}) {
-      QDir().mkpath(path);
-      saved.emplace_back(
-          name, std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt);
-      setenv(name, path.toLocal8Bit().constData(), 1);
-    }
-  }
-
-  void TearDown() override {
-    stop();
-    for (const auto& [name, value] : saved) {
-      if (value) {
-        setenv(name, value->c_str(), 1);
-      } else {
-        unsetenv(name);
-      }
-    }
-  }
+  void TearDown() override { stop(); }
 
   // A fresh program object on the folders of this home.
   void launch() {
-    platform = std::make_unique<linux_platform::LinuxPlatform>();
-    app = std::make_unique<Kestrix>(platform->platform());
-    renderer = std::make_unique<gui::Renderer>(*app);
-    platform->setWindowResolver(
-        [this](const std::string& name) { return renderer->windowWidget(name); });
+    program = std::make_unique<gui::Program>();
+    app = &program->app;
     app->start();
     ASSERT_TRUE(waitUntil([&] { return window("frmKestrix")->isVisible(); }));
   }
 
   void stop() {
-    renderer.reset();
-    app.reset();
-    platform.reset();
+    app = nullptr;
+    program.reset();
   }
 
-  QWidget* window(const char* name) { return renderer->windowWidget(name); }
+  QWidget* window(const char* name) { return program->renderer.windowWidget(name); }
   QWidget* widget(const char* windowName, const char* control) {
     QWidget* owner = window(windowName);
     return owner == nullptr ? nullptr : owner->findChild<QWidget*>(QString::fromLatin1(control));
@@ -140,13 +110,11 @@ class AdminWalk : public ::testing::Test {
     click("frmLogin", "FlatBttnEnter");
   }
 
-  QString securityFolder() const { return home.filePath(".local/share/Kestrix/security"); }
+  QString securityFolder() const { return home.file("data/Kestrix/security"); }
 
-  QTemporaryDir home;
-  std::vector<std::pair<const char*, std::optional<std::string>>> saved;
-  std::unique_ptr<linux_platform::LinuxPlatform> platform;
-  std::unique_ptr<Kestrix> app;
-  std::unique_ptr<gui::Renderer> renderer;
+  linux_test::TempHome home;
+  std::unique_ptr<gui::Program> program;
+  Kestrix* app = nullptr;
 };
 
 TEST_F(AdminWalk, FromFirstEntryToExitAndEveryValueBackAfterARestart) {

@@ -24,23 +24,8 @@
 namespace kestrix::linux_test {
 namespace {
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public RealProgramTest {
  protected:
-  TempHome home;
-  std::unique_ptr<linux_platform::LinuxPlatform> linux_;
-  std::unique_ptr<Kestrix> app;
-
-  void TearDown() override {
-    app.reset();
-    linux_.reset();
-  }
-
-  // Created on first use, so a test can prepare files before.
-  linux_platform::LinuxPlatform& linux() {
-    if (linux_ == nullptr) linux_ = std::make_unique<linux_platform::LinuxPlatform>();
-    return *linux_;
-  }
-
   // A slot offering `commandLine` for a time, as an administrator would
   // leave it, in the real settings file.
   void offer(int slot, const QString& commandLine, const std::string& hours,
@@ -56,12 +41,6 @@ class EndToEnd : public ::testing::Test {
     store.write("ControlSettings", "chkStartProgram" + s + "Value", "1");
     store.write("ControlSettings", "chkRestart" + s + "Value", restart ? "1" : "0");
     store.flush();
-  }
-
-  Kestrix& start() {
-    app = std::make_unique<Kestrix>(linux().platform());
-    app->start();
-    return *app;
   }
 
   FrmKestrix& main() { return app->frmKestrix; }

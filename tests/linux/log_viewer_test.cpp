@@ -20,24 +20,8 @@
 namespace kestrix::linux_test {
 namespace {
 
-class LogViewer : public ::testing::Test {
+class LogViewer : public RealProgramTest {
  protected:
-  TempHome home;
-  std::unique_ptr<linux_platform::LinuxPlatform> linux_;
-  std::unique_ptr<Kestrix> app;
-
-  void TearDown() override {
-    app.reset();
-    linux_.reset();
-  }
-
-  Kestrix& start() {
-    if (linux_ == nullptr) linux_ = std::make_unique<linux_platform::LinuxPlatform>();
-    app = std::make_unique<Kestrix>(linux_->platform());
-    app->start();
-    return *app;
-  }
-
   FrmLogs& logs() { return app->frmLogs; }
   QString logFile(int slot) const {
     return home.file(QString::fromStdString("data/Kestrix/" + logFileName(slot)));

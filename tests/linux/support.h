@@ -4,6 +4,7 @@
 // test, waiting on the Qt event loop, test programs as shell scripts, and
 // the look of processes from outside.
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <QByteArray>
@@ -13,9 +14,13 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/kestrix.h"
+#include "platform/linux/linux_platform.h"
 
 class QTimer;
 class QWidget;
@@ -142,6 +147,32 @@ class SmallDisk {
   QTemporaryDir dir_;
   bool mounted_ = false;
   QString failure_;
+};
+
+// The whole program on the real Linux platform in a temporary home, without
+// a renderer.
+class RealProgramTest : public ::testing::Test {
+ protected:
+  TempHome home;
+  std::unique_ptr<linux_platform::LinuxPlatform> linux_;
+  std::unique_ptr<Kestrix> app;
+
+  void TearDown() override {
+    app.reset();
+    linux_.reset();
+  }
+
+  // Created on first use, so a test can prepare files before.
+  linux_platform::LinuxPlatform& linux() {
+    if (linux_ == nullptr) linux_ = std::make_unique<linux_platform::LinuxPlatform>();
+    return *linux_;
+  }
+
+  Kestrix& start() {
+    app = std::make_unique<Kestrix>(linux().platform());
+    app->start();
+    return *app;
+  }
 };
 
 }  // namespace kestrix::linux_test

@@ -197,9 +197,13 @@ void PulseSound::playFile(const std::string& path, unsigned generation) {
 
   PulseConnection pulse;
   if (!pulse.connect(Clock::now() + std::chrono::seconds(3), cancelled)) {
-    if (!cancelled()) report("no sound server could be reached");
+    if (!cancelled() && !serverMissingTold_) {
+      report("no sound server could be reached");
+      serverMissingTold_ = true;
+    }
     return;
   }
+  serverMissingTold_ = false;
 
   const auto channels = static_cast<std::uint8_t>(sound.info.channels);
   const pa_sample_spec format{PA_SAMPLE_FLOAT32NE,

@@ -48,6 +48,8 @@ class PulseSound : public platform::Sound {
   std::optional<std::string> next_;
   unsigned generation_ = 0;
   bool stopping_ = false;
+  // The worker's own: a missing sound server is told once, not at every click.
+  bool serverMissingTold_ = false;
   std::thread worker_;  // started by the first play()
 };
 

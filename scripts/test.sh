@@ -48,5 +48,6 @@ cmake --build build-tsan --target linux_platform_tests
 # creation): it loses the test thread's lock and creation events in that
 # test alone, with this code and with the code before the worker was made
 # lazy. Every other sound test runs under it.
-ctest --test-dir build-tsan --output-on-failure --timeout 300 -R 'Sound' \
-  -E 'PlaysTheDefaultForWhatCannotBePlayed'
+# The sound tests by their suites (a file dialog's test shares the word).
+ctest --test-dir build-tsan --output-on-failure --timeout 300 \
+  -R '^(Pulse|PlayableSoundFiles|DefaultNoticeSound)' -E 'PlaysTheDefaultForWhatCannotBePlayed'

@@ -2,16 +2,25 @@
 // platform, with the real Linux platform in a temporary home: "admin", the
 // first-entry notice, the login, the policy, the mute options, new
 // credentials, "close admin" and "exit timer"; then the program starts again
-// on the same folders and every value is back. And a lockout screen released
-// by a correct login.
+// on the same folders and every value is back. The same path once more in
+// one go with slot II's set-up in it (a program from the desktop's picker, a
+// message, a sound, notices, restart rules, the logs). And a lockout screen
+// released by a correct login.
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +28,7 @@
 
 #include "app/kestrix.h"
 #include "gui/program.h"
+#include "model/slots.h"
 #include "platform/linux/ini_settings.h"
 #include "platform/linux/linux_platform.h"
 #include "tests/gui/gui_test_support.h"
@@ -31,20 +41,27 @@ struct SeenBox {
   QString text;
 };
 
-// Answers every message box with OK while it lives and keeps what it saw.
+// Answers every message box with OK while it lives and keeps what it saw;
+// any other modal dialog goes to `otherDialog`, when one is given.
 class MessageBoxes {
  public:
   MessageBoxes() {
     timer_.setInterval(20);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || !modal->isVisible()) return;
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (box == nullptr) {
+        if (otherDialog) otherDialog(modal);
+        return;
+      }
       seen.push_back({box->windowTitle(), box->text()});
       box->accept();
     });
     timer_.start();
   }
   std::vector<SeenBox> seen;
+  std::function<void(QWidget*)> otherDialog;
 
  private:
   QTimer timer_;
@@ -75,9 +92,14 @@ class AdminWalk : public ::testing::Test {
 
   // A person's click on a control that is on show.
   void click(const char* windowName, const char* control) {
-    QWidget* target = widget(windowName, control);
-    ASSERT_TRUE(target != nullptr) << windowName << "." << control;
-    ASSERT_TRUE(waitUntil([&] { return onShow(target); })) << windowName << "." << control;
+    clickOn(widget(windowName, control), std::string(windowName) + "." + control);
+  }
+  void click(const Control& control) {
+    clickOn(program->renderer.widgetFor(control), control.name());
+  }
+  void clickOn(QWidget* target, const std::string& what) {
+    ASSERT_TRUE(target != nullptr) << what;
+    ASSERT_TRUE(waitUntil([&] { return onShow(target); })) << what;
     // A check box takes the click on its box, as a person aims it.
     const QPoint point =
         target->inherits("QCheckBox") ? QPoint(6, target->height() / 2) : target->rect().center();
@@ -87,9 +109,14 @@ class AdminWalk : public ::testing::Test {
 
   // Replaces a box's text by typing, as a person does.
   void type(const char* windowName, const char* control, const QString& text) {
-    QWidget* box = widget(windowName, control);
-    ASSERT_TRUE(box != nullptr) << windowName << "." << control;
-    ASSERT_TRUE(waitUntil([&] { return onShow(box); })) << windowName << "." << control;
+    typeInto(widget(windowName, control), std::string(windowName) + "." + control, text);
+  }
+  void type(const Control& control, const QString& text) {
+    typeInto(program->renderer.widgetFor(control), control.name(), text);
+  }
+  void typeInto(QWidget* box, const std::string& what, const QString& text) {
+    ASSERT_TRUE(box != nullptr) << what;
+    ASSERT_TRUE(waitUntil([&] { return onShow(box); })) << what;
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
@@ -225,6 +252,261 @@ TEST_F(AdminWalk, FromFirstEntryToExitAndEveryValueBackAfterARestart) {
   for (std::size_t i = beforeRestartLogin; i < boxes.seen.size(); ++i) {
     EXPECT_NE(boxes.seen[i].title, "  Entry!");
   }
+}
+
+// The whole path in one go, as a person takes it on a fresh machine: the
+// notice, the login, slot II set up with a program from the desktop's
+// applications, its message, sound, notices and restart rules, the policy, the
+// mute options, new credentials, the logs, "close admin" and "exit timer";
+// then the next start on the same home finds every value back.
+TEST_F(AdminWalk, TheWholePathThroughTheWidgetsAndEveryValueBackAfterARestart) {
+  // An application installed on the desktop, and a sound of the home's own.
+  ASSERT_TRUE(QDir().mkpath(home.file("data/applications")));
+  {
+    QFile entry(home.file("data/applications/walk-notes.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(
+        "[Desktop Entry]\nType=Application\nName=Walk Notes\n"
+        "Exec=walk-notes --fresh %U\nIcon=accessories-text-editor\n");
+  }
+  const QString sound = home.file("sounds/my notice.wav");
+  ASSERT_TRUE(QDir().mkpath(home.file("sounds")));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(KESTRIX_SOURCE_DIR "/assets/sounds/notice.wav"), sound));
+  // Slot II has run before: its log holds one entry, and the viewer's
+  // stored text shows it.
+  const QString logFile = home.file(QString::fromStdString("data/Kestrix/" + logFileName(2)));
+  const QByteArray firstEntry = "14/12/2026          18:02:11\r\n";
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(logFile).path()));
+  {
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.write(firstEntry);
+  }
+  {
+    linux_platform::LinuxPlatform first;
+    first.platform().settings.write("TextSettings", "txtLogs2Text", firstEntry.toStdString());
+    first.platform().settings.flush();
+  }
+
+  launch();
+  MessageBoxes boxes;
+  FrmKestrix& main = app->frmKestrix;
+  FrmOptions& options = app->frmOptions;
+  FrmLogs& logs = app->frmLogs;
+
+  // "admin", the first-entry notice, the defaults.
+  click("frmKestrix", "FlatBttnAdmin");
+  ASSERT_TRUE(waitUntil([&] { return shown("frmLogin"); }));
+  ASSERT_EQ(boxes.seen.size(), 1u);
+  EXPECT_EQ(boxes.seen[0].title, "  Entry!");
+  type("frmLogin", "txtUsername", "wicket");
+  type("frmLogin", "txtPassword", "tundra");
+  click("frmLogin", "FlatBttnEnter");
+  ASSERT_TRUE(waitUntil([&] { return main.isAdminMode(); }));
+  ASSERT_EQ(boxes.seen.size(), 1u);
+
+  // Slot II and its allowance.
+  click(main.optTimer[2]);
+  EXPECT_TRUE(main.optTimer[2].value());
+  type(main.txtHours[2], "1");
+  type(main.txtMinutes[2], "30");
+  type(main.txtSeconds[2], "0");
+  EXPECT_EQ(main.lblCounter[2].caption(), "01:30:00");
+
+  // Its options: a program picked from the desktop's applications in the
+  // picker dialog, then a title of its own and "activate".
+  click(main.FlatBttnOptions[2]);
+  ASSERT_TRUE(waitUntil([&] { return shown("frmOptions"); }));
+  EXPECT_EQ(window("frmOptions")->windowTitle(), "Options II");
+  QString pickerTitle;
+  boxes.otherDialog = [&](QWidget* dialog) {
+    if (dialog->objectName() != "kestrixProgramPicker") return;
+    pickerTitle = dialog->windowTitle();
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("applications"));
+    auto* buttons = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttons"));
+    if (list == nullptr || buttons == nullptr) {
+      dialog->close();
+      return;
+    }
+    const auto found = list->findItems(QStringLiteral("Walk Notes"), Qt::MatchExactly);
+    if (found.size() != 1) {
+      dialog->close();
+      return;
+    }
+    list->setCurrentItem(found.front());
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  };
+  click(options.FlatBttnPBrowse[2]);
+  boxes.otherDialog = nullptr;
+  EXPECT_EQ(pickerTitle, "Select Program");
+  EXPECT_EQ(options.txtProgram[2].text(), "walk-notes --fresh");
+  EXPECT_EQ(options.txtTitle[2].text(), "Walk Notes");
+  type(options.txtTitle[2], "Notes");
+  EXPECT_EQ(main.lblTitle[2].caption(), "Notes");
+  click(options.chkStartProgram[2]);
+  EXPECT_TRUE(options.chkStartProgram[2].checked());
+
+  // A custom notice at ten minutes, its message written and previewed.
+  type(options.txtMinute[2], "10");
+  click(options.chkActivate[2]);
+  EXPECT_TRUE(options.chkActivate[2].checked());
+  click(options.FlatBttnText[2]);
+  ASSERT_TRUE(waitUntil([&] { return shown("frmMessage"); }));
+  auto* area =
+      qobject_cast<QPlainTextEdit*>(program->renderer.widgetFor(app->frmMessage.txtMessage[2]));
+  ASSERT_NE(area, nullptr);
+  area->setFocus();
+  QTest::keyClicks(area, "Ten minutes left.");
+  QTest::keyClick(area, Qt::Key_Return);
+  QTest::keyClicks(area, "Save your work.");
+  click(app->frmMessage.FlatBttnClose[2]);
+  ASSERT_TRUE(waitUntil([&] { return !shown("frmMessage"); }));
+  const std::string message = "Ten minutes left.\r\nSave your work.";
+  EXPECT_EQ(app->frmMessage.txtMessage[2].text(), message);
+  click(options.FlatBttnPreview[2]);
+  EXPECT_TRUE(main.picMessage[2].visible());
+  auto* preview =
+      qobject_cast<QPlainTextEdit*>(program->renderer.widgetFor(main.txtCustomMessage[2]));
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->toPlainText(), "Ten minutes left.\nSave your work.");
+  click(main.FlatBttnOk[2]);
+  EXPECT_FALSE(main.picMessage[2].visible());
+
+  // A sound typed in and played: with no sound server the program goes on.
+  type(options.txtWav[2], sound);
+  EXPECT_EQ(options.txtWav[2].text(), sound.toStdString());
+  const std::size_t beforePlay = boxes.seen.size();
+  click(options.FlatBttnPlay[2]);
+  for (std::size_t i = beforePlay; i < boxes.seen.size(); ++i) {
+    EXPECT_FALSE(boxes.seen[i].text.contains("File not found")) << "the file is there";
+  }
+
+  // Notices at 15 and 60 minutes; the program stays open, the timer restarts.
+  click(options.Check15[2]);
+  click(options.Check60[2]);
+  click(options.chkRemainOpen[2]);
+  const bool restart = !options.chkRestart[2].checked();
+  click(options.chkRestart[2]);
+  EXPECT_EQ(options.chkRestart[2].checked(), restart);
+  EXPECT_TRUE(options.Check15[2].checked());
+  EXPECT_FALSE(options.Check30[2].checked());
+  EXPECT_FALSE(options.Check45[2].checked());
+  EXPECT_TRUE(options.Check60[2].checked());
+  EXPECT_TRUE(options.chkRemainOpen[2].checked());
+  click(options.FlatBttnClose);
+  ASSERT_TRUE(waitUntil([&] { return !shown("frmOptions"); }));
+
+  // A use policy, written and activated.
+  click("frmKestrix", "FlatBttnPolicy");
+  ASSERT_TRUE(waitUntil([&] { return shown("frmPolicy"); }));
+  type("frmPolicy", "txtPolicyTitle", "House Rules");
+  type("frmPolicy", "txtPolicy", "Be kind to the keyboard.");
+  click("frmPolicy", "chkPolicy");
+  EXPECT_TRUE(app->frmPolicy.chkPolicy.checked());
+  click("frmPolicy", "FlatBttnClose");
+  ASSERT_TRUE(waitUntil([&] { return !shown("frmPolicy"); }));
+
+  // The mute options.
+  click("frmKestrix", "FlatBttnSound");
+  ASSERT_TRUE(waitUntil([&] { return shown("frmMute"); }));
+  click("frmMute", "chkMute");
+  click("frmMute", "chkMuteMessage");
+  click("frmMute", "FlatBttnClose");
+  ASSERT_TRUE(waitUntil([&] { return !shown("frmMute"); }));
+
+  // New credentials.
+  click("frmKestrix", "FlatBttnPassword");
+  ASSERT_TRUE(waitUntil([&] { return shown("frmPassword"); }));
+  type("frmPassword", "txtUsername", "warden");
+  type("frmPassword", "txtPassword", "pine cone, 7");
+  const std::size_t beforeSave = boxes.seen.size();
+  click("frmPassword", "FlatBttnClose");
+  ASSERT_TRUE(waitUntil([&] { return boxes.seen.size() > beforeSave; }));
+  EXPECT_EQ(boxes.seen.back().title, "  Notice!");
+  EXPECT_FALSE(shown("frmPassword"));
+
+  // The logs of slot II on the real file, with a new entry since the
+  // start: count, update, clear.
+  {
+    QFile log(logFile);
+    ASSERT_TRUE(log.open(QIODevice::Append));
+    log.write("14/12/2026          19:40:05\r\n");
+  }
+  click(main.FlatBttnLogs);
+  ASSERT_TRUE(waitUntil([&] { return shown("frmLogs"); }));
+  click(logs.optLogs[2]);
+  EXPECT_EQ(window("frmLogs")->windowTitle(), "Logs II");
+  EXPECT_EQ(logs.lblLineCount[2].caption(), "1") << "the stored view";
+  click(logs.FlatBttnUpdate[2]);
+  EXPECT_EQ(logs.lblLineCount[2].caption(), "2");
+  EXPECT_TRUE(qobject_cast<QPlainTextEdit*>(program->renderer.widgetFor(logs.txtLogs[2]))
+                  ->toPlainText()
+                  .contains("19:40:05"));
+  click(logs.FlatBttnClear[2]);
+  EXPECT_FALSE(QFile::exists(logFile));
+  EXPECT_EQ(logs.lblLineCount[2].caption(), "0");
+  click(logs.FlatBttnClose[2]);
+  ASSERT_TRUE(waitUntil([&] { return !shown("frmLogs"); }));
+
+  // "close admin": the new entry is offered to users under its title.
+  click("frmKestrix", "FlatBttnClose");
+  ASSERT_TRUE(waitUntil([&] { return main.isUserMode(); }));
+  auto* offered = qobject_cast<QCheckBox*>(program->renderer.widgetFor(main.chkProgram[2]));
+  ASSERT_NE(offered, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return onShow(offered); }));
+  EXPECT_EQ(offered->accessibleName(), "Notes");
+  EXPECT_EQ(main.lblCounter[2].caption(), "01:30:00");
+
+  // "exit timer", from the administrator area.
+  logIn("warden", "pine cone, 7");
+  ASSERT_TRUE(waitUntil([&] { return main.isAdminMode(); }));
+  click("frmKestrix", "FlatBttnExit");
+  ASSERT_TRUE(waitUntil([&] { return !app->running(); }));
+
+  // The next start on the same home.
+  boxes.seen.clear();
+  stop();
+  launch();
+  FrmKestrix& main2 = app->frmKestrix;
+  FrmOptions& options2 = app->frmOptions;
+  EXPECT_EQ(main2.lblCounter[2].caption(), "01:30:00");
+  EXPECT_EQ(options2.txtProgram[2].text(), "walk-notes --fresh");
+  EXPECT_EQ(options2.txtTitle[2].text(), "Notes");
+  EXPECT_EQ(main2.lblTitle[2].caption(), "Notes");
+  EXPECT_TRUE(options2.chkStartProgram[2].checked());
+  EXPECT_TRUE(options2.chkActivate[2].checked());
+  EXPECT_EQ(app->frmMessage.txtMessage[2].text(), message);
+  EXPECT_EQ(options2.txtWav[2].text(), sound.toStdString());
+  EXPECT_TRUE(options2.Check15[2].checked());
+  EXPECT_FALSE(options2.Check30[2].checked());
+  EXPECT_FALSE(options2.Check45[2].checked());
+  EXPECT_TRUE(options2.Check60[2].checked());
+  EXPECT_TRUE(options2.chkRemainOpen[2].checked());
+  EXPECT_EQ(options2.chkRestart[2].checked(), restart);
+  EXPECT_EQ(app->frmPolicy.txtPolicyTitle.text(), "House Rules");
+  EXPECT_EQ(app->frmPolicy.txtPolicy.text(), "Be kind to the keyboard.");
+  EXPECT_TRUE(app->frmPolicy.chkPolicy.checked());
+  EXPECT_TRUE(app->frmMute.chkMute.checked());
+  EXPECT_TRUE(app->frmMute.chkMuteMessage.checked());
+  EXPECT_EQ(app->frmPassword.txtUsername.text(), "warden");
+  EXPECT_FALSE(QFile::exists(logFile));
+
+  // The active policy greets the next user; then the defaults are refused
+  // and the new credentials let the administrator in, with the entry offered.
+  ASSERT_TRUE(waitUntil([&] { return shown("frmPolicy"); }));
+  click("frmPolicy", "FlatBttnOk");
+  auto* offeredAgain = qobject_cast<QCheckBox*>(program->renderer.widgetFor(main2.chkProgram[2]));
+  ASSERT_NE(offeredAgain, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return onShow(offeredAgain); }));
+  logIn("wicket", "tundra");
+  ASSERT_TRUE(waitUntil([&] { return !boxes.seen.empty(); }));
+  EXPECT_EQ(boxes.seen.back().title, "  Error!");
+  EXPECT_TRUE(main2.isUserMode());
+  type("frmLogin", "txtUsername", "warden");
+  type("frmLogin", "txtPassword", "pine cone, 7");
+  click("frmLogin", "FlatBttnEnter");
+  ASSERT_TRUE(waitUntil([&] { return main2.isAdminMode(); }));
+  for (const SeenBox& seen : boxes.seen) EXPECT_NE(seen.title, "  Entry!");
 }
 
 TEST_F(AdminWalk, ALockoutScreenIsReleasedByACorrectLogin) {

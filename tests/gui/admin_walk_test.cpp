@@ -139,6 +139,30 @@ class AdminWalk : public ::testing::Test {
 
   QString securityFolder() const { return home.file("data/Kestrix/security"); }
 
+  // In the administrator area: a use policy written, previewed and
+  // activated, then "mute sound" and "mute message" set.
+  void writePolicyAndMute() {
+    click("frmKestrix", "FlatBttnPolicy");
+    ASSERT_TRUE(waitUntil([&] { return shown("frmPolicy"); }));
+    type("frmPolicy", "txtPolicyTitle", "House Rules");
+    type("frmPolicy", "txtPolicy", "Be kind to the keyboard.");
+    click("frmPolicy", "chkPolicy");
+    EXPECT_TRUE(app->frmPolicy.chkPolicy.checked());
+    click("frmPolicy", "FlatBttnPreview");
+    click("frmPolicy", "FlatBttnOk");
+    click("frmPolicy", "FlatBttnClose");
+    ASSERT_TRUE(waitUntil([&] { return !shown("frmPolicy"); }));
+
+    click("frmKestrix", "FlatBttnSound");
+    ASSERT_TRUE(waitUntil([&] { return shown("frmMute"); }));
+    click("frmMute", "chkMute");
+    click("frmMute", "chkMuteMessage");
+    EXPECT_TRUE(app->frmMute.chkMute.checked());
+    EXPECT_TRUE(app->frmMute.chkMuteMessage.checked());
+    click("frmMute", "FlatBttnClose");
+    ASSERT_TRUE(waitUntil([&] { return !shown("frmMute"); }));
+  }
+
   linux_test::TempHome home;
   std::unique_ptr<gui::Program> program;
   Kestrix* app = nullptr;
@@ -168,28 +192,8 @@ TEST_F(AdminWalk, FromFirstEntryToExitAndEveryValueBackAfterARestart) {
   ASSERT_TRUE(waitUntil([&] { return app->frmKestrix.isAdminMode(); }));
   EXPECT_FALSE(shown("frmLogin"));
 
-  // A use policy, written and activated.
-  click("frmKestrix", "FlatBttnPolicy");
-  ASSERT_TRUE(waitUntil([&] { return shown("frmPolicy"); }));
-  type("frmPolicy", "txtPolicyTitle", "House Rules");
-  type("frmPolicy", "txtPolicy", "Be kind to the keyboard.");
-  click("frmPolicy", "chkPolicy");
-  EXPECT_TRUE(app->frmPolicy.chkPolicy.checked());
-  click("frmPolicy", "FlatBttnPreview");
-  EXPECT_EQ(app->frmPolicy.txtPolicy2.text(), "Be kind to the keyboard.");
-  click("frmPolicy", "FlatBttnOk");
-  click("frmPolicy", "FlatBttnClose");
-  ASSERT_TRUE(waitUntil([&] { return !shown("frmPolicy"); }));
-
-  // The mute options.
-  click("frmKestrix", "FlatBttnSound");
-  ASSERT_TRUE(waitUntil([&] { return shown("frmMute"); }));
-  click("frmMute", "chkMute");
-  click("frmMute", "chkMuteMessage");
-  EXPECT_TRUE(app->frmMute.chkMute.checked());
-  EXPECT_TRUE(app->frmMute.chkMuteMessage.checked());
-  click("frmMute", "FlatBttnClose");
-  ASSERT_TRUE(waitUntil([&] { return !shown("frmMute"); }));
+  writePolicyAndMute();
+  EXPECT_EQ(app->frmPolicy.txtPolicy2.text(), "Be kind to the keyboard.") << "previewed";
 
   // New credentials; the box never shows the stored password.
   click("frmKestrix", "FlatBttnPassword");
@@ -396,23 +400,7 @@ TEST_F(AdminWalk, TheWholePathThroughTheWidgetsAndEveryValueBackAfterARestart) {
   click(options.FlatBttnClose);
   ASSERT_TRUE(waitUntil([&] { return !shown("frmOptions"); }));
 
-  // A use policy, written and activated.
-  click("frmKestrix", "FlatBttnPolicy");
-  ASSERT_TRUE(waitUntil([&] { return shown("frmPolicy"); }));
-  type("frmPolicy", "txtPolicyTitle", "House Rules");
-  type("frmPolicy", "txtPolicy", "Be kind to the keyboard.");
-  click("frmPolicy", "chkPolicy");
-  EXPECT_TRUE(app->frmPolicy.chkPolicy.checked());
-  click("frmPolicy", "FlatBttnClose");
-  ASSERT_TRUE(waitUntil([&] { return !shown("frmPolicy"); }));
-
-  // The mute options.
-  click("frmKestrix", "FlatBttnSound");
-  ASSERT_TRUE(waitUntil([&] { return shown("frmMute"); }));
-  click("frmMute", "chkMute");
-  click("frmMute", "chkMuteMessage");
-  click("frmMute", "FlatBttnClose");
-  ASSERT_TRUE(waitUntil([&] { return !shown("frmMute"); }));
+  writePolicyAndMute();
 
   // New credentials.
   click("frmKestrix", "FlatBttnPassword");

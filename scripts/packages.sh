@@ -2,10 +2,10 @@
 # Usage: source scripts/packages.sh; kestrix_packages build run|test
 
 KESTRIX_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
-  libgmock-dev libpulse-dev libsndfile1-dev libsodium-dev fonts-dejavu-core fonts-urw-base35"
+  libgmock-dev libpulse-dev libsndfile1-dev libsodium-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35"
 KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils"
 KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
-  clang-format clang-tidy"
+  xserver-xephyr openbox x11-xserver-utils clang-format clang-tidy"
 
 kestrix_packages() {
   local wanted="" missing="" pkg

@@ -10,11 +10,13 @@
 #include <xcb/xcb.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -347,6 +349,38 @@ TEST_F(ScreenLockTest, TheLoginAboveTheLockTakesTypingAndACorrectLoginGivesTheDe
                        QStringLiteral("wicket")}));
   EXPECT_TRUE(waitUntil([&] { return app.frmLogin.txtUsername.text() == "wicket"; }, 5s));
   EXPECT_FALSE(other.grabKeyboard());
+
+  // A wrong password: its message box stands above the lock and takes the
+  // key that answers it.
+  bool boxAboveLock = false;
+  bool answeredByKey = true;
+  QElapsedTimer waiting;
+  waiting.start();
+  QTimer watcher;
+  watcher.setInterval(50);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) return;
+    const auto id = static_cast<xcb_window_t>(box->winId());
+    const std::vector<xcb_window_t> order = other.stacking();
+    const auto boxPlace = std::find(order.begin(), order.end(), id);
+    if (other.viewable(id) && boxPlace > std::find(order.begin(), order.end(), lock)) {
+      boxAboveLock = true;
+      xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+    if (waiting.elapsed() > 5000) {
+      answeredByKey = false;
+      box->close();
+    }
+  });
+  watcher.start();
+  app.frmLogin.txtPassword.setText("wrong");
+  app.frmLogin.FlatBttnEnter.click();  // returns once the box is answered
+  watcher.stop();
+  EXPECT_TRUE(boxAboveLock);
+  EXPECT_TRUE(answeredByKey);
+  EXPECT_TRUE(app.frmLockout.visible());
+
   app.frmLogin.txtPassword.setText("tundra");
   app.frmLogin.FlatBttnEnter.click();
 

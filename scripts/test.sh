@@ -18,7 +18,7 @@ echo "== formatting"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 echo "== build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIX_WERROR=ON >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 300
 
@@ -35,12 +35,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=address >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=address -DKESTRIX_WERROR=ON >/dev/null
 cmake --build build-asan --target core_tests linux_platform_tests linux_end_to_end_tests
 ctest --test-dir build-asan --output-on-failure --timeout 300 -E '^gui\.|_NOT_BUILT$'
 
 echo "== ThreadSanitizer over the sound"
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=thread >/dev/null
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=thread -DKESTRIX_WERROR=ON >/dev/null
 cmake --build build-tsan --target linux_platform_tests
 # Left out: PlaysTheDefaultForWhatCannotBePlayed. ThreadSanitizer reports a
 # race there between a write made before the sound worker is created and

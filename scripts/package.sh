@@ -4,7 +4,8 @@
 # never from a developer's build folder. Checks the desktop entry and the
 # AppStream metainfo first and the package with lintian after; any error
 # fails the command. Installs missing Debian packages first.
-#   scripts/package.sh       leaves build-deb/kestrix_VERSION_ARCH.deb
+#   scripts/package.sh       leaves build-deb/kestrix_VERSION_ARCH.deb (and the
+#                            source package, kestrix_VERSION.dsc and .tar.xz)
 # DEB_BUILD_OPTIONS and DEB_BUILD_PROFILES pass through (nocheck leaves the
 # core tests out of the package build).
 set -euo pipefail
@@ -24,12 +25,12 @@ git ls-files -z --cached --others --exclude-standard |
   while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
   tar --null -T - -cf - | tar -C "$out/source/kestrix" -xf -
 export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc)}"
-(cd "$out/source/kestrix" && dpkg-buildpackage -b -us -uc --no-sign >../build.log 2>&1) || {
+(cd "$out/source/kestrix" && dpkg-buildpackage -us -uc --no-sign >../build.log 2>&1) || {
   tail -n 60 "$out/source/build.log"
   echo "The package build failed; its whole log: $out/source/build.log" >&2
   exit 1
 }
-mv "$out"/source/*.deb "$out"/source/*.changes "$out"/source/*.buildinfo "$out"/
+mv "$out"/source/kestrix[_-]* "$out"/
 deb=$(ls "$out"/kestrix_*.deb)
 
 echo "== lintian"

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "gui/command_line.h"
 #include "gui/program.h"
 #include "gui/startup_report.h"
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> status = kestrix::gui::answerCommandLine(argc, argv)) return *status;
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kestrix"));
   // The core ends the program when its last window unloads, not Qt.

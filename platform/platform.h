@@ -271,6 +271,18 @@ class Credentials {
   virtual std::string folder() = 0;
 };
 
+// The system log, where a site that collects its workstations' logs sees the
+// use of every machine. Sending never blocks the program and never fails
+// it: a message the system log does not take is lost.
+class UsageLog {
+ public:
+  virtual ~UsageLog() = default;
+  // A timed run of the slot labelled `slot` ("I" ... "VI") starts the
+  // program titled `title` with `commandLine`.
+  virtual void runStarted(const std::string& slot, const std::string& title,
+                          const std::string& commandLine) = 0;
+};
+
 // The services handed to the core, chosen in one place (main or a test).
 struct Platform {
   Timers& timers;
@@ -285,6 +297,7 @@ struct Platform {
   Folders& folders;
   Session& session;
   Credentials& credentials;
+  UsageLog& usageLog;
 };
 
 }  // namespace kestrix::platform

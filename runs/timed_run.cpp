@@ -57,6 +57,9 @@ bool TimedRun::beginRun(int slot) {
 
   const unsigned run = ++runNumber_;
   const std::string& command = options.txtProgram[slot].text();
+  // The system log gets what the slot's log gets: a record of every start,
+  // also of one whose program then fails to start.
+  platform.usageLog.runStarted(slotLabel(slot), options.txtTitle[slot].text(), command);
   const platform::LaunchResult launched =
       platform.processes.launch(command, [this, slot, run](int exitCode) {
         if (run == runNumber_) programEnded(slot, exitCode);

@@ -1,11 +1,12 @@
 # Installs the Debian packages a step needs, when any is missing.
-# Usage: source scripts/packages.sh; kestrix_packages build run|test
+# Usage: source scripts/packages.sh; kestrix_packages build run|test|package
 
 KESTRIX_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
   libgmock-dev libpulse-dev libsndfile1-dev libsodium-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35"
 KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils"
 KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
   xserver-xephyr openbox x11-xserver-utils clang-format clang-tidy"
+KESTRIX_PACKAGE_PACKAGES="build-essential debhelper dpkg-dev lintian desktop-file-utils appstream"
 
 kestrix_packages() {
   local wanted="" missing="" pkg
@@ -14,6 +15,7 @@ kestrix_packages() {
       build) wanted="$wanted $KESTRIX_BUILD_PACKAGES" ;;
       run) wanted="$wanted $KESTRIX_RUN_PACKAGES" ;;
       test) wanted="$wanted $KESTRIX_TEST_PACKAGES" ;;
+      package) wanted="$wanted $KESTRIX_PACKAGE_PACKAGES" ;;
     esac
   done
   for pkg in $wanted; do

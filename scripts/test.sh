@@ -7,18 +7,22 @@
 #   3. clang-tidy (.clang-tidy) over the core's sources,
 #   4. the core and Linux platform tests under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, and the sound tests under ThreadSanitizer
-#      (each builds only the tests it runs).
+#      (each builds only the tests it runs),
+#   5. the Debian package (scripts/package.sh, without its own run of the
+#      core tests): built, checked by lintian, installed into a throw-away
+#      root, the installed program started on a virtual display and ended,
+#      and removed.
 # Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-kestrix_packages build test
+kestrix_packages build test package
 
 echo "== formatting"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 echo "== build and tests"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIX_WERROR=ON >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 300
 
@@ -35,12 +39,12 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
 
 echo "== AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=address >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=address -DKESTRIX_WERROR=ON >/dev/null
 cmake --build build-asan --target core_tests linux_platform_tests linux_end_to_end_tests
 ctest --test-dir build-asan --output-on-failure --timeout 300 -E '^gui\.|_NOT_BUILT$'
 
 echo "== ThreadSanitizer over the sound"
-cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=thread >/dev/null
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKESTRIX_SANITIZE=thread -DKESTRIX_WERROR=ON >/dev/null
 cmake --build build-tsan --target linux_platform_tests
 # Left out: PlaysTheDefaultForWhatCannotBePlayed. ThreadSanitizer reports a
 # race there between a write made before the sound worker is created and
@@ -51,3 +55,8 @@ cmake --build build-tsan --target linux_platform_tests
 # The sound tests by their suites (a file dialog's test shares the word).
 ctest --test-dir build-tsan --output-on-failure --timeout 300 \
   -R '^(Pulse|PlayableSoundFiles|DefaultNoticeSound)' -E 'PlaysTheDefaultForWhatCannotBePlayed'
+
+echo "== Debian package"
+# The core tests ran above; the package build builds only what it installs.
+DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck bash scripts/package.sh
+bash tests/package/install_test.sh build-deb/kestrix_*_"$(dpkg --print-architecture)".deb build-deb

@@ -260,7 +260,7 @@ bool FakeCredentials::replace(const std::string& userName,
 }
 
 FakePlatform::FakePlatform()
-    : platform{timers,  clock,     processes, settings, files,   sound,
-               desktop, autoStart, shell,     folders,  session, credentials} {}
+    : platform{timers,    clock, processes, settings, files,       sound,   desktop,
+               autoStart, shell, folders,   session,  credentials, usageLog} {}
 
 }  // namespace kestrix::fake

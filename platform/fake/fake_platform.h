@@ -252,6 +252,28 @@ class FakeCredentials : public platform::Credentials {
   std::string password_;  // the password in force; a real store keeps only its hash
 };
 
+// The system log as a record; each start is also an event ("usage <slot>
+// <title>: <command line>").
+class FakeUsageLog : public platform::UsageLog {
+ public:
+  explicit FakeUsageLog(std::vector<std::string>& events) : events_(events) {}
+  void runStarted(const std::string& slot, const std::string& title,
+                  const std::string& commandLine) override {
+    starts.push_back({slot, title, commandLine});
+    events_.push_back("usage " + slot + " " + title + ": " + commandLine);
+  }
+  struct Start {
+    std::string slot;
+    std::string title;
+    std::string commandLine;
+    bool operator==(const Start&) const = default;
+  };
+  std::vector<Start> starts;
+
+ private:
+  std::vector<std::string>& events_;
+};
+
 // All doubles together, and the Platform that hands them to the core.
 class FakePlatform {
  public:
@@ -273,6 +295,7 @@ class FakePlatform {
   FakeFolders folders;
   FakeSession session;
   FakeCredentials credentials;
+  FakeUsageLog usageLog{events};
 
   platform::Platform platform;
 };

@@ -378,7 +378,54 @@ QString IniSettingsStore::defaultFilePath() {
   return config + QStringLiteral("/Kestrix/Kestrix.ini");
 }
 
-IniSettingsStore::IniSettingsStore() : IniSettingsStore(defaultFilePath()) {}
+QString IniSettingsStore::systemFilePath() {
+  QStringList folders;
+  for (const QString& folder : qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':')) {
+    // Relative entries are not valid there and are ignored.
+    if (QDir::isAbsolutePath(folder)) folders << QDir::cleanPath(folder);
+  }
+  if (folders.isEmpty()) folders << QStringLiteral("/etc/xdg");
+  for (const QString& folder : folders) {
+    const QFileInfo candidate(folder + QStringLiteral("/Kestrix/Kestrix.ini"));
+    if (candidate.exists() || candidate.isSymLink()) return candidate.filePath();
+  }
+  return folders.front() + QStringLiteral("/Kestrix/Kestrix.ini");
+}
+
+IniSettingsStore::IniSettingsStore() : IniSettingsStore(defaultFilePath(), systemFilePath()) {}
+
+IniSettingsStore::IniSettingsStore(const QString& filePath, const QString& systemFilePath)
+    : IniSettingsStore(filePath) {
+  readDefaults(systemFilePath);
+}
+
+void IniSettingsStore::readDefaults(const QString& systemFilePath) {
+  const QFileInfo info(systemFilePath);
+  if (!info.exists() && !info.isSymLink()) return;
+  QFile file(systemFilePath);
+  // As with the user's file, only a plain file is read.
+  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+    report(QStringLiteral("the system-wide settings file %1 cannot be read; its defaults are "
+                          "left out")
+               .arg(systemFilePath));
+    return;
+  }
+  const QByteArray content = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    report(QStringLiteral("the system-wide settings file %1 cannot be read; its defaults are "
+                          "left out")
+               .arg(systemFilePath));
+    return;
+  }
+  IniContent parsed = parseIni(content, kSections, sectionByName);
+  defaults_ = std::move(parsed.sections);
+  if (parsed.damagedLines > 0) {
+    report(QStringLiteral("the system-wide settings file %1 is damaged: %2 lines could not be "
+                          "read and are left out")
+               .arg(systemFilePath)
+               .arg(parsed.damagedLines));
+  }
+}
 
 namespace {
 
@@ -456,17 +503,33 @@ IniSettingsStore::IniSettingsStore(const QString& filePath) : path_(filePath) {
 
 IniSettingsStore::~IniSettingsStore() = default;
 
+namespace {
+
+const std::string* findValue(const std::map<std::string, std::map<std::string, std::string>>& in,
+                             const std::string& section, const std::string& key) {
+  const auto found = in.find(section);
+  if (found == in.end()) return nullptr;
+  const auto value = found->second.find(key);
+  return value == found->second.end() ? nullptr : &value->second;
+}
+
+}  // namespace
+
 std::optional<std::string> IniSettingsStore::read(const std::string& section,
                                                   const std::string& key) {
-  const auto found = sections_.find(section);
-  if (found == sections_.end()) return std::nullopt;
-  const auto value = found->second.find(key);
-  if (value == found->second.end()) return std::nullopt;
-  return value->second;
+  if (const std::string* own = findValue(sections_, section, key)) return *own;
+  if (const std::string* fleet = findValue(defaults_, section, key)) return *fleet;
+  return std::nullopt;
 }
 
 void IniSettingsStore::write(const std::string& section, const std::string& key,
                              const std::string& value) {
+  const std::string* fleet = findValue(defaults_, section, key);
+  if (fleet != nullptr && *fleet == value) {
+    const auto found = sections_.find(section);
+    if (found != sections_.end()) found->second.erase(key);
+    return;
+  }
   sections_[section][key] = value;
 }
 

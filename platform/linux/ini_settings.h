@@ -26,10 +26,23 @@ namespace kestrix::linux_platform {
 // sound file, and damage() tells what was found. A file that cannot be read
 // at all (a folder or a pipe in its place, no permission) is left alone and
 // the settings live in memory only.
+//
+// A system-wide file in the same format (Kestrix/Kestrix.ini in the first
+// folder of $XDG_CONFIG_DIRS that holds one, /etc/xdg by default) gives the
+// defaults beneath the user's file: a key the user's file lacks is read from
+// it. It is only read, never written. A value written that equals the
+// system-wide one is not kept in the user's file, so a later change of the
+// system-wide file reaches the user; any other value stays the user's own.
+// Damage in it loses only its damaged lines; a system-wide file that cannot
+// be read gives no defaults. Both are reported on standard error.
 class IniSettingsStore : public platform::SettingsStore {
  public:
+  // The user's file and the system-wide defaults of the environment.
   IniSettingsStore();
+  // `filePath` alone, without system-wide defaults.
   explicit IniSettingsStore(const QString& filePath);
+  // `filePath` above the defaults in `systemFilePath` (may be missing).
+  IniSettingsStore(const QString& filePath, const QString& systemFilePath);
   ~IniSettingsStore() override;
 
   std::optional<std::string> read(const std::string& section, const std::string& key) override;
@@ -41,9 +54,16 @@ class IniSettingsStore : public platform::SettingsStore {
   const QString& filePath() const { return path_; }
   // Where the settings live for the current user's environment.
   static QString defaultFilePath();
+  // The system-wide file: Kestrix/Kestrix.ini in the first folder of
+  // $XDG_CONFIG_DIRS (absolute paths only; /etc/xdg when none is set) that
+  // holds one, or in the first folder when none does.
+  static QString systemFilePath();
 
  private:
+  void readDefaults(const QString& systemFilePath);
+
   QString path_;
+  std::map<std::string, std::map<std::string, std::string>> defaults_;
   bool replaceable_ = true;  // false: something unreadable is in the file's place
   std::map<std::string, std::map<std::string, std::string>> sections_;
   std::optional<platform::SettingsDamage> damage_;

@@ -13,6 +13,7 @@
 #include "platform/linux/qt_timers.h"
 #include "platform/linux/recording_shell.h"
 #include "platform/linux/sodium_credentials.h"
+#include "platform/linux/syslog_usage_log.h"
 #include "platform/linux/termination_signals.h"
 #include "platform/linux/xdg_autostart.h"
 #include "platform/linux/xdg_folders.h"
@@ -32,13 +33,14 @@ struct LinuxPlatform::Services {
   XdgFolders folders;
   QtSession session;
   SodiumCredentials credentials{folders};
+  SyslogUsageLog usageLog;
 
   TerminationSignals terminationSignals;
   std::function<void()> sessionEnd;
   QMetaObject::Connection sessionEndConnection;
 
-  platform::Platform platform{timers,  clock,     processes, settings, files,   sound,
-                              desktop, autoStart, shell,     folders,  session, credentials};
+  platform::Platform platform{timers,    clock, processes, settings, files,       sound,   desktop,
+                              autoStart, shell, folders,   session,  credentials, usageLog};
 };
 
 LinuxPlatform::LinuxPlatform() : services_(std::make_unique<Services>()) {}

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -47,10 +48,19 @@ QString startFailureReason(const QString& program, const QString& qtReason) {
 }
 
 QString runKeeperPath() {
-  // Beside the program when installed; in the build folder otherwise.
-  const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/kestrix-run");
-  if (QFileInfo(beside).isExecutable()) return beside;
+  // Where it is installed, relative to the program; beside the program in
+  // its build folder; for tests, where the build left it.
+  const QString programDir = QCoreApplication::applicationDirPath();
+  for (const QString& candidate :
+       {QDir::cleanPath(programDir + QStringLiteral("/" KESTRIX_INSTALLED_RUN_KEEPER)),
+        programDir + QStringLiteral("/kestrix-run")}) {
+    if (QFileInfo(candidate).isExecutable()) return candidate;
+  }
+#ifdef KESTRIX_RUN_KEEPER
   return QStringLiteral(KESTRIX_RUN_KEEPER);
+#else
+  return programDir + QStringLiteral("/" KESTRIX_INSTALLED_RUN_KEEPER);
+#endif
 }
 
 ProcessGroups::ProcessGroups(std::chrono::milliseconds grace) : grace_(grace) {}

@@ -1,6 +1,7 @@
 #include "platform/linux/program_icon.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,12 +11,10 @@
 
 namespace kestrix::linux_platform {
 
-namespace {
-
-QPixmap drawIcon(int size) {
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
+QImage programIconImage(int size) {
+  QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(size / 64.0, size / 64.0);
 
@@ -62,8 +61,11 @@ QPixmap drawIcon(int size) {
   painter.setBrush(QColor(24, 64, 140));
   painter.setPen(Qt::NoPen);
   painter.drawEllipse(QPointF(32, 36), 3, 3);
-  return pixmap;
+  painter.end();
+  return image;
 }
+
+namespace {
 
 // Draws the icon at the size asked for, when it is asked for: nothing is
 // drawn at start, and every size is sharp.
@@ -77,7 +79,7 @@ class DrawnIconEngine : public QIconEngine {
     const QString key = QStringLiteral("kestrix-program-icon-%1").arg(side);
     QPixmap drawn;
     if (!QPixmapCache::find(key, &drawn)) {
-      drawn = drawIcon(side);
+      drawn = QPixmap::fromImage(programIconImage(side));
       QPixmapCache::insert(key, drawn);
     }
     return drawn;

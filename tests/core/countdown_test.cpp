@@ -37,7 +37,7 @@ TEST_P(ExpiryTable, ActsInItsFixedOrder) {
 
   Events expected;
   for (std::string event : row.expected) {
-    if (event == "terminate") event += " " + std::to_string(pid);
+    if (event == "terminate") event += ' ' + std::to_string(pid);
     expected.push_back(event);
   }
   EXPECT_EQ(eventsLike({"terminate", "hide frmClock", "show frmKestrix", "show frmPolicy", "switch",

@@ -31,6 +31,27 @@ TEST_F(TimedRunTest, StartLogsOnceThenLaunchesHidesAndShowsTheClock) {
   EXPECT_TRUE(app->timedRun.watching());
 }
 
+TEST_F(TimedRunTest, EachStartIsToldToTheSystemLogAsItsSlotsLogLineIsWritten) {
+  offerSlot(2, "0", "30", "0", "firefox --private-window");
+  offerSlot(3, "0", "30", "0", "no-such-program");
+  fake.processes.unstartable.insert("no-such-program");
+  start();
+  startRun(2);
+  EXPECT_EQ(eventsLike({"usage", "launch"}),
+            (std::vector<std::string>{"usage II Program II: firefox --private-window",
+                                      "launch firefox --private-window"}));
+  fake.processes.exit(main().ProcessId);
+  fake.timers.processEvents();
+  // A start whose program fails leaves its record, as its log line stays.
+  startRun(3);
+  EXPECT_FALSE(app->timedRun.watching());
+  EXPECT_EQ(logOf(3), "15/12/2026          09:30:00\r\n");
+  using Start = fake::FakeUsageLog::Start;
+  EXPECT_EQ(fake.usageLog.starts,
+            (std::vector<Start>{{"II", "Program II", "firefox --private-window"},
+                                {"III", "Program III", "no-such-program"}}));
+}
+
 TEST_F(TimedRunTest, ASlotThatRestartsKeepsItsRunOnceFlag) {
   offerSlot(1, "0", "30", "0");
   storeControl("chkRestartValue", "1");

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <functional>
+#include <optional>
 #include <random>
 
 #include "platform/linux/ini_settings.h"
@@ -418,6 +421,175 @@ TEST_F(DamagedSettingsFile, APipeInItsPlaceIsNeverWaitedOn) {
   ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
   IniSettingsStore store;
   EXPECT_EQ(store.read("TextSettings", "txtTitleText"), std::nullopt);
+}
+
+// A fleet's settings file in the system-wide configuration folder beneath
+// the user's own file.
+class SystemWideSettings : public ::testing::Test {
+ protected:
+  TempHome home;
+  QString userPath = iniPath(home);
+  QString systemPath = home.file("xdg/Kestrix/Kestrix.ini");
+
+  static void put(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+  }
+  static QByteArray contentOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // Every file in the system-wide folder, with its content and time.
+  QStringList systemFolderState() const {
+    QStringList state;
+    QDir folder(QFileInfo(systemPath).absolutePath());
+    for (const QFileInfo& info :
+         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+      state << info.fileName() + u' ' + QString::number(info.size()) + u' ' +
+                   info.lastModified().toString(Qt::ISODateWithMs) + u' ' +
+                   QString::fromLatin1(contentOf(info.filePath()).toBase64());
+    }
+    return state;
+  }
+};
+
+TEST_F(SystemWideSettings, LieBeneathTheUsersOwnFile) {
+  struct Case {
+    const char* what;
+    QByteArray system;  // nothing: no system-wide file
+    QByteArray user;
+    std::optional<std::string> expected;  // txtTitleText read at start
+  };
+  const std::vector<Case> cases = {
+      {"a key only in the system-wide file", "[TextSettings]\ntxtTitleText=Fleet browser\n", "",
+       "Fleet browser"},
+      {"a key in both: the user wins", "[TextSettings]\ntxtTitleText=Fleet browser\n",
+       "[TextSettings]\ntxtTitleText=My browser\n", "My browser"},
+      {"an empty value of the user's wins too", "[TextSettings]\ntxtTitleText=Fleet browser\n",
+       "[TextSettings]\ntxtTitleText=\n", ""},
+      {"a key only in the user's file", "[TextSettings]\ntxtProgramText=firefox\n",
+       "[TextSettings]\ntxtTitleText=My browser\n", "My browser"},
+      {"no system-wide file", {}, "[TextSettings]\ntxtTitleText=My browser\n", "My browser"},
+      {"garbage around a readable key",
+       "\x01\xff\xfe[Text\nrubbish\n[TextSettings]\n"
+       "txtTitleText=Fleet browser\n\"open=\n",
+       "", "Fleet browser"},
+      {"pure garbage",
+       QByteArray("\x7f"
+                  "ELF\x02\x01\x01\0\0\0",
+                  10),
+       "", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(systemPath);
+    QFile::remove(userPath);
+    if (!c.system.isNull()) put(systemPath, c.system);
+    if (!c.user.isEmpty()) put(userPath, c.user);
+    const QStringList before = systemFolderState();
+    {
+      IniSettingsStore store;
+      EXPECT_EQ(store.read("TextSettings", "txtTitleText"), c.expected);
+      // The whole program's save at its end: every key written back.
+      for (const SettingKey& key : settingKeys()) {
+        const std::string section(key.section());
+        store.write(section, key.key(), store.read(section, key.key()).value_or(""));
+      }
+      EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(systemFolderState(), before) << "the system-wide folder was changed";
+    IniSettingsStore again;
+    EXPECT_EQ(again.read("TextSettings", "txtTitleText"), c.expected.value_or(""));
+  }
+}
+
+TEST_F(SystemWideSettings, AValueEqualToTheFleetsFollowsTheFleetAndAnOwnValueStays) {
+  put(systemPath, "[TextSettings]\ntxtTitleText=Browser\ntxtProgramText=firefox\n");
+  {
+    IniSettingsStore store;
+    store.write("TextSettings", "txtTitleText", "Browser");         // as the fleet's
+    store.write("TextSettings", "txtProgramText", "chromium");      // changed on this machine
+    store.write("TextSettings", "txtWavText", "/sounds/bell.wav");  // the fleet has none
+    ASSERT_TRUE(store.flush());
+  }
+  const QByteArray userFile = contentOf(userPath);
+  EXPECT_FALSE(userFile.contains("txtTitleText")) << userFile.toStdString();
+  // The fleet's file changes; this machine's own value still wins.
+  put(systemPath, "[TextSettings]\ntxtTitleText=Web\ntxtProgramText=firefox-esr\n");
+  IniSettingsStore store;
+  EXPECT_EQ(store.read("TextSettings", "txtTitleText"), std::optional<std::string>("Web"));
+  EXPECT_EQ(store.read("TextSettings", "txtProgramText"), std::optional<std::string>("chromium"));
+  EXPECT_EQ(store.read("TextSettings", "txtWavText"),
+            std::optional<std::string>("/sounds/bell.wav"));
+  // Set back to the fleet's value, it follows the fleet again.
+  store.write("TextSettings", "txtProgramText", "firefox-esr");
+  ASSERT_TRUE(store.flush());
+  put(systemPath, "[TextSettings]\ntxtProgramText=epiphany\n");
+  EXPECT_EQ(IniSettingsStore().read("TextSettings", "txtProgramText"),
+            std::optional<std::string>("epiphany"));
+}
+
+TEST_F(SystemWideSettings, AFileThatCannotBeReadGivesNoDefaultsAndIsLeftAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString&)> make;
+  };
+  const std::vector<Case> cases = {
+      {"a folder in its place", [](const QString& path) { QDir().mkpath(path); }},
+      {"a pipe in its place",
+       [](const QString& path) {
+         QDir().mkpath(QFileInfo(path).absolutePath());
+         ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+       }},
+      {"a link to nowhere",
+       [](const QString& path) {
+         QDir().mkpath(QFileInfo(path).absolutePath());
+         ASSERT_TRUE(QFile::link(path + ".gone", path));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QDir(home.file("xdg")).removeRecursively();
+    QFile::remove(userPath);
+    c.make(systemPath);
+    put(userPath, "[TextSettings]\ntxtProgramText=firefox\n");
+    IniSettingsStore store;
+    EXPECT_EQ(store.read("TextSettings", "txtTitleText"), std::nullopt);
+    EXPECT_EQ(store.read("TextSettings", "txtProgramText"), std::optional<std::string>("firefox"));
+    store.write("TextSettings", "txtTitleText", "Browser");
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(QFileInfo(systemPath).isFile());
+  }
+}
+
+TEST_F(SystemWideSettings, TheFirstConfigurationFolderHoldingTheFileWins) {
+  const QString first = home.file("xdg-first");
+  const QString second = home.file("xdg-second");
+  put(second + "/Kestrix/Kestrix.ini", "[TextSettings]\ntxtTitleText=Second\n");
+  struct Case {
+    const char* what;
+    std::optional<QString> configDirs;
+    QString expected;
+  };
+  const std::vector<Case> cases = {
+      {"the first holds none", first + u':' + second, second + "/Kestrix/Kestrix.ini"},
+      {"relative and empty entries are ignored", "relative::" + second + u'/',
+       second + "/Kestrix/Kestrix.ini"},
+      {"none holds one: the first is named", first, first + "/Kestrix/Kestrix.ini"},
+      {"unset", std::nullopt, "/etc/xdg/Kestrix/Kestrix.ini"},
+      {"empty", QString(), "/etc/xdg/Kestrix/Kestrix.ini"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    home.setEnv("XDG_CONFIG_DIRS", c.configDirs);
+    EXPECT_EQ(IniSettingsStore::systemFilePath(), c.expected);
+  }
+  put(first + "/Kestrix/Kestrix.ini", "[TextSettings]\ntxtTitleText=First\n");
+  home.setEnv("XDG_CONFIG_DIRS", first + u':' + second);
+  EXPECT_EQ(IniSettingsStore().read("TextSettings", "txtTitleText"),
+            std::optional<std::string>("First"));
 }
 
 }  // namespace

@@ -23,13 +23,15 @@ namespace kestrix::linux_test {
 
 TempHome::TempHome() {
   const QString root = dir_.path();
-  for (const char* folder : {"home", "config", "data", "cache", "state", "runtime"}) {
+  for (const char* folder : {"home", "config", "data", "cache", "state", "runtime", "xdg"}) {
     QDir(root).mkpath(folder);
   }
   QFile::setPermissions(root + "/runtime",
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   setEnv("HOME", root + "/home");
   setEnv("XDG_CONFIG_HOME", root + "/config");
+  // The system-wide configuration folder: empty unless a test puts a file there.
+  setEnv("XDG_CONFIG_DIRS", root + "/xdg");
   setEnv("XDG_DATA_HOME", root + "/data");
   setEnv("XDG_CACHE_HOME", root + "/cache");
   setEnv("XDG_STATE_HOME", root + "/state");

@@ -29,7 +29,8 @@ namespace kestrix::linux_test {
 
 using namespace std::chrono_literals;
 
-// HOME and the XDG folders (config, data, cache, state, runtime) in a fresh
+// HOME and the XDG folders (config, data, cache, state, runtime, and xdg
+// as the system-wide configuration folder) in a fresh
 // temporary folder for the life of the object; PULSE_SERVER points at a
 // socket that does not exist, so nothing reaches a real sound server.
 class TempHome {

@@ -1,0 +1,114 @@
+// The command line: the parser's answers, and the real program answering
+// without a display.
+
+#include "gui/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "tests/linux/support.h"
+
+namespace kestrix::test {
+namespace {
+
+using linux_test::TempHome;
+
+struct Case {
+  const char* what;
+  QStringList arguments;  // after the program's name
+  std::optional<int> status;
+  const char* outHas;  // in standard output
+  const char* errHas;  // in standard error
+};
+
+TEST(CommandLine, AnswersEachCaseAsALinuxProgramDoes) {
+  TempHome home;
+  const std::vector<Case> cases = {
+      {"no options: the program starts", {}, std::nullopt, "", ""},
+      {"--help", {"--help"}, 0, "--print-paths", ""},
+      {"-h", {"-h"}, 0, "Usage: kestrix [options]", ""},
+      {"--version", {"--version"}, 0, "Kestrix " KESTRIX_VERSION "\n", ""},
+      {"-v", {"-v"}, 0, "Kestrix ", ""},
+      {"--print-paths", {"--print-paths"}, 0, "\ndata=", ""},
+      {"an unknown option", {"--bogus"}, 2, "", "kestrix: Unknown option 'bogus'."},
+      {"an unknown short option", {"-x"}, 2, "", "Unknown option 'x'"},
+      {"a value given to a switch", {"--version=2"}, 2, "", "kestrix: "},
+      {"a stray argument", {"file.txt"}, 2, "", "unexpected argument 'file.txt'"},
+      {"the toolkit's platform option", {"-platform", "offscreen"}, std::nullopt, "", ""},
+      {"the session manager's restart", {"-session", "1234abcd"}, std::nullopt, "", ""},
+      {"a toolkit option without its value", {"-session"}, 2, "", "Missing value"},
+      {"help wins over a toolkit option", {"-platform", "xcb", "--help"}, 0, "Options:", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const gui::CommandLineAnswer answer =
+        gui::readCommandLine(QStringList{"/usr/bin/kestrix"} + c.arguments);
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_NE(answer.out.find(c.outHas), std::string::npos) << answer.out;
+    EXPECT_NE(answer.err.find(c.errHas), std::string::npos) << answer.err;
+    if (answer.status == 2) {
+      EXPECT_TRUE(answer.out.empty());
+      EXPECT_NE(answer.err.find("Try 'kestrix --help'"), std::string::npos);
+    }
+    if (answer.status == 0) {
+      EXPECT_TRUE(answer.err.empty()) << answer.err;
+    }
+  }
+}
+
+TEST(CommandLine, PrintsWhereTheFilesOfTheCallingUserLive) {
+  TempHome home;
+  home.setEnv("XDG_CONFIG_DIRS", home.file("fleet") + ":/etc/xdg");
+  const std::string out = gui::readCommandLine({"kestrix", "--print-paths"}).out;
+  const std::string root = home.path().toStdString();
+  EXPECT_EQ(out, "settings=" + root + "/config/Kestrix/Kestrix.ini\n" + "system-settings=" + root +
+                     "/fleet/Kestrix/Kestrix.ini\n" + "data=" + root + "/data/Kestrix\n" + "logs=" +
+                     root + "/data/Kestrix\n" + "credentials=" + root + "/data/Kestrix/security\n" +
+                     "autostart=" + root + "/config/autostart/kestrix.desktop\n" +
+                     "program=" + QCoreApplication::applicationFilePath().toStdString() + "\n");
+}
+
+// The real program, with no display at all.
+struct ProgramRun {
+  int status = -1;
+  QString out;
+  QString err;
+};
+
+ProgramRun runProgram(const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(KESTRIX_PROGRAM), arguments);
+  if (!process.waitForFinished(60000)) return {};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
+  TempHome home;
+  const ProgramRun version = runProgram({"--version"});
+  EXPECT_EQ(version.status, 0) << version.err.toStdString();
+  EXPECT_EQ(version.out, "Kestrix " KESTRIX_VERSION "\n");
+  const ProgramRun paths = runProgram({"--print-paths"});
+  EXPECT_EQ(paths.status, 0) << paths.err.toStdString();
+  EXPECT_TRUE(paths.out.contains("\nprogram=" KESTRIX_PROGRAM "\n")) << paths.out.toStdString();
+  const ProgramRun unknown = runProgram({"--bogus"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_TRUE(unknown.out.isEmpty());
+  EXPECT_TRUE(unknown.err.startsWith("kestrix: Unknown option 'bogus'."))
+      << unknown.err.toStdString();
+}
+
+}  // namespace
+}  // namespace kestrix::test

@@ -1,0 +1,58 @@
+#!/bin/bash
+# Installs the Debian package into a throw-away root with dpkg, checks what
+# it installed, starts the installed program on a virtual display (it must
+# map its window and end on SIGTERM), and removes the package again.
+#   install_test.sh PACKAGE.deb OUTPUT_DIR
+set -euo pipefail
+deb=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+out=$2
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# An empty dpkg database of its own; the libraries the program needs come
+# from the machine, so dependencies are not looked for in the root.
+mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates" "$root/var/lib/dpkg/triggers"
+touch "$root/var/lib/dpkg/status"
+dpkg_root() { dpkg --root="$root" --force-not-root --force-depends --log=/dev/null "$@"; }
+
+echo "== install"
+# Its dependencies are missing from the root: dpkg says so and goes on.
+dpkg_root --install "$deb" >"$root/dpkg.log" 2>&1 || { cat "$root/dpkg.log"; fail "dpkg --install"; }
+rm "$root/dpkg.log"
+dpkg_root --status kestrix | grep -q '^Status: install ok installed' || fail "not installed"
+for file in usr/bin/kestrix usr/libexec/kestrix/kestrix-run \
+  usr/share/kestrix/sounds/notice.wav usr/share/kestrix/sounds/click.wav \
+  usr/share/applications/org.kestrix.Kestrix.desktop \
+  usr/share/metainfo/org.kestrix.Kestrix.metainfo.xml \
+  usr/share/icons/hicolor/scalable/apps/kestrix.svg \
+  usr/share/icons/hicolor/48x48/apps/kestrix.png usr/share/man/man1/kestrix.1.gz; do
+  [ -f "$root/$file" ] || fail "$file is not installed"
+done
+desktop-file-validate "$root/usr/share/applications/org.kestrix.Kestrix.desktop"
+echo "installed: $(dpkg_root --listfiles kestrix | wc -l) paths"
+
+echo "== the installed program"
+program="$root/usr/bin/kestrix"
+version=$(dpkg-deb --field "$deb" Version)
+[ "$("$program" --version)" = "Kestrix $version" ] || fail "--version does not say $version"
+# The path auto start writes: the installed program itself.
+"$program" --print-paths | grep -qx "program=$program" || fail "--print-paths: $("$program" --print-paths)"
+set +e
+"$program" --no-such-option 2>/dev/null
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "an unknown option ends with status $status, not 2"
+bash "$here/../gui/smoke_test.sh" "$program" "$out"
+
+echo "== remove"
+dpkg_root --remove kestrix >/dev/null
+dpkg_root --status kestrix 2>/dev/null | grep -q '^Status: install ok installed' && fail "still installed"
+left=$(find "$root" -path "$root/var/lib/dpkg" -prune -o -type f -print)
+[ -z "$left" ] || fail "left behind: $left"
+echo "removed"

@@ -1,9 +1,15 @@
-// "disable keys" on a real X server (a private Xvfb): the keyboard's server
-// key option, and the key combinations another client can no longer take.
+// "disable keys" on a real X server (a private Xvfb): the key combinations
+// another client can no longer take, and the keyboard options handed to
+// setxkbmap. Xvfb and Xephyr accept a new keymap but keep showing the old
+// one (neither the keymap nor the rules names change), so the options are
+// read back from a stand-in setxkbmap that keeps them as the real one does:
+// "-option ''" clears them, every other -option adds to them.
 
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -40,24 +46,6 @@ class PrivateX {
   }
   bool running() const { return server_.state() == QProcess::Running && display_.size() > 1; }
   std::string display() const { return display_.toStdString(); }
-
-  QStringList keyboardOptions() {
-    QProcess query;
-    query.start(QStringLiteral("setxkbmap"),
-                {QStringLiteral("-display"), display_, QStringLiteral("-query")});
-    query.waitForFinished();
-    for (const QString& line : QString::fromLocal8Bit(query.readAllStandardOutput()).split(u'\n')) {
-      if (line.startsWith(QStringLiteral("options:"))) {
-        return line.mid(8).trimmed().split(u',', Qt::SkipEmptyParts);
-      }
-    }
-    return {};
-  }
-  bool setKeyboardOptions(const QString& options) {
-    return QProcess::execute(QStringLiteral("setxkbmap"),
-                             {QStringLiteral("-display"), display_, QStringLiteral("-option"),
-                              QString(), QStringLiteral("-option"), options}) == 0;
-  }
 
  private:
   QProcess server_;
@@ -124,22 +112,59 @@ class OtherClient {
   xcb_window_t root_;
 };
 
+// The stand-in setxkbmap, first in PATH while it lives.
+class KeyboardOptions {
+ public:
+  explicit KeyboardOptions(TempHome& home) : state_(home.file("xkb-options")) {
+    QDir().mkpath(home.file("bin"));
+    writeScript(home.file("bin/setxkbmap"), "state=" + quoted(state_) + "\n" + R"(touch "$state"
+options=$(cat "$state")
+[ "$1" = -display ] && shift 2
+if [ "$1" = -query ]; then
+  printf 'rules:      evdev\nmodel:      pc105\nlayout:     us\n'
+  [ -n "$options" ] && printf 'options:    %s\n' "$options"
+  exit 0
+fi
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -option) if [ -z "$2" ]; then options=; else options=${options:+$options,}$2; fi; shift 2 ;;
+    *) exit 1 ;;
+  esac
+done
+printf '%s' "$options" > "$state"
+)");
+    home.setEnv("PATH", home.file("bin") + ":" + qEnvironmentVariable("PATH"));
+  }
+  void set(const QString& options) { writeText(options); }
+  QStringList get() const { return readText(state_).split(u',', Qt::SkipEmptyParts); }
+
+ private:
+  void writeText(const QString& text) {
+    QFile file(state_);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+  }
+  QString state_;
+};
+
 constexpr std::uint32_t kTab = 0xff09;
 constexpr std::uint32_t kEscape = 0xff1b;
 constexpr std::uint32_t kSuperL = 0xffeb;
 constexpr std::uint16_t kAlt = XCB_MOD_MASK_1;
 
 TEST(SystemKeys, DisabledKeysAreTakenAndTheServerKeysSwitchedOffUntilGivenBack) {
+  TempHome home;
+  KeyboardOptions options(home);
   PrivateX x;
   ASSERT_TRUE(x.running()) << "Xvfb did not start";
   // Options of the user's own, and Ctrl+Alt+Backspace switched on.
-  ASSERT_TRUE(x.setKeyboardOptions(QStringLiteral("ctrl:nocaps,terminate:ctrl_alt_bksp")));
+  options.set(QStringLiteral("ctrl:nocaps,terminate:ctrl_alt_bksp"));
 
   {
     X11SystemKeys keys(x.display());
     ASSERT_TRUE(keys.connected());
     keys.setKeysDisabled(true);
-    EXPECT_EQ(x.keyboardOptions(), (QStringList{"ctrl:nocaps", "srvrkeys:none"}));
+    EXPECT_EQ(options.get(), (QStringList{"ctrl:nocaps", "srvrkeys:none"}));
     EXPECT_TRUE(keys.notTaken().empty());
 
     OtherClient other(x.display());
@@ -165,7 +190,7 @@ TEST(SystemKeys, DisabledKeysAreTakenAndTheServerKeysSwitchedOffUntilGivenBack) 
     keys.setKeysDisabled(false);
     EXPECT_TRUE(other.grab(kTab, kAlt));
     EXPECT_TRUE(other.grab(kSuperL, 0));
-    EXPECT_EQ(x.keyboardOptions(), (QStringList{"ctrl:nocaps", "terminate:ctrl_alt_bksp"}));
+    EXPECT_EQ(options.get(), (QStringList{"ctrl:nocaps", "terminate:ctrl_alt_bksp"}));
   }
 
   // The server keys stay off after the program has ended, like a system
@@ -174,16 +199,18 @@ TEST(SystemKeys, DisabledKeysAreTakenAndTheServerKeysSwitchedOffUntilGivenBack) 
     X11SystemKeys keys(x.display());
     keys.setKeysDisabled(true);
   }
-  EXPECT_TRUE(x.keyboardOptions().contains(QStringLiteral("srvrkeys:none")));
+  EXPECT_TRUE(options.get().contains(QStringLiteral("srvrkeys:none")));
   EXPECT_TRUE(OtherClient(x.display()).grab(kTab, kAlt));
   X11SystemKeys later(x.display());
   later.setKeysDisabled(true);  // restored as checked at start: not added twice
-  EXPECT_EQ(x.keyboardOptions().count(QStringLiteral("srvrkeys:none")), 1);
+  EXPECT_EQ(options.get().count(QStringLiteral("srvrkeys:none")), 1);
   later.setKeysDisabled(false);
-  EXPECT_EQ(x.keyboardOptions(), QStringList{"ctrl:nocaps"});
+  EXPECT_EQ(options.get(), QStringList{"ctrl:nocaps"});
 }
 
 TEST(SystemKeys, KeysHeldByTheWindowManagerAreNamed) {
+  TempHome home;
+  KeyboardOptions options(home);
   PrivateX x;
   ASSERT_TRUE(x.running()) << "Xvfb did not start";
   OtherClient windowManager(x.display());

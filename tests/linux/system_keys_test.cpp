@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -230,6 +232,39 @@ TEST(SystemKeys, KeysHeldByTheWindowManagerAreNamed) {
             "program holds them, or the keyboard has no such key)\n");
   // The rest is taken all the same.
   EXPECT_FALSE(OtherClient(x.display()).grab(kTab, kAlt));
+}
+
+TEST(SystemKeys, WhatARealWindowManagerTookFirstStaysItsOwn) {
+  if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
+    GTEST_SKIP() << "openbox is missing (Debian package openbox)";
+  }
+  TempHome home;
+  KeyboardOptions options(home);
+  PrivateX x;
+  ASSERT_TRUE(x.running()) << "Xvfb did not start";
+  // Openbox with its stock key bindings, among them Alt+Tab and Alt+Shift+Tab.
+  QProcess windowManager;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(x.display()));
+  windowManager.setProcessEnvironment(environment);
+  windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+  ASSERT_TRUE(windowManager.waitForStarted());
+  OtherClient probe(x.display());
+  ASSERT_TRUE(waitUntil([&] { return !probe.grab(kTab, kAlt); })) << "openbox took no Alt+Tab";
+
+  X11SystemKeys keys(x.display());
+  testing::internal::CaptureStderr();
+  keys.setKeysDisabled(true);
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(keys.notTaken(), (std::vector<std::string>{"Alt+Tab", "Alt+Shift+Tab"}));
+  EXPECT_NE(said.find("Alt+Tab, Alt+Shift+Tab could not be taken"), std::string::npos) << said;
+  EXPECT_FALSE(probe.grab(kEscape, XCB_MOD_MASK_CONTROL));
+  EXPECT_FALSE(probe.grab(kSuperL, 0));
+
+  windowManager.terminate();
+  windowManager.waitForFinished();
 }
 
 }  // namespace

@@ -255,6 +255,40 @@ TEST_F(LockdownTest, ProgramsFolderNeverReplacesAFolder) {
   EXPECT_FALSE(fake.files.exists(std::string(kShellFolder) + "/old.desktop"));
 }
 
+// The fake file service moves as the real one: a folder whole, never onto
+// something that is there, nothing changed when it fails.
+TEST(FakeFiles, MoveLikeTheRealService) {
+  std::vector<std::string> events;
+  const struct {
+    const char* name;
+    bool sourceThere;
+    bool targetThere;
+    bool moved;
+  } cases[] = {
+      {"plain move", true, false, true},
+      {"missing source", false, false, false},
+      {"existing target", true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake::FakeFiles files(events);
+    if (c.sourceThere) {
+      files.files["/a/from/file"] = "source";
+      files.files["/a/from/sub/deeper"] = "deeper";
+      files.folders.insert("/a/from/empty");
+    }
+    files.files["/a/from-sibling"] = "not inside";
+    if (c.targetThere) files.folders.insert("/b/to");
+    EXPECT_EQ(files.move("/a/from", "/b/to"), c.moved);
+    EXPECT_EQ(files.exists("/a/from"), c.sourceThere && !c.moved);
+    EXPECT_EQ(files.exists("/b/to/file"), c.moved);
+    EXPECT_EQ(files.exists("/b/to/sub/deeper"), c.moved);
+    EXPECT_EQ(files.exists("/b/to/empty"), c.moved);
+    EXPECT_EQ(files.exists("/a/from/file"), c.sourceThere && !c.moved);
+    EXPECT_EQ(files.files["/a/from-sibling"], "not inside");
+  }
+}
+
 TEST_F(LockdownTest, AFolderLeftAsideByACrashComesHome) {
   struct Case {
     const char* name;

@@ -28,6 +28,8 @@ void layoutCredentials(Window& window, Label& userLabel, TextBox& user, Label& p
 
 FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", "Admin Login"), app_(app) {
   layoutCredentials(*this, lblUsername, txtUsername, lblPassword, txtPassword);
+  // Opened from the lockout screen, it must be reachable above it.
+  style.aboveScreenLock = true;
   txtPassword.setMasked(true);
   FlatBttnEnter.setGeometry({1300, 1080, 900, 300});
   FlatBttnEnter.setCaption("enter");

@@ -30,6 +30,7 @@
 
 #include "app/kestrix.h"
 #include "gui/pictures.h"
+#include "gui/screen_lock.h"
 #include "model/controls.h"
 #include "model/window.h"
 
@@ -335,6 +336,7 @@ struct Renderer::Impl {
 
   ~Impl() {
     tearingDown = true;
+    if (screenLock) screenLock->release();
     for (auto& view : windows) {
       view->model->changed.disconnect(view->connection);
       for (ControlView& c : view->controls) c.control->changed.disconnect(c.connection);
@@ -376,7 +378,11 @@ struct Renderer::Impl {
     WindowWidget& w = *v.widget;
     w.setObjectName(toQt(window.name()));
     Qt::WindowFlags flags = window.style.showInTaskbar ? Qt::Window : Qt::Tool;
-    if (window.style.titleBar) {
+    if (window.style.locksScreen) {
+      // Out of the window manager's hands: no shortcut of its can move,
+      // minimise or cover it, and it may span every monitor.
+      flags = Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
+    } else if (window.style.titleBar) {
       // A title bar with only the buttons the window has: no minimise or
       // maximise box, and a close box only where the window offers one.
       flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -387,6 +393,7 @@ struct Renderer::Impl {
     if (window.onTop()) flags |= Qt::WindowStaysOnTopHint;
     w.setWindowFlags(flags);
     if (!window.style.takesFocusWhenShown) w.setAttribute(Qt::WA_ShowWithoutActivating);
+    if (window.style.aboveScreenLock) w.setProperty(ScreenLock::kAboveLockProperty, true);
     w.setFont(baseFont);
 
     w.onClose = [this, &v](QCloseEvent* event) { closeRequested(v, event); };
@@ -811,7 +818,7 @@ struct Renderer::Impl {
     if (v.appliedGeometry == window.geometry() && v.appliedState == window.windowState()) return;
     v.appliedGeometry = window.geometry();
     v.appliedState = window.windowState();
-    if (window.windowState() == WindowState::Maximized) {
+    if (window.windowState() == WindowState::Maximized && !window.style.locksScreen) {
       w.setMinimumSize(0, 0);
       w.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
       return;  // full screen, on show
@@ -842,7 +849,19 @@ struct Renderer::Impl {
     // until the system restores it.
     const bool shown = window.visible() && window.windowState() != WindowState::Minimized;
     const bool wasVisible = w.isVisible();
-    if (shown) {
+    if (window.style.locksScreen) {
+      // Grabbed before it is mapped, so that no key slips past; it covers
+      // exactly what the model says (every monitor), not one screen.
+      if (shown) {
+        if (!screenLock) screenLock = std::make_unique<ScreenLock>();
+        screenLock->engage(&w);
+        if (!w.isVisible()) w.show();
+        w.raise();
+      } else {
+        if (screenLock) screenLock->release();
+        w.hide();
+      }
+    } else if (shown) {
       if (window.windowState() == WindowState::Maximized) {
         if (!w.isVisible() || !w.isFullScreen()) w.showFullScreen();
       } else if (w.isFullScreen() || w.isMinimized()) {
@@ -904,6 +923,7 @@ struct Renderer::Impl {
 
   Kestrix& app;
   std::unique_ptr<QProxyStyle> indicatorStyle;  // outlives the widgets below
+  std::unique_ptr<ScreenLock> screenLock;       // null until a window locks the screen
   QFont baseFont;
   std::vector<std::unique_ptr<WindowView>> windows;
   std::function<void(const std::string&)> firstShown;

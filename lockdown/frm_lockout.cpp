@@ -5,7 +5,7 @@
 namespace kestrix {
 
 FrmLockout::FrmLockout(Kestrix& app) : Window("frmLockout", ""), app_(app) {
-  style = {.titleBar = false, .showInTaskbar = false, .movable = false};
+  style = {.titleBar = false, .showInTaskbar = false, .movable = false, .locksScreen = true};
   setOnTop(true);
   Picture1.setGeometry({0, 0, 4400, 2600});
   Picture1.setBordered(true);
@@ -53,13 +53,21 @@ void FrmLockout::releaseByLogin() {
 }
 
 void FrmLockout::formLoad() {
-  const platform::ScreenSize screen = app_.platform.desktop.screenSize();
   setWindowState(WindowState::Maximized);
-  setSize(screen.height, screen.width);
-  move(0, 0);
-  ARGradient1.setGeometry({0, 0, screen.width, screen.height});
+  coverScreen();
+  app_.platform.desktop.onScreensChanged([this] { coverScreen(); });
+}
+
+void FrmLockout::coverScreen() {
+  const platform::DesktopArea desktop = app_.platform.desktop.desktopArea();
+  const platform::ScreenArea& whole = desktop.whole;
+  const platform::ScreenArea& primary = desktop.primary;
+  setSize(whole.height, whole.width);
+  move(whole.left, whole.top);
+  ARGradient1.setGeometry({0, 0, whole.width, whole.height});
   const Rect panel = Picture1.geometry();
-  Picture1.move((width() - panel.width) / 2, (height() - panel.height) / 2);
+  Picture1.move(primary.left - whole.left + (primary.width - panel.width) / 2,
+                primary.top - whole.top + (primary.height - panel.height) / 2);
 }
 
 void FrmLockout::formUnload() {

@@ -28,6 +28,11 @@ class FrmLockout : public Window {
   // A correct login while the screen is shown: gives the desktop back and
   // shows the main window (in its current mode) and an active policy.
   void releaseByLogin();
+  // Covers every monitor: the window spans the whole desktop and the panel
+  // stands in the middle of the primary monitor. At load, and again
+  // whenever the monitors change, so that no new or larger screen shows
+  // the desktop beside it.
+  void coverScreen();
 
  protected:
   void formLoad() override;

@@ -26,6 +26,12 @@ struct WindowStyle {
   // A close box on the title bar. Without one the window offers no close
   // command of its own: it goes away only through its buttons.
   bool controlBox = false;
+  // While shown, the window is a screen lock: it covers every monitor, stays
+  // above every other window and holds the keyboard and the pointer, so that
+  // nothing but the program's own windows can be reached.
+  bool locksScreen = false;
+  // The window may stand above a screen lock (the lock's own dialogs).
+  bool aboveScreenLock = false;
 };
 
 // A window: caption, visibility, state, on-top, geometry in twips, load and

@@ -114,6 +114,23 @@ struct ScreenSize {
   int height = 0;
 };
 
+// A part of the desktop, in twips from the desktop's top left corner.
+struct ScreenArea {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const ScreenArea&) const = default;
+};
+
+// Everything the monitors show: the smallest area holding every monitor,
+// and the primary monitor within it.
+struct DesktopArea {
+  ScreenArea whole;
+  ScreenArea primary;
+  bool operator==(const DesktopArea&) const = default;
+};
+
 // Mouse messages carried by the notification-area icon's callback.
 inline constexpr int kMouseRightButtonUp = 517;
 inline constexpr int kMouseLeftButtonUp = 514;
@@ -152,7 +169,12 @@ class Desktop {
   virtual std::optional<int> popupMenu(const std::vector<std::string>& items) = 0;
   // Brings the named window of the program to the foreground.
   virtual void setForeground(const std::string& windowName) = 0;
+  // The primary monitor's size.
   virtual ScreenSize screenSize() = 0;
+  virtual DesktopArea desktopArea() = 0;
+  // `changed` runs on the user-interface thread after a monitor is added or
+  // removed or changes its size or place; one handler, a new one replaces it.
+  virtual void onScreensChanged(std::function<void()> changed) = 0;
 };
 
 // Starting with the user's session.

@@ -4,8 +4,8 @@
 KESTRIX_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
   libgmock-dev libpulse-dev libsndfile1-dev libsodium-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35"
 KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils x11-xkb-utils"
-KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils x11-xkb-utils procps openbox imagemagick pulseaudio pulseaudio-utils
-  clang-format clang-tidy"
+KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils x11-xkb-utils procps imagemagick pulseaudio pulseaudio-utils
+  xserver-xephyr openbox x11-xserver-utils clang-format clang-tidy"
 
 kestrix_packages() {
   local wanted="" missing="" pkg

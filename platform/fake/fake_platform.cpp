@@ -240,6 +240,12 @@ void FakeDesktop::setForeground(const std::string& windowName) {
   events_.push_back("foreground " + windowName);
 }
 
+platform::DesktopArea FakeDesktop::desktopArea() {
+  if (area) return *area;
+  const platform::ScreenArea monitor{0, 0, screen.width, screen.height};
+  return {monitor, monitor};
+}
+
 // ---- FakeShell -------------------------------------------------------------
 
 void FakeShell::writeSwitch(platform::ShellObject object, std::int32_t dispatchId, bool value) {

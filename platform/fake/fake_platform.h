@@ -166,6 +166,11 @@ class FakeDesktop : public platform::Desktop {
   std::optional<int> popupMenu(const std::vector<std::string>& items) override;
   void setForeground(const std::string& windowName) override;
   platform::ScreenSize screenSize() override { return screen; }
+  // One monitor of `screen` unless a test sets `area`.
+  platform::DesktopArea desktopArea() override;
+  void onScreensChanged(std::function<void()> changed) override {
+    screensChanged = std::move(changed);
+  }
 
   struct Message {
     std::string text;
@@ -181,6 +186,8 @@ class FakeDesktop : public platform::Desktop {
   std::optional<std::string> trayTip;
   std::function<void(int)> trayCallback;
   platform::ScreenSize screen{15360, 11520};  // 1024 x 768 pixels
+  std::optional<platform::DesktopArea> area;
+  std::function<void()> screensChanged;
 
  private:
   std::vector<std::string>& events_;

@@ -1,5 +1,7 @@
 #include "platform/linux/qt_desktop.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "platform/linux/desktop_entries.h"
@@ -282,12 +285,92 @@ void QtDesktop::setForeground(const std::string& windowName) {
   widget->activateWindow();
 }
 
+namespace {
+constexpr int kTwipsPerPixel = 15;
+}
+
 platform::ScreenSize QtDesktop::screenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   // Without a screen: the smallest desktop the windows are laid out for.
   const QSize pixels = screen != nullptr ? screen->size() : QSize(1024, 768);
-  constexpr int kTwipsPerPixel = 15;
   return {pixels.width() * kTwipsPerPixel, pixels.height() * kTwipsPerPixel};
+}
+
+namespace {
+
+platform::ScreenArea toTwips(const QRect& pixels) {
+  return {pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel, pixels.width() * kTwipsPerPixel,
+          pixels.height() * kTwipsPerPixel};
+}
+
+// The X root window's size now (the server's first size is in its set-up
+// block, a later one only in the window itself); empty off X11.
+QSize x11RootSize() {
+  const auto* x11 =
+      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || x11->connection() == nullptr) return {};
+  xcb_connection_t* connection = x11->connection();
+  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+  if (screen == nullptr) return {};
+  xcb_get_geometry_reply_t* geometry =
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, screen->root), nullptr);
+  if (geometry == nullptr) return {};
+  const QSize size(geometry->width, geometry->height);
+  std::free(geometry);
+  return size;
+}
+
+}  // namespace
+
+platform::DesktopArea QtDesktop::desktopArea() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary == nullptr) {
+    const platform::ScreenSize size = screenSize();
+    const platform::ScreenArea monitor{0, 0, size.width, size.height};
+    return {monitor, monitor};
+  }
+  QRect whole = primary->virtualGeometry();
+  const QSize root = x11RootSize();
+  if (root.isValid()) whole = whole.united(QRect(QPoint(0, 0), root));
+  QRect monitor = primary->geometry();
+  monitor.translate(-whole.topLeft());
+  whole.moveTo(0, 0);
+  return {toTwips(whole), toTwips(monitor)};
+}
+
+void QtDesktop::onScreensChanged(std::function<void()> changed) {
+  screensChanged_ = std::move(changed);
+  if (screenWatch_ || qGuiApp == nullptr) return;
+  // The connections end with this desktop, whatever outlives it.
+  screenWatch_ = std::make_unique<QObject>();
+  QObject* context = screenWatch_.get();
+  for (QScreen* screen : QGuiApplication::screens()) watchScreen(screen);
+  QObject::connect(qGuiApp, &QGuiApplication::screenAdded, context, [this](QScreen* screen) {
+    watchScreen(screen);
+    tellScreensChanged();
+  });
+  QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, context,
+                   [this](QScreen*) { tellScreensChanged(); });
+  QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, context,
+                   [this](QScreen*) { tellScreensChanged(); });
+}
+
+void QtDesktop::watchScreen(QScreen* screen) {
+  QObject* context = screenWatch_.get();
+  QObject::connect(screen, &QScreen::geometryChanged, context,
+                   [this](const QRect&) { tellScreensChanged(); });
+  QObject::connect(screen, &QScreen::virtualGeometryChanged, context,
+                   [this](const QRect&) { tellScreensChanged(); });
+}
+
+// A new layout arrives as several signals: the handler runs once, after them.
+void QtDesktop::tellScreensChanged() {
+  if (screensChangePending_) return;
+  screensChangePending_ = true;
+  QTimer::singleShot(0, screenWatch_.get(), [this] {
+    screensChangePending_ = false;
+    if (screensChanged_) screensChanged_();
+  });
 }
 
 }  // namespace kestrix::linux_platform

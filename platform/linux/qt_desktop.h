@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QString>
 #include <QSystemTrayIcon>
 #include <QTextBrowser>
@@ -37,6 +38,10 @@ class QtDesktop : public platform::Desktop {
   std::optional<int> popupMenu(const std::vector<std::string>& items) override;
   void setForeground(const std::string& windowName) override;
   platform::ScreenSize screenSize() override;
+  // Every monitor Qt knows and, on X11, the whole root window (a Xinerama
+  // desktop may reach past the monitors Qt was told of).
+  platform::DesktopArea desktopArea() override;
+  void onScreensChanged(std::function<void()> changed) override;
 
   QTextBrowser* helpViewer() const { return help_; }
   QLabel* helpPopup() const { return popup_; }
@@ -50,6 +55,11 @@ class QtDesktop : public platform::Desktop {
   QPointer<QTextBrowser> help_;
   QPointer<QLabel> popup_;
   std::unique_ptr<QSystemTrayIcon> tray_;
+  std::function<void()> screensChanged_;
+  std::unique_ptr<QObject> screenWatch_;
+  bool screensChangePending_ = false;
+  void watchScreen(QScreen* screen);
+  void tellScreensChanged();
 };
 
 // "Wav Files (*.wav)" for ("Wav Files", "*.wav"); a name that already ends

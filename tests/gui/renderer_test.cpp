@@ -165,14 +165,25 @@ TEST_F(RendererTest, WindowCaptionVisibilityAndOnTopFollowTheModel) {
   EXPECT_TRUE(top->isVisible());
 }
 
-TEST_F(RendererTest, TheLockoutScreenCoversTheScreen) {
+TEST_F(RendererTest, TheLockoutScreenCoversTheWholeDesktopAndFollowsIt) {
   app->frmLockout.show();
   QWidget* lockout = window(app->frmLockout);
   EXPECT_TRUE(lockout->isVisible());
-  EXPECT_TRUE(lockout->isFullScreen());
+  // Outside the window manager's care, over every monitor, not one screen.
+  EXPECT_TRUE(lockout->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
+  EXPECT_TRUE(lockout->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(lockout->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(lockout->geometry(), QRect(0, 0, 1024, 768));
   EXPECT_EQ(widget<QLabel>(app->frmLockout.lblNotice)->palette().color(QPalette::WindowText),
             QColor(0, 0, 120));
+
+  // A second monitor to the right, the primary one on the left.
+  fake.desktop.area = platform::DesktopArea{{0, 0, 27360, 11520}, {0, 0, 15360, 11520}};
+  fake.desktop.screensChanged();
+  QApplication::processEvents();
+  EXPECT_TRUE(lockout->isVisible());
+  EXPECT_EQ(lockout->geometry(), QRect(0, 0, 1824, 768));
+  EXPECT_NEAR(widget(app->frmLockout.Picture1)->geometry().center().x(), 1024 / 2, 1);
 }
 
 TEST_F(RendererTest, ControlPropertiesFollowTheModel) {
@@ -679,16 +690,11 @@ TEST_F(RendererTest, TheDesktopMinimisingOrRestoringAWindowRunsTheModelsResizeRe
   ASSERT_TRUE(waitUntil([&] { return app->frmOptions.windowState() == WindowState::Normal; }));
   EXPECT_TRUE(options->isVisible());
 
-  // The lockout screen shown full screen by the renderer: no echo.
+  // The lockout screen shown over the whole desktop by the renderer: no echo.
   app->frmLockout.show();
   QApplication::processEvents();
   EXPECT_EQ(app->frmLockout.windowState(), WindowState::Maximized);
-  EXPECT_TRUE(window(app->frmLockout)->isFullScreen());
-  // A window manager taking it out of full screen is not a restore: the
-  // model keeps the lockout screen's state.
-  window(app->frmLockout)->windowHandle()->setWindowState(Qt::WindowNoState);
-  ASSERT_TRUE(waitUntil([&] { return !window(app->frmLockout)->isFullScreen(); }));
-  EXPECT_EQ(app->frmLockout.windowState(), WindowState::Maximized);
+  EXPECT_TRUE(window(app->frmLockout)->isVisible());
 }
 
 }  // namespace

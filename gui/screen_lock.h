@@ -1,0 +1,74 @@
+#pragma once
+
+// Holds an X11 display while a window that locks the screen is up, as a
+// screen locker does: the keyboard and the pointer are grabbed (a grab held
+// by another client is tried again every 100 ms, the window staying up
+// meanwhile), the window is raised again whenever another window comes
+// over it and mapped again when another client unmaps it. The program's
+// own dialogs (message boxes and the windows marked `kAboveLockProperty`)
+// are shown above it and get the keyboard. Off X11 (Qt's offscreen
+// platform, Wayland) it holds nothing.
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
+class QWidget;
+
+struct xcb_connection_t;
+
+namespace kestrix::gui {
+
+class ScreenLock : public QObject {
+ public:
+  // The property a top-level widget carries when it may stand above the lock.
+  static constexpr const char* kAboveLockProperty = "kestrixAboveScreenLock";
+  static constexpr int kGrabRetryMs = 100;
+
+  ScreenLock();
+  ~ScreenLock() override;
+  ScreenLock(const ScreenLock&) = delete;
+  ScreenLock& operator=(const ScreenLock&) = delete;
+
+  // Takes the keyboard and the pointer for `window` (already or about to be shown).
+  void engage(QWidget* window);
+  // Gives the keyboard and the pointer back; the windows go back to the
+  // window manager's care at their next showing.
+  void release();
+
+  bool engaged() const { return engaged_; }
+  bool holdsKeyboard() const { return keyboardHeld_; }
+  bool holdsPointer() const { return pointerHeld_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool onX11() const { return qt_ != nullptr; }
+  unsigned lockWindowId() const;
+  bool mayStandAbove(const QWidget* widget) const;
+  void takeGrabs();
+  void startWatching();
+  void stopWatching();
+  void readWatchEvents();
+  void keepOnTop();
+  void focusTopmost();
+
+  QPointer<QWidget> window_;
+  xcb_connection_t* qt_ = nullptr;     // Qt's own connection: grabs and window attributes
+  xcb_connection_t* watch_ = nullptr;  // a second one that watches the root window
+  unsigned root_ = 0;
+  std::unique_ptr<QSocketNotifier> watchNotifier_;
+  QTimer retry_;
+  bool engaged_ = false;
+  bool keyboardHeld_ = false;
+  bool pointerHeld_ = false;
+  bool toldWaiting_ = false;
+  // Our windows made unmanaged to stand above the lock.
+  std::vector<QPointer<QWidget>> above_;
+};
+
+}  // namespace kestrix::gui

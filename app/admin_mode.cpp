@@ -26,7 +26,11 @@ void CloseAdmin(Kestrix& app) {
 }
 
 void ExitTimer(Kestrix& app) {
-  if (app.frmSecurity.chkDisPrograms.checked()) app.frmSecurity.moveProgramsFolder(false);
+  // Also a folder left aside by an earlier end without this step (a crash,
+  // a shut-down) with the box unchecked since then.
+  if (app.frmSecurity.chkDisPrograms.checked() || app.frmSecurity.programsFolderAside()) {
+    app.frmSecurity.moveProgramsFolder(false);
+  }
   if (app.frmMute.chkMuteClear.checked()) app.frmMute.clearOnExit();
   app.frmKestrix.chkAlt.setValue(0);
   for (Window* window :

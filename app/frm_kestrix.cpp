@@ -317,7 +317,7 @@ void FrmKestrix::formLoad() {
 
   app_.reportSettingsDamage();
   if (app_.frmPolicy.chkPolicy.checked()) app_.frmPolicy.showViewer();
-  if (chkNT.checked()) app_.frmLockout.show();
+  if (chkNT.checked() || app_.startOptions().lockoutScreen) app_.frmLockout.show();
   if (chkSecurity.checked()) setSecurityLabelLook(*this, true);
   ShowProgramPageAfterRun(app_);
 

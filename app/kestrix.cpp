@@ -14,6 +14,15 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
       static_cast<FlatButton*>(control)->clicked.connect([this] { playClick(); });
     }
   }
+  frmKestrix.chkNT.changed.connect([this] { updateLockoutGuard(); });
+  frmLockout.changed.connect([this] { updateLockoutGuard(); });
+}
+
+void Kestrix::updateLockoutGuard() {
+  const bool guarded = frmKestrix.chkNT.checked() || frmLockout.visible();
+  if (guarded == guarded_) return;
+  guarded_ = guarded;
+  platform.session.setLockoutGuard(guarded);
 }
 
 void Kestrix::playClick() {
@@ -22,7 +31,8 @@ void Kestrix::playClick() {
   if (!clickSound_->empty()) platform.sound.play(*clickSound_, true);
 }
 
-void Kestrix::start() {
+void Kestrix::start(StartOptions options) {
+  startOptions_ = options;
   running_ = true;
   frmKestrix.load();
   if (running_) frmKestrix.show();

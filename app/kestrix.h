@@ -20,6 +20,13 @@
 
 namespace kestrix {
 
+// How the program starts.
+struct StartOptions {
+  // Begin with the lockout screen whatever the settings say: the program
+  // was brought back after an irregular end while the workstation was guarded.
+  bool lockoutScreen = false;
+};
+
 // The whole program: its windows, which read and write each other's
 // controls through this one context, and the platform it runs on.
 class Kestrix {
@@ -50,7 +57,8 @@ class Kestrix {
   TimedRun timedRun{*this};
 
   // Creates the main window, runs its load steps and shows it.
-  void start();
+  void start(StartOptions options = {});
+  const StartOptions& startOptions() const { return startOptions_; }
   // Unloads every window still loaded; the last one ends the program.
   void unloadAll();
   bool running() const { return running_; }
@@ -76,7 +84,12 @@ class Kestrix {
  private:
   // Plays the click sound when it is installed; found at the first click.
   void playClick();
+  // Tells the platform when the guard (NT security on, or the lockout screen
+  // shown) comes or goes.
+  void updateLockoutGuard();
 
+  StartOptions startOptions_;
+  bool guarded_ = false;
   bool running_ = false;
   bool settingsDamageReported_ = false;
   std::optional<std::string> clickSound_;

@@ -67,6 +67,8 @@ Child spawn(const std::string& program) {
     setenv("XDG_DATA_HOME", (child.home / ".local/share").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", (child.home / "runtime").c_str(), 1);
     setenv("KESTRIX_REPORT_SHOWN", "1", 1);
+    // The program's own figures, not those of its supervising parent.
+    setenv("KESTRIX_SUPERVISOR", "0", 1);
     execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

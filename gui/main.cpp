@@ -5,9 +5,13 @@
 #include "gui/command_line.h"
 #include "gui/program.h"
 #include "gui/startup_report.h"
+#include "platform/linux/supervisor.h"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = kestrix::gui::answerCommandLine(argc, argv)) return *status;
+  // Before Qt: the supervising parent stays here, each child goes on.
+  const kestrix::linux_platform::SupervisedStart supervised =
+      kestrix::linux_platform::superviseProgram();
   QApplication qt(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kestrix"));
   // The core ends the program when its last window unloads, not Qt.
@@ -30,7 +34,7 @@ int main(int argc, char** argv) {
     });
   }
 
-  app.start();
+  app.start({.lockoutScreen = supervised.onLockout});
   if (!app.running()) return 0;
   return QApplication::exec();
 }

@@ -117,6 +117,10 @@ void FrmSecurity::moveProgramsFolder(bool aside) {
   }
 }
 
+bool FrmSecurity::programsFolderAside() {
+  return app_.platform.files.exists(app_.dataPath("Programs"));
+}
+
 void FrmSecurity::setTaskbarHidden(bool hidden) {
   app_.platform.shell.writeSwitch(platform::ShellObject::Disable, kHideTaskbarId, hidden);
 }

@@ -44,7 +44,10 @@ class FrmSecurity : public Window {
   std::vector<CheckBox*> restrictionsInReleaseOrder();
 
   // Moves the Start menu's Programs folder aside (true) or home (false).
+  // Never replaces a folder: an occupied destination leaves both as they are.
   void moveProgramsFolder(bool aside);
+  // Whether the Programs folder lies aside in the install folder.
+  bool programsFolderAside();
 
   // The hide-taskbar switch of the Disable object.
   void setTaskbarHidden(bool hidden);

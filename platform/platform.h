@@ -240,6 +240,10 @@ class Session {
   virtual void exitNow() = 0;
   // Start a new instance of this program.
   virtual void startNewInstance() = 0;
+  // Whether the workstation is guarded now (NT security on, or the lockout
+  // screen shown): while it is, an end of the program other than a regular
+  // exit brings it back on the lockout screen where the platform can.
+  virtual void setLockoutGuard(bool /*guarded*/) {}
 };
 
 // The administrator's user name and password, kept in the data folder's

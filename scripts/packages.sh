@@ -3,8 +3,8 @@
 
 KESTRIX_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
   libgmock-dev libpulse-dev libsndfile1-dev libsodium-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35"
-KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils"
-KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
+KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils x11-xkb-utils"
+KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils x11-xkb-utils procps imagemagick pulseaudio pulseaudio-utils
   xserver-xephyr openbox x11-xserver-utils clang-format clang-tidy"
 KESTRIX_PACKAGE_PACKAGES="build-essential debhelper dpkg-dev lintian desktop-file-utils appstream"
 

@@ -137,13 +137,43 @@ bool FakeFiles::remove(const std::string& path) {
 }
 
 bool FakeFiles::exists(const std::string& path) {
-  return files.count(path) != 0;
+  if (files.count(path) != 0 || folders.count(path) != 0) return true;
+  // A folder holding files.
+  const std::string inside = path + "/";
+  const auto next = files.lower_bound(inside);
+  return next != files.end() && next->first.rfind(inside, 0) == 0;
 }
 
 bool FakeFiles::move(const std::string& from, const std::string& to) {
-  if (files.count(from) == 0 || files.count(to) != 0) return false;
-  files[to] = files[from];
-  files.erase(from);
+  if (!exists(from) || exists(to) || unmovable.count(from) != 0) return false;
+  // A file, or a folder with everything in it, as one rename.
+  const std::string inside = from + "/";
+  const auto renamed = [&](const std::string& path) -> std::optional<std::string> {
+    if (path == from) return to;
+    if (path.rfind(inside, 0) == 0) return to + path.substr(from.size());
+    return std::nullopt;
+  };
+  std::map<std::string, std::string> movedFiles;
+  for (auto it = files.begin(); it != files.end();) {
+    if (const auto target = renamed(it->first)) {
+      movedFiles[*target] = std::move(it->second);
+      it = files.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  files.merge(movedFiles);
+  std::set<std::string> movedFolders;
+  for (auto it = folders.begin(); it != folders.end();) {
+    if (const auto target = renamed(*it)) {
+      movedFolders.insert(*target);
+      it = folders.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  folders.merge(movedFolders);
+  events_.push_back("move " + from + " " + to);
   return true;
 }
 

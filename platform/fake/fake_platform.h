@@ -107,6 +107,7 @@ class FakeSettings : public platform::SettingsStore {
 
 class FakeFiles : public platform::Files {
  public:
+  explicit FakeFiles(std::vector<std::string>& events) : events_(events) {}
   bool append(const std::string& path, const std::string& text) override;
   std::optional<std::string> readAll(const std::string& path) override;
   bool writeAll(const std::string& path, const std::string& text) override;
@@ -114,10 +115,17 @@ class FakeFiles : public platform::Files {
   bool exists(const std::string& path) override;
   bool move(const std::string& from, const std::string& to) override;
 
+  // Files by full path; a folder is there when it holds a file, or when it
+  // is listed in `folders` (which empty folders need).
   std::map<std::string, std::string> files;
+  std::set<std::string> folders;
+  std::set<std::string> unmovable;    // paths that cannot be moved
   std::set<std::string> unwritable;   // paths that cannot be written
   std::set<std::string> unreadable;   // files that are there but cannot be read
   std::set<std::string> unremovable;  // files that cannot be removed
+
+ private:
+  std::vector<std::string>& events_;  // "move <from> <to>" for each move that happened
 };
 
 class FakeSound : public platform::Sound {
@@ -221,7 +229,9 @@ class FakeSession : public platform::Session {
   void quit() override { ++quits; }
   void exitNow() override { ++exits; }
   void startNewInstance() override { ++newInstances; }
+  void setLockoutGuard(bool guarded) override { guards.push_back(guarded); }
   int quits = 0;
+  std::vector<bool> guards;  // every change of the lockout guard, in order
   int exits = 0;
   int newInstances = 0;
 };
@@ -287,7 +297,7 @@ class FakePlatform {
   FakeClock clock;
   FakeProcesses processes{timers, events};
   FakeSettings settings;
-  FakeFiles files;
+  FakeFiles files{events};
   FakeSound sound{events};
   FakeDesktop desktop{events};
   FakeAutoStart autoStart;

@@ -91,6 +91,8 @@ bool LocalFiles::exists(const std::string& path) {
 
 bool LocalFiles::move(const std::string& from, const std::string& to) {
   if (!somethingAt(from)) return false;
+  // The target's folder is made when missing (an install folder not made yet).
+  if (!makeParentFolder(qpath(to))) return false;
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
     return true;
   }

@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/linux/supervisor.h"
+
 namespace kestrix::linux_platform {
 
 void QtSession::quit() {
+  tellRegularEnd();
   // Queued: QCoreApplication::quit() is ignored outside exec(), and the
   // last window may unload before the event loop has started.
   QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
@@ -15,14 +18,23 @@ void QtSession::quit() {
 }
 
 void QtSession::exitNow() {
+  tellRegularEnd();
   std::fflush(nullptr);
   std::_Exit(0);
 }
 
 void QtSession::startNewInstance() {
-  if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {})) {
+  // The supervisor starts it once this process has ended; without one, a
+  // detached process with the same arguments.
+  if (requestRestart()) return;
+  if (!QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                               QCoreApplication::arguments().mid(1))) {
     std::fprintf(stderr, "kestrix: a new instance could not be started\n");
   }
+}
+
+void QtSession::setLockoutGuard(bool guarded) {
+  tellGuard(guarded);
 }
 
 }  // namespace kestrix::linux_platform

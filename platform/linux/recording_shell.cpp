@@ -1,8 +1,14 @@
 #include "platform/linux/recording_shell.h"
 
+#include <QGuiApplication>
 #include <cstdio>
 
+#include "platform/linux/x11_system_keys.h"
+
 namespace kestrix::linux_platform {
+
+RecordingShell::RecordingShell() = default;
+RecordingShell::~RecordingShell() = default;
 
 void RecordingShell::writeSwitch(platform::ShellObject object, std::int32_t dispatchId,
                                  bool value) {
@@ -14,8 +20,14 @@ void RecordingShell::writeSwitch(platform::ShellObject object, std::int32_t disp
 
 void RecordingShell::setScreenSaverRunning(bool running) {
   screenSaver_.push_back(running);
-  std::fprintf(stderr, "kestrix: shell switch screen saver running = %s (no effect on Linux)\n",
-               running ? "on" : "off");
+  if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+    std::fprintf(stderr, "kestrix: shell switch screen saver running = %s (no effect on Linux)\n",
+                 running ? "on" : "off");
+    return;
+  }
+  std::fprintf(stderr, "kestrix: disable keys = %s\n", running ? "on" : "off");
+  if (keys_ == nullptr) keys_ = std::make_unique<X11SystemKeys>();
+  keys_->setKeysDisabled(running);
 }
 
 }  // namespace kestrix::linux_platform

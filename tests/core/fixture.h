@@ -19,9 +19,9 @@ class KestrixTest : public ::testing::Test {
   fake::FakePlatform fake;
   std::unique_ptr<Kestrix> app;
 
-  Kestrix& start() {
+  Kestrix& start(StartOptions options = {}) {
     app = std::make_unique<Kestrix>(fake.platform);
-    app->start();
+    app->start(options);
     fake.events.clear();
     for (Window* window : app->windows()) {
       window->changed.connect([this, window, shown = window->visible()]() mutable {

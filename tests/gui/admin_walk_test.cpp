@@ -526,5 +526,74 @@ TEST_F(AdminWalk, ALockoutScreenIsReleasedByACorrectLogin) {
   EXPECT_EQ(app->frmLogin.txtPassword.text(), "");
 }
 
+TEST_F(AdminWalk, TheSecurityGroupAndTheRestrictionsThroughTheWidgets) {
+  // The user's applications menu, with one entry.
+  const QString menuEntry = home.file("data/applications/editor.desktop");
+  const QString asideEntry = home.file("data/Kestrix/Programs/editor.desktop");
+  ASSERT_TRUE(QDir().mkpath(home.file("data/applications")));
+  {
+    QFile entry(menuEntry);
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\n");
+  }
+  launch();
+  MessageBoxes boxes;
+  logIn("wicket", "tundra");
+  ASSERT_TRUE(waitUntil([&] { return app->frmKestrix.isAdminMode(); }));
+  FrmKestrix& main = app->frmKestrix;
+
+  // "95/98 security" needs "auto start": refused with the notice.
+  click(main.chkSecurity);
+  ASSERT_FALSE(boxes.seen.empty());
+  EXPECT_EQ(boxes.seen.back().title, "  Notice!");
+  EXPECT_FALSE(main.chkSecurity.checked());
+  EXPECT_FALSE(shown("frmSecurity"));
+
+  // "auto start" writes the autostart entry and shows its help popup.
+  click(main.chkAuto);
+  EXPECT_TRUE(main.chkAuto.checked());
+  EXPECT_TRUE(QFileInfo::exists(home.file("config/autostart/kestrix.desktop")));
+  ASSERT_TRUE(waitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+  QApplication::activePopupWidget()->close();
+
+  // Now the restrictions window opens, on its "default" button.
+  click(main.chkSecurity);
+  EXPECT_TRUE(main.chkSecurity.checked());
+  ASSERT_TRUE(waitUntil([&] { return shown("frmSecurity"); }));
+  EXPECT_EQ(app->frmSecurity.focus(), &app->frmSecurity.FlatBttnDefault);
+  click("frmSecurity", "FlatBttnDefault");
+  EXPECT_TRUE(app->frmSecurity.chkDisRun.checked());
+  EXPECT_TRUE(app->frmSecurity.chkDisPrograms.checked());
+  EXPECT_FALSE(app->frmSecurity.chkDisBootKeys.checked());
+  EXPECT_TRUE(QFileInfo::exists(asideEntry)) << "the menu moved aside at once";
+  EXPECT_FALSE(QFileInfo::exists(menuEntry));
+  click("frmSecurity", "chkDisBootKeys");
+  EXPECT_TRUE(app->frmSecurity.chkDisBootKeys.checked());
+  click("frmSecurity", "FlatBttnClose");
+  ASSERT_TRUE(waitUntil([&] { return !shown("frmSecurity"); }));
+
+  // The label opens the window again.
+  click(main.lblSecurity);
+  ASSERT_TRUE(waitUntil([&] { return shown("frmSecurity"); }));
+  click("frmSecurity", "FlatBttnClose");
+
+  // NT security, then "exit timer": the menu comes home, the restrictions stay saved.
+  click(main.chkNT);
+  EXPECT_TRUE(main.chkNT.checked());
+  click(main.FlatBttnExit);
+  EXPECT_FALSE(app->running());
+  EXPECT_TRUE(QFileInfo::exists(menuEntry));
+  EXPECT_FALSE(QFileInfo::exists(asideEntry));
+  stop();
+
+  // The next start applies them again and begins on the lockout screen.
+  launch();
+  EXPECT_TRUE(app->frmSecurity.chkDisRun.checked());
+  EXPECT_TRUE(app->frmSecurity.chkDisBootKeys.checked());
+  EXPECT_TRUE(app->frmKestrix.chkSecurity.checked());
+  EXPECT_TRUE(QFileInfo::exists(asideEntry));
+  EXPECT_TRUE(waitUntil([&] { return shown("frmLockout"); }));
+}
+
 }  // namespace
 }  // namespace kestrix::test

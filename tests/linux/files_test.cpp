@@ -103,6 +103,11 @@ TEST_F(LocalFilesTest, MoveRenamesButNeverReplaces) {
                                            : c.targetThere ? std::optional<std::string>("target")
                                                            : std::nullopt);
   }
+  // Into a folder not made yet (the install folder before its first file).
+  files.writeAll(at("menu/entry.desktop"), "entry");
+  EXPECT_TRUE(files.move(at("menu"), at("data/Kestrix/Programs")));
+  EXPECT_EQ(files.readAll(at("data/Kestrix/Programs/entry.desktop")),
+            std::optional<std::string>("entry"));
   // A plain file, too.
   files.writeAll(at("one.txt"), "1");
   EXPECT_TRUE(files.move(at("one.txt"), at("two.txt")));

@@ -5,15 +5,21 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QSocketNotifier>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "app/admin_mode.h"
+#include "app/kestrix.h"
 #include "model/settings.h"
 #include "platform/linux/ini_settings.h"
+#include "platform/linux/linux_platform.h"
 #include "platform/linux/process_groups.h"
 #include "platform/linux/qt_session.h"
+#include "platform/linux/supervisor.h"
 
 namespace {
 
@@ -57,6 +63,40 @@ int exitNow() {
   kestrix::linux_platform::QtSession().exitNow();
 }
 
+// The whole program (without a renderer) under its supervisor, as main()
+// runs it. Each instance adds "PID LOCKOUT-SHOWN" to the file in argv[3].
+// The first one is unlocked by an administrator and starts slot I's
+// program. A line on standard input is the administrator's "exit timer".
+int guardedKestrix(int argc, char** argv) {
+  if (argc < 4) return 2;
+  const kestrix::linux_platform::SupervisedStart supervised =
+      kestrix::linux_platform::superviseProgram();
+  QApplication application(argc, argv);
+  kestrix::linux_platform::LinuxPlatform platform;
+  kestrix::Kestrix app(platform.platform());
+  platform.onTerminationSignal(
+      [&app] { app.frmKestrix.queryUnload(kestrix::CloseReason::TaskManager); });
+  app.start({.lockoutScreen = supervised.onLockout});
+  if (!app.running()) return 0;
+  const bool locked = app.frmLockout.visible();
+  if (!supervised.onLockout && locked) {
+    app.frmLockout.releaseByLogin();
+    app.frmKestrix.chkProgram[1].setValue(1);
+    app.frmKestrix.FlatBttnStart.click();
+  }
+  QFile instances(QString::fromLocal8Bit(argv[3]));
+  if (!instances.open(QIODevice::Append)) return 3;
+  instances.write(QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
+                  (locked ? '1' : '0') + '\n');
+  instances.close();
+  QSocketNotifier input(0, QSocketNotifier::Read);
+  QObject::connect(&input, &QSocketNotifier::activated, [&app, &input] {
+    input.setEnabled(false);
+    kestrix::ExitTimer(app);
+  });
+  return QCoreApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +105,7 @@ int main(int argc, char** argv) {
     if (helper == "settings-writer") return settingsWriter(argc, argv);
     if (helper == "exit-now") return exitNow();
     if (helper == "run-holder") return runHolder(argc, argv);
+    if (helper == "guarded-kestrix") return guardedKestrix(argc, argv);
     return 2;
   }
   // No display is needed: widgets are drawn off screen.

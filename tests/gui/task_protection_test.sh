@@ -1,0 +1,98 @@
+#!/bin/bash
+# The real program on a virtual X display with "NT security" saved on: it
+# starts on the lockout screen, and a SIGTERM, a SIGKILL or another client
+# killing its X connection (as xkill does) brings it back on the lockout
+# screen; the supervisor (the process started here) stays.
+#   task_protection_test.sh KESTRIX_BINARY
+set -u
+
+kestrix=$1
+work=$(mktemp -d)
+xvfb_pid=
+supervisor=
+
+cleanup() {
+  if [ -n "$supervisor" ] && kill -0 "$supervisor" 2>/dev/null; then
+    # The supervisor first, so that it starts nothing more.
+    local children
+    children=$(pgrep -P "$supervisor")
+    kill -KILL "$supervisor"
+    [ -n "$children" ] && kill -KILL $children 2>/dev/null
+  fi
+  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$work/kestrix.log" ] && sed 's/^/  kestrix: /' "$work/kestrix.log" >&2
+  exit 1
+}
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    [ $SECONDS -ge $deadline ] && return 1
+    sleep 0.1
+  done
+}
+
+for tool in Xvfb xdotool xdpyinfo xwininfo pgrep; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages xvfb, xdotool, x11-utils, procps)"
+done
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+wait_for 20 xdpyinfo || fail "display $DISPLAY does not answer"
+
+mkdir -p "$work/home/.config/Kestrix" "$work/home/.local/share" "$work/runtime"
+chmod 700 "$work/runtime"
+printf '[ControlSettings]\nchkNTValue=1\n' >"$work/home/.config/Kestrix/Kestrix.ini"
+
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+  XDG_RUNTIME_DIR="$work/runtime" "$kestrix" >"$work/kestrix.log" 2>&1 &
+supervisor=$!
+
+# The program instance under the supervisor.
+child() { pgrep -P "$supervisor" | head -n1; }
+
+# A mapped window of the program that covers the whole screen: the lockout screen.
+lockout_of() {
+  local pid=$1 window
+  [ -n "$pid" ] || return 1
+  for window in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null); do
+    xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {exit !(w == 1024 && h == 768)}' &&
+      { echo "$window"; return 0; }
+  done
+  return 1
+}
+lockout_shown() { lockout_of "$(child)"; }
+
+wait_for 30 lockout_shown || fail "no lockout screen at start with NT security on"
+first=$(child)
+echo "instance $first started on the lockout screen"
+
+passed=0
+for attempt in "SIGTERM to the supervisor" "SIGKILL to the program" "X client killed"; do
+  before=$(child)
+  started=$(date +%s%N)
+  case "$attempt" in
+    "SIGTERM to the supervisor") kill -TERM "$supervisor" ;;
+    "SIGKILL to the program") kill -KILL "$before" ;;
+    "X client killed") xdotool windowkill "$(lockout_of "$before")" ;;
+  esac
+  back() { local now; now=$(child); [ -n "$now" ] && [ "$now" != "$before" ] && lockout_of "$now"; }
+  wait_for 30 back || fail "$attempt: not back on the lockout screen"
+  elapsed=$((($(date +%s%N) - started) / 1000000))
+  kill -0 "$before" 2>/dev/null && [ "$(ps -o stat= -p "$before")" != "Z" ] && fail "$attempt: the old instance $before still runs"
+  echo "$attempt: back on the lockout screen as $(child) after $elapsed ms"
+  passed=$((passed + 1))
+done
+kill -0 "$supervisor" || fail "the supervisor has gone"
+echo "$passed passed, 0 failed"

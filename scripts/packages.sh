@@ -1,11 +1,14 @@
 # Installs the Debian packages a step needs, when any is missing.
-# Usage: source scripts/packages.sh; kestrix_packages build run|test
+# Usage: source scripts/packages.sh; kestrix_packages build run|test|win32
 
 KESTRIX_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
   libgmock-dev libpulse-dev libsndfile1-dev libsodium-dev fonts-dejavu-core fonts-urw-base35"
 KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils"
 KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils imagemagick pulseaudio pulseaudio-utils
   clang-format clang-tidy"
+# The Windows cross build and its tests under wine on a virtual display.
+KESTRIX_WIN32_PACKAGES="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev xvfb xauth
+  xdotool imagemagick"
 
 kestrix_packages() {
   local wanted="" missing="" pkg
@@ -14,6 +17,7 @@ kestrix_packages() {
       build) wanted="$wanted $KESTRIX_BUILD_PACKAGES" ;;
       run) wanted="$wanted $KESTRIX_RUN_PACKAGES" ;;
       test) wanted="$wanted $KESTRIX_TEST_PACKAGES" ;;
+      win32) wanted="$wanted $KESTRIX_WIN32_PACKAGES" ;;
     esac
   done
   for pkg in $wanted; do

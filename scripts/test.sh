@@ -7,12 +7,15 @@
 #   3. clang-tidy (.clang-tidy) over the core's sources,
 #   4. the core and Linux platform tests under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, and the sound tests under ThreadSanitizer
-#      (each builds only the tests it runs).
+#      (each builds only the tests it runs),
+#   5. the Windows build (mingw-w64, cmake/mingw-w64-x86_64.cmake) and its
+#      tests under wine on a virtual display: the core tests unchanged and
+#      the Win32 platform's tests.
 # Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-kestrix_packages build test
+kestrix_packages build test win32
 
 echo "== formatting"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
@@ -51,3 +54,11 @@ cmake --build build-tsan --target linux_platform_tests
 # The sound tests by their suites (a file dialog's test shares the word).
 ctest --test-dir build-tsan --output-on-failure --timeout 300 \
   -R '^(Pulse|PlayableSoundFiles|DefaultNoticeSound)' -E 'PlaysTheDefaultForWhatCannotBePlayed'
+
+echo "== Windows: cross-build with mingw-w64, tests under wine"
+# A wine prefix of the build's own, made on the first run (about half a minute).
+cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-win
+KESTRIX_WINEPREFIX="$(pwd)/build-win/wine" xvfb-run -a -s "-screen 0 1024x768x24" \
+  ctest --test-dir build-win --output-on-failure --timeout 300

@@ -1,7 +1,9 @@
 #include "platform/win32/ini_store.h"
 
+// clang-format off
+#include <windows.h>  // first: the other Windows headers need its types
 #include <shlobj.h>
-#include <windows.h>
+// clang-format on
 
 #include <cstdio>
 

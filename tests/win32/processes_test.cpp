@@ -79,8 +79,8 @@ TEST_F(JobProcessesTest, EndingARunClosesItsWindowsFirst) {
   // A grace no closing program outlasts: the end must come from WM_CLOSE.
   JobProcesses patient(loop, std::chrono::minutes(10));
   ReadyEvent ready;
-  const platform::LaunchResult result = patient.launch(
-      testCommand(L"window " + ready.name()), [this](int code) { exitCode = code; });
+  const platform::LaunchResult result =
+      patient.launch(testCommand(L"window " + ready.name()), [this](int code) { exitCode = code; });
   ASSERT_TRUE(result.started) << result.error;
   ASSERT_TRUE(ready.wait());
   EXPECT_EQ(patient.windows(result.pid).size(), 1u);

@@ -17,6 +17,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# -O2 for a release: at -O3 mingw-w64's GCC 12 reports a false -Wrestrict
+# inside std::string (libstdc++'s char_traits), which -Werror makes fatal.
+set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+
 # Self-contained executables: libgcc, libstdc++ and winpthread inside.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 

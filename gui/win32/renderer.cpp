@@ -335,24 +335,30 @@ struct Renderer::Impl {
     const auto found = form.controls.find(child);
     if (found == form.controls.end() || form.syncing) return;
     Control& control = *found->second;
+    // Only the notification that carries a person's change; the others
+    // (EN_UPDATE, focus changes) leave the control alone.
     switch (control.kind()) {
       case ControlKind::FlatButton:
-        if (code == BN_CLICKED) static_cast<FlatButton&>(control).click();
+        if (code != BN_CLICKED) return;
+        static_cast<FlatButton&>(control).click();
         break;
-      case ControlKind::CheckBox:
-        if (code == BN_CLICKED) {
-          auto& box = static_cast<CheckBox&>(control);
-          box.setChecked(!box.checked());
-        }
+      case ControlKind::CheckBox: {
+        if (code != BN_CLICKED) return;
+        auto& box = static_cast<CheckBox&>(control);
+        box.setChecked(!box.checked());
         break;
+      }
       case ControlKind::OptionButton:
-        if (code == BN_CLICKED) static_cast<OptionButton&>(control).setValue(true);
+        if (code != BN_CLICKED) return;
+        static_cast<OptionButton&>(control).setValue(true);
         break;
       case ControlKind::Label:
-        if (code == STN_CLICKED) static_cast<Label&>(control).click();
+        if (code != STN_CLICKED) return;
+        static_cast<Label&>(control).click();
         break;
       case ControlKind::TextBox:
-        if (code == EN_CHANGE) static_cast<TextBox&>(control).setText(utf8(windowText(child)));
+        if (code != EN_CHANGE) return;
+        static_cast<TextBox&>(control).setText(utf8(windowText(child)));
         break;
       default:
         return;

@@ -19,8 +19,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # -O2 for a release: at -O3 mingw-w64's GCC 12 reports a false -Wrestrict
 # inside std::string (libstdc++'s char_traits), which -Werror makes fatal.
-set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
-set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of a release build")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of a release build")
 
 # Self-contained executables: libgcc, libstdc++ and winpthread inside.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -46,6 +46,22 @@ TEST_P(ExitCodes, ReachTheUserInterfaceThreadAsGiven) {
 
 INSTANTIATE_TEST_SUITE_P(JobProcesses, ExitCodes, ::testing::Values(0, 3, 259, 1000));
 
+TEST_F(JobProcessesTest, TheExitArrivesWhileAMessageBoxIsOpen) {
+  // The box's own modal loop delivers the exit, whose callback closes the
+  // box: MessageBoxW returns only because the exit arrived inside it.
+  constexpr const wchar_t* kTitle = L"kestrix test box";
+  const platform::LaunchResult result =
+      processes.launch(testCommand(L"exit 5"), [this, kTitle](int code) {
+        exitCode = code;
+        HWND box = ::FindWindowW(nullptr, kTitle);
+        EXPECT_NE(box, nullptr);
+        ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+      });
+  ASSERT_TRUE(result.started) << result.error;
+  ::MessageBoxW(nullptr, L"waiting for the program", kTitle, MB_OK);
+  EXPECT_EQ(exitCode, 5);
+}
+
 TEST_F(JobProcessesTest, ARunLastsWhileAChildOfTheProgramLivesAndEndsWithIt) {
   TemporaryFolder folder;
   ReadyEvent ready;

@@ -141,12 +141,41 @@ std::string WinFolders::executablePath() {
   return utf8(path);
 }
 
+std::wstring resourceName(const std::string& relativePath) {
+  std::wstring name;
+  for (char c : relativePath) {
+    const bool alphanumeric =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    name += alphanumeric ? static_cast<wchar_t>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c) : L'_';
+  }
+  return name;
+}
+
+std::string WinFolders::embeddedAsset(const std::string& relativePath) {
+  const HMODULE module = ::GetModuleHandleW(nullptr);
+  HRSRC found = ::FindResourceW(module, resourceName(relativePath).c_str(), RT_RCDATA);
+  if (found == nullptr) return {};
+  HGLOBAL loaded = ::LoadResource(module, found);
+  const void* data = loaded != nullptr ? ::LockResource(loaded) : nullptr;
+  const DWORD size = ::SizeofResource(module, found);
+  if (data == nullptr) return {};
+  const std::string content(static_cast<const char*>(data), size);
+  // Written once per content into the user's local application data.
+  const std::wstring path =
+      knownFolder(FOLDERID_LocalAppData) + L"\\Kestrix\\assets\\" + backslashes(wide(relativePath));
+  WinFiles files;
+  if (files.readAll(utf8(path)) != content && !files.writeAll(utf8(path), content)) return {};
+  return utf8(path);
+}
+
 std::string WinFolders::assetPath(const std::string& relativePath) {
   const std::wstring relative = backslashes(wide(relativePath));
   for (const std::wstring& folder : {programFolder() + L"\\assets", programFolder()}) {
     const std::wstring path = folder + L"\\" + relative;
     if (isFile(path)) return utf8(path);
   }
+  const std::string embedded = embeddedAsset(relativePath);
+  if (!embedded.empty()) return embedded;
 #ifdef KESTRIX_SOURCE_ASSET_DIR
   const std::wstring source = backslashes(wide(KESTRIX_SOURCE_ASSET_DIR)) + L"\\" + relative;
   if (isFile(source)) return utf8(source);

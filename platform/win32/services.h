@@ -10,6 +10,10 @@
 
 namespace kestrix::win32 {
 
+// The name of a shipped file inside the executable: its path under assets/
+// in capitals, "_" for anything but letters and digits.
+std::wstring resourceName(const std::string& relativePath);
+
 // The user's locale: short date and long time (GetDateFormatEx, GetTimeFormatEx).
 class WinClock : public platform::Clock {
  public:
@@ -41,9 +45,14 @@ class WinFolders : public platform::Folders {
   // The user's Start menu Programs folder (FOLDERID_Programs).
   std::string startMenuPrograms() override;
   std::string executablePath() override;
-  // Beside the executable, else in the source tree (a program run from its
-  // build folder under wine).
+  // Beside the executable (in assets\ or at its side), else the copy the
+  // executable carries (assets.rc), written out under %LOCALAPPDATA%\Kestrix
+  // \assets, else in the source tree (a test program run from its build
+  // folder under wine).
   std::string assetPath(const std::string& relativePath) override;
+  // The executable's own copy of a shipped file, written out; empty when it
+  // carries none.
+  static std::string embeddedAsset(const std::string& relativePath);
   std::string defaultNoticeSound() override;
   std::string join(const std::string& folder, const std::string& name) override;
 

@@ -104,6 +104,21 @@ TEST(WinFolders, JoinsWithBackslashesAndFindsTheShippedFiles) {
   EXPECT_FALSE(folders.dataDir().empty());
 }
 
+TEST(WinFolders, TheExecutablesOwnCopyOfAShippedFileIsWrittenOutWhole) {
+  EXPECT_EQ(resourceName("help/kestrix-help.html"), L"HELP_KESTRIX_HELP_HTML");
+  const std::string click = WinFolders::embeddedAsset("sounds/click.wav");
+  ASSERT_FALSE(click.empty());
+  WinFiles files;
+  const auto written = files.readAll(click);
+  // The file in the source tree, through wine's drive Z:.
+  const auto source = files.readAll(KESTRIX_SOURCE_ASSET_DIR "\\sounds\\click.wav");
+  ASSERT_TRUE(written.has_value());
+  ASSERT_TRUE(source.has_value());
+  EXPECT_EQ(*written, *source);
+  EXPECT_EQ(written->substr(0, 4), "RIFF");
+  EXPECT_EQ(WinFolders::embeddedAsset("sounds/missing.wav"), "");
+}
+
 TEST(WinDesktop, FileDialogFiltersArePairsOfNameAndPatterns) {
   static constexpr wchar_t kExpected[] = L"Programs (*.exe)\0*.exe\0All files (*.*)\0*.*\0";
   EXPECT_EQ(dialogFilter({{"Programs (*.exe)", "*.exe"}, {"All files (*.*)", "*.*"}}),

@@ -1,6 +1,9 @@
 #include "gui/win32/renderer.h"
 
+// clang-format off
 #include <commctrl.h>
+#include <oleacc.h>
+// clang-format on
 
 #include <vector>
 
@@ -44,11 +47,21 @@ struct Renderer::Impl {
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
   std::map<const Window*, std::unique_ptr<Form>> forms;
   std::map<std::tuple<bool, bool, int>, HFONT> fonts;
+  // Names for screen readers where the caption does not say it (Dynamic
+  // Annotation); UI Automation reads them through its MSAA bridge.
+  bool comStarted = false;
+  IAccPropServices* accessibility = nullptr;
 
   explicit Impl(Kestrix& a) : app(a) {
     INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX),
                                 ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     ::InitCommonControlsEx(&common);
+    comStarted = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IAccPropServices,
+                                  reinterpret_cast<void**>(&accessibility)))) {
+      accessibility = nullptr;
+    }
     registerClass(kFormClass, &Impl::formProcedure, COLOR_BTNFACE);
     registerClass(kPanelClass, &Impl::formProcedure, COLOR_BTNFACE);
     registerClass(kGradientClass, &Impl::gradientProcedure, -1);
@@ -66,6 +79,8 @@ struct Renderer::Impl {
       }
     }
     for (auto& [key, font] : fonts) ::DeleteObject(font);
+    if (accessibility != nullptr) accessibility->Release();
+    if (comStarted) ::CoUninitialize();
   }
 
   void registerClass(const wchar_t* name, WNDPROC procedure, int background) {
@@ -108,7 +123,7 @@ struct Renderer::Impl {
     form.model = &window;
     const WindowStyle& style = window.style;
     DWORD ws = WS_CLIPCHILDREN;
-    DWORD ex = style.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
+    DWORD ex = WS_EX_CONTROLPARENT | (style.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW);
     if (style.titleBar) {
       ws |= WS_CAPTION | WS_SYSMENU;
       if (!style.controlBox) ex |= WS_EX_DLGMODALFRAME;
@@ -128,11 +143,14 @@ struct Renderer::Impl {
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form.handle, nullptr, instance, nullptr);
     for (Control* control : window.controls()) makeControl(form, *control);
-    // Later controls lie on top.
+    // Made in layout order, which is the order of the keyboard's Tab and
+    // puts each label just before the box it names (how MSAA names a box
+    // without an annotation). Backgrounds go below everything else.
     for (Control* control : window.controls()) {
       const auto found = form.handles.find(control);
-      if (found != form.handles.end()) {
-        ::SetWindowPos(found->second, HWND_TOP, 0, 0, 0, 0,
+      if (found != form.handles.end() &&
+          (control->kind() == ControlKind::Gradient || control->kind() == ControlKind::Frame)) {
+        ::SetWindowPos(found->second, HWND_BOTTOM, 0, 0, 0, 0,
                        SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       }
     }
@@ -233,6 +251,7 @@ struct Renderer::Impl {
       case ControlKind::Panel:
         windowClass = kPanelClass;
         style |= WS_CLIPCHILDREN;
+        ex |= WS_EX_CONTROLPARENT;  // Tab goes through its controls
         if (static_cast<const Panel&>(control).bordered()) style |= WS_BORDER;
         break;
       case ControlKind::Gradient:
@@ -317,6 +336,10 @@ struct Renderer::Impl {
     std::wstring tip = wide(control.toolTip());
     tool.lpszText = tip.data();
     ::SendMessageW(form.tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (accessibility != nullptr && !control.accessibleName().empty()) {
+      accessibility->SetHwndPropStr(handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                    PROPID_ACC_NAME, wide(control.accessibleName()).c_str());
+    }
     ::ShowWindow(handle, control.visible() ? SW_SHOWNA : SW_HIDE);
     ::InvalidateRect(handle, nullptr, TRUE);
     form.syncing = wasSyncing;

@@ -114,6 +114,9 @@ void MessageWindow::onMessage(UINT message, std::function<void(WPARAM, LPARAM)> 
 int MessageWindow::run() {
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    // The keyboard's dialog navigation (Tab, arrows, Space) in the active window.
+    HWND active = ::GetActiveWindow();
+    if (active != nullptr && ::IsDialogMessageW(active, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
   }

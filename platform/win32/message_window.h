@@ -41,7 +41,8 @@ class MessageWindow : public platform::Timers {
   // A window message the desktop sends (WM_QUERYENDSESSION, WM_ENDSESSION, ...).
   void onMessage(UINT message, std::function<void(WPARAM, LPARAM)> handler);
 
-  // Runs the message loop until WM_QUIT; returns its code.
+  // Runs the message loop until WM_QUIT, with the keyboard's dialog
+  // navigation in the active window; returns its code.
   static int run();
   // Dispatches what is waiting, without blocking (for tests).
   static void processEvents();

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+// clang-format off
+#include <windows.h>
+#include <oleacc.h>
+// clang-format on
+
 #include "app/kestrix.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/win32/text.h"
@@ -66,6 +71,32 @@ TEST_F(NativeRenderer, TypingReachesTheModelAndTheModelsTextIsShown) {
   EXPECT_EQ(app.frmLogin.txtUsername.text(), "k\u00e9eper");
   app.frmLogin.txtUsername.setText("from the model");
   EXPECT_EQ(textOf(user), L"from the model");
+}
+
+// What a screen reader asks a control for its name (MSAA, which UI
+// Automation bridges).
+std::wstring accessibleName(HWND window) {
+  IAccessible* accessible = nullptr;
+  if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                          __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible)))) {
+    return L"(no accessible object)";
+  }
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  std::wstring result = L"(no name)";
+  if (SUCCEEDED(accessible->get_accName(self, &name)) && name != nullptr) result = name;
+  ::SysFreeString(name);
+  accessible->Release();
+  return result;
+}
+
+TEST_F(NativeRenderer, ControlsCarryTheirAccessibleNames) {
+  ::SendMessageW(handle(app.frmKestrix.FlatBttnAdmin), BM_CLICK, 0, 0);
+  EXPECT_EQ(accessibleName(handle(app.frmLogin.txtUsername)), L"username");
+  EXPECT_EQ(accessibleName(handle(app.frmKestrix.FlatBttnStart)), L"start");
 }
 
 TEST_F(NativeRenderer, TheModelDecidesWhetherTheMainWindowCloses) {

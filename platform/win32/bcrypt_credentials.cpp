@@ -3,6 +3,7 @@
 // clang-format off
 #include <windows.h>  // first: the other Windows headers need its types
 #include <bcrypt.h>
+#include <sddl.h>
 // clang-format on
 
 #include <vector>
@@ -86,6 +87,25 @@ std::optional<std::string> firstLine(const std::string& path) {
   std::string line = content->substr(0, end);
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
+}
+
+// The security folder, made readable and writable only by its owner, the
+// system and administrators (a protected list that inherits nothing) when
+// it is missing; an existing folder keeps its rights.
+bool makePrivateFolder(const std::string& folder) {
+  const std::wstring path = wide(folder);
+  if (!makeFolders(parentFolder(path))) return false;
+  PSECURITY_DESCRIPTOR descriptor = nullptr;
+  ::ConvertStringSecurityDescriptorToSecurityDescriptorW(
+      L"D:P(A;OICI;FA;;;OW)(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)", SDDL_REVISION_1, &descriptor,
+      nullptr);
+  SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), descriptor, FALSE};
+  const bool made =
+      ::CreateDirectoryW(path.c_str(), descriptor != nullptr ? &attributes : nullptr) ||
+      ::GetLastError() == ERROR_ALREADY_EXISTS;
+  if (descriptor != nullptr) ::LocalFree(descriptor);
+  const DWORD kind = ::GetFileAttributesW(path.c_str());
+  return made && kind != INVALID_FILE_ATTRIBUTES && (kind & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
 bool isHash(const std::string& value) {
@@ -186,6 +206,7 @@ bool BcryptCredentials::replace(const std::string& userName,
     hashIsDefault_ = true;
     if (hash_.empty()) return false;
   }
+  if (!makePrivateFolder(folder())) return false;
   WinFiles files;
   const bool user = files.writeAll(file(kUserNameFile), userName + "\r\n");
   const bool pass = files.writeAll(file(kPasswordFile), hash_ + "\r\n");

@@ -11,8 +11,9 @@ namespace kestrix::win32 {
 // "username.txt" holds the user name, "password.txt" a PBKDF2-SHA256 hash
 // of the password (Windows' CNG, BCryptDeriveKeyPBKDF2) with a random
 // 16-byte salt, as "$pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>", each
-// followed by CR LF. A password file that holds the password itself (an
-// older install) is accepted and holds a hash after the next save.
+// followed by CR LF. The security folder is made with a protected access
+// list: its owner, the system and administrators only. A password file that holds the password
+// itself (an older install) is accepted and holds a hash after the next save.
 class BcryptCredentials : public platform::Credentials {
  public:
   static constexpr unsigned kIterations = 600000;

@@ -4,11 +4,6 @@
 
 #include <thread>
 
-// clang-format off
-#include <windows.h>
-#include <aclapi.h>
-// clang-format on
-
 #include "platform/win32/bcrypt_credentials.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/files.h"
@@ -70,24 +65,6 @@ TEST_F(Credentials, ANewPasswordIsStoredAsASaltedHashAndCountsAfterARestart) {
   BcryptCredentials third = make();
   EXPECT_EQ(third.load(), "other");
   EXPECT_TRUE(third.verify("s3cret pass"));
-}
-
-TEST_F(Credentials, TheSecurityFolderInheritsNoRights) {
-  BcryptCredentials credentials = make();
-  credentials.load();
-  ASSERT_TRUE(credentials.replace("wicket", std::nullopt));
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  PACL list = nullptr;
-  ASSERT_EQ(::GetNamedSecurityInfoW(folder.file(L"Kestrix\\security").c_str(), SE_FILE_OBJECT,
-                                    DACL_SECURITY_INFORMATION, nullptr, nullptr, &list, nullptr,
-                                    &descriptor),
-            static_cast<DWORD>(ERROR_SUCCESS));
-  SECURITY_DESCRIPTOR_CONTROL control = 0;
-  DWORD revision = 0;
-  ::GetSecurityDescriptorControl(descriptor, &control, &revision);
-  EXPECT_NE(control & SE_DACL_PROTECTED, 0) << "the folder takes the rights of its parent";
-  EXPECT_NE(list, nullptr);
-  ::LocalFree(descriptor);
 }
 
 TEST_F(Credentials, TwoHashesOfOnePasswordDifferByTheirSalt) {

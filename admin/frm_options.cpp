@@ -145,7 +145,7 @@ void FrmOptions::layout() {
 
     heading(lblSoundHeading[slot], "sound");
     txtWav[slot].setGeometry({60, 270, 1360, 300});
-    txtWav[slot].setText(kDefaultWav);
+    txtWav[slot].setText(app_.platform.folders.defaultNoticeSound());
     txtWav[slot].setAccessibleName("sound");
     FlatBttnSBrowse[slot].setGeometry({60, 610, 1360, 260});
     FlatBttnSBrowse[slot].setCaption("browse");

@@ -26,7 +26,6 @@ class FrmOptions : public Window {
  public:
   static constexpr int kHeight = 3060;
   static constexpr int kWidth = 4800;
-  static constexpr const char* kDefaultWav = "/usr/share/sounds/kestrix/notice.wav";
 
   explicit FrmOptions(Kestrix& app);
 

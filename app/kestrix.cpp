@@ -91,7 +91,7 @@ void Kestrix::centreOnScreen(Window& window) {
 }
 
 std::string Kestrix::dataPath(const std::string& file) const {
-  return platform.folders.dataDir() + "/" + file;
+  return platform.folders.join(platform.folders.dataDir(), file);
 }
 
 }  // namespace kestrix

@@ -228,6 +228,10 @@ class Folders {
   // The full path of a file shipped with the program ("sounds/click.wav"),
   // or empty when it is not installed.
   virtual std::string assetPath(const std::string& relativePath) = 0;
+  // The sound file a slot's notice plays until the administrator chooses one.
+  virtual std::string defaultNoticeSound() = 0;
+  // A file or folder `name` inside `folder`, joined by the system's separator.
+  virtual std::string join(const std::string& folder, const std::string& name) = 0;
 };
 
 // The life of the process.

@@ -12,11 +12,14 @@
 #      core tests): built, checked by lintian, installed into a throw-away
 #      root, the installed program started on a virtual display and ended,
 #      and removed.
+#   6. the Windows build (mingw-w64, cmake/mingw-w64-x86_64.cmake) and its
+#      tests under wine on a virtual display: the core tests unchanged and
+#      the Win32 platform's tests.
 # Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-kestrix_packages build test package
+kestrix_packages build test package win32
 
 echo "== formatting"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
@@ -60,3 +63,11 @@ echo "== Debian package"
 # The core tests ran above; the package build builds only what it installs.
 DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck bash scripts/package.sh
 bash tests/package/install_test.sh build-deb/kestrix_*_"$(dpkg --print-architecture)".deb build-deb
+
+echo "== Windows: cross-build with mingw-w64, tests under wine"
+# A wine prefix of the build's own, made on the first run (about half a minute).
+cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DCMAKE_BUILD_TYPE=Release -DKESTRIX_WERROR=ON >/dev/null
+cmake --build build-win
+KESTRIX_WINEPREFIX="$(pwd)/build-win/wine" xvfb-run -a -s "-screen 0 1024x768x24" \
+  ctest --test-dir build-win --output-on-failure --timeout 300

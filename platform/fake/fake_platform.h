@@ -220,6 +220,10 @@ class FakeFolders : public platform::Folders {
   std::string assetPath(const std::string& relativePath) override {
     return installedAssets.contains(relativePath) ? kAssetDir + relativePath : std::string();
   }
+  std::string defaultNoticeSound() override { return "/usr/share/sounds/kestrix/notice.wav"; }
+  std::string join(const std::string& folder, const std::string& name) override {
+    return folder + "/" + name;
+  }
   static constexpr const char* kAssetDir = "/usr/share/kestrix/";
   std::set<std::string> installedAssets;
 };

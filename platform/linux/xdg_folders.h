@@ -15,6 +15,10 @@ class XdgFolders : public platform::Folders {
   std::string executablePath() override;
   // Found beside the executable, in the installed share folder or in the source tree.
   std::string assetPath(const std::string& relativePath) override;
+  std::string defaultNoticeSound() override { return "/usr/share/sounds/kestrix/notice.wav"; }
+  std::string join(const std::string& folder, const std::string& name) override {
+    return folder + "/" + name;
+  }
 };
 
 }  // namespace kestrix::linux_platform

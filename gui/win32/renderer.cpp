@@ -1,0 +1,536 @@
+#include "gui/win32/renderer.h"
+
+// clang-format off
+#include <commctrl.h>
+#include <oleacc.h>
+// clang-format on
+
+#include <vector>
+
+#include "app/kestrix.h"
+#include "model/controls.h"
+#include "model/window.h"
+#include "platform/win32/text.h"
+
+namespace kestrix::win32gui {
+
+using win32::utf8;
+using win32::wide;
+
+namespace {
+
+constexpr const wchar_t* kFormClass = L"KestrixForm";
+constexpr const wchar_t* kPanelClass = L"KestrixPanel";
+constexpr const wchar_t* kGradientClass = L"KestrixGradient";
+constexpr const wchar_t* kPictureClass = L"KestrixPicture";
+
+COLORREF colour(std::uint32_t rgb) {
+  // The core's colours are RGB values in BGR byte order, as COLORREF is.
+  return static_cast<COLORREF>(rgb & 0xFFFFFF);
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+  // One core window and its native windows.
+  struct Form {
+    Impl* impl = nullptr;
+    Window* model = nullptr;
+    HWND handle = nullptr;
+    HWND tooltip = nullptr;
+    std::map<HWND, Control*> controls;
+    std::map<const Control*, HWND> handles;
+    bool syncing = false;  // the renderer's own changes are not fed back
+  };
+
+  Kestrix& app;
+  HINSTANCE instance = ::GetModuleHandleW(nullptr);
+  std::map<const Window*, std::unique_ptr<Form>> forms;
+  std::map<std::tuple<bool, bool, int>, HFONT> fonts;
+  // Names for screen readers where the caption does not say it (Dynamic
+  // Annotation); UI Automation reads them through its MSAA bridge.
+  bool comStarted = false;
+  IAccPropServices* accessibility = nullptr;
+
+  explicit Impl(Kestrix& a) : app(a) {
+    INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX),
+                                ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    ::InitCommonControlsEx(&common);
+    comStarted = SUCCEEDED(::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    if (FAILED(::CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IAccPropServices,
+                                  reinterpret_cast<void**>(&accessibility)))) {
+      accessibility = nullptr;
+    }
+    registerClass(kFormClass, &Impl::formProcedure, COLOR_BTNFACE);
+    registerClass(kPanelClass, &Impl::formProcedure, COLOR_BTNFACE);
+    registerClass(kGradientClass, &Impl::gradientProcedure, -1);
+    registerClass(kPictureClass, &Impl::pictureProcedure, -1);
+    for (Window* window : app.windows()) {
+      window->changed.connect([this, window] { windowChanged(*window); });
+    }
+  }
+
+  ~Impl() {
+    for (auto& [model, form] : forms) {
+      if (form->handle != nullptr) {
+        ::SetWindowLongPtrW(form->handle, GWLP_USERDATA, 0);
+        ::DestroyWindow(form->handle);
+      }
+    }
+    for (auto& [key, font] : fonts) ::DeleteObject(font);
+    if (accessibility != nullptr) accessibility->Release();
+    if (comStarted) ::CoUninitialize();
+  }
+
+  void registerClass(const wchar_t* name, WNDPROC procedure, int background) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hbrBackground =
+        background < 0 ? nullptr : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(background + 1));
+    windowClass.lpszClassName = name;
+    ::RegisterClassExW(&windowClass);
+  }
+
+  HFONT font(const Font& f) {
+    const int points = f.pointSize > 0 ? f.pointSize : 8;
+    const auto key = std::make_tuple(f.bold, f.fixedPitch, points);
+    const auto found = fonts.find(key);
+    if (found != fonts.end()) return found->second;
+    HDC screen = ::GetDC(nullptr);
+    const int height = -::MulDiv(points, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ::ReleaseDC(nullptr, screen);
+    HFONT made = ::CreateFontW(height, 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                               CLEARTYPE_QUALITY, f.fixedPitch ? FIXED_PITCH : VARIABLE_PITCH,
+                               f.fixedPitch ? L"Courier New" : L"MS Shell Dlg 2");
+    fonts[key] = made;
+    return made;
+  }
+
+  // ---- windows --------------------------------------------------------
+
+  Form* build(Window& window) {
+    auto& slot = forms[&window];
+    if (slot) return slot.get();
+    slot = std::make_unique<Form>();
+    Form& form = *slot;
+    form.impl = this;
+    form.model = &window;
+    const WindowStyle& style = window.style;
+    DWORD ws = WS_CLIPCHILDREN;
+    DWORD ex = WS_EX_CONTROLPARENT | (style.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW);
+    if (style.titleBar) {
+      ws |= WS_CAPTION | WS_SYSMENU;
+      if (!style.controlBox) ex |= WS_EX_DLGMODALFRAME;
+    } else {
+      ws |= WS_POPUP;
+    }
+    const Rect& g = window.geometry();
+    form.handle = ::CreateWindowExW(ex, kFormClass, wide(window.caption()).c_str(), ws,
+                                    toPixels(g.left), toPixels(g.top), toPixels(g.width),
+                                    toPixels(g.height), nullptr, nullptr, instance, &form);
+    if (style.titleBar && !style.controlBox) {
+      // A title bar without a close box: no system menu entries to close it.
+      HMENU menu = ::GetSystemMenu(form.handle, FALSE);
+      if (menu != nullptr) ::EnableMenuItem(menu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+    }
+    form.tooltip = ::CreateWindowExW(
+        WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
+        CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form.handle, nullptr, instance, nullptr);
+    for (Control* control : window.controls()) makeControl(form, *control);
+    // Made in layout order, which is the order of the keyboard's Tab and
+    // puts each label just before the box it names (how MSAA names a box
+    // without an annotation). Backgrounds go below everything else.
+    for (Control* control : window.controls()) {
+      const auto found = form.handles.find(control);
+      if (found != form.handles.end() &&
+          (control->kind() == ControlKind::Gradient || control->kind() == ControlKind::Frame)) {
+        ::SetWindowPos(found->second, HWND_BOTTOM, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      }
+    }
+    return &form;
+  }
+
+  void windowChanged(Window& window) {
+    if (window.style.hiddenForever) return;
+    auto found = forms.find(&window);
+    if (found == forms.end()) {
+      if (!window.visible()) return;
+      build(window);
+      found = forms.find(&window);
+    }
+    syncWindow(*found->second);
+  }
+
+  void syncWindow(Form& form) {
+    Window& window = *form.model;
+    form.syncing = true;
+    ::SetWindowTextW(form.handle, wide(window.caption()).c_str());
+    ::SetWindowPos(form.handle, window.onTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!window.visible()) {
+      ::ShowWindow(form.handle, SW_HIDE);
+    } else if (window.windowState() == WindowState::Minimized) {
+      ::ShowWindow(form.handle, SW_SHOWMINNOACTIVE);
+    } else {
+      if (window.windowState() == WindowState::Maximized && !window.style.titleBar) {
+        // Full screen: the whole monitor the window is on.
+        MONITORINFO monitor{sizeof(MONITORINFO), {}, {}, 0};
+        ::GetMonitorInfoW(::MonitorFromWindow(form.handle, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& r = monitor.rcMonitor;
+        ::SetWindowPos(form.handle, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+      } else {
+        const Rect& g = window.geometry();
+        ::SetWindowPos(form.handle, nullptr, toPixels(g.left), toPixels(g.top), toPixels(g.width),
+                       toPixels(g.height), SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      const bool wasVisible = ::IsWindowVisible(form.handle) && !::IsIconic(form.handle);
+      if (!wasVisible) {
+        ::ShowWindow(form.handle,
+                     window.style.takesFocusWhenShown ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE);
+      }
+      if (window.focus() != nullptr && window.style.takesFocusWhenShown && !wasVisible) {
+        const auto focus = form.handles.find(window.focus());
+        if (focus != form.handles.end()) ::SetFocus(focus->second);
+      }
+    }
+    form.syncing = false;
+  }
+
+  // ---- controls -------------------------------------------------------
+
+  void makeControl(Form& form, Control& control) {
+    if (form.handles.count(&control) != 0) return;
+    HWND parent = form.handle;
+    if (control.parent() != nullptr) {
+      makeControl(form, *control.parent());
+      parent = form.handles[control.parent()];
+    }
+    const wchar_t* windowClass = nullptr;
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
+    DWORD ex = 0;
+    switch (control.kind()) {
+      case ControlKind::TickTimer:
+        return;
+      case ControlKind::Label: {
+        const auto& label = static_cast<const Label&>(control);
+        windowClass = L"STATIC";
+        style |= SS_NOTIFY | SS_NOPREFIX | (label.centred() ? SS_CENTER : SS_LEFT);
+        break;
+      }
+      case ControlKind::TextBox: {
+        const auto& box = static_cast<const TextBox&>(control);
+        windowClass = L"EDIT";
+        style |= WS_TABSTOP | ES_AUTOHSCROLL;
+        if (box.multiLine()) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+        if (box.scrollBar()) style |= WS_VSCROLL;
+        if (box.masked()) style |= ES_PASSWORD;
+        if (box.readOnly()) style |= ES_READONLY;
+        if (box.bordered()) ex |= WS_EX_CLIENTEDGE;
+        break;
+      }
+      case ControlKind::CheckBox:
+        windowClass = L"BUTTON";
+        style |= WS_TABSTOP | BS_CHECKBOX;
+        break;
+      case ControlKind::OptionButton:
+        windowClass = L"BUTTON";
+        style |= WS_TABSTOP | BS_RADIOBUTTON;
+        break;
+      case ControlKind::FlatButton:
+        windowClass = L"BUTTON";
+        style |= WS_TABSTOP | BS_OWNERDRAW;
+        break;
+      case ControlKind::Panel:
+        windowClass = kPanelClass;
+        style |= WS_CLIPCHILDREN;
+        ex |= WS_EX_CONTROLPARENT;  // Tab goes through its controls
+        if (static_cast<const Panel&>(control).bordered()) style |= WS_BORDER;
+        break;
+      case ControlKind::Gradient:
+        windowClass = kGradientClass;
+        break;
+      case ControlKind::Image:
+        windowClass = kPictureClass;
+        break;
+      case ControlKind::Frame:
+        windowClass = L"STATIC";
+        style |= static_cast<const Frame&>(control).raised() ? SS_ETCHEDFRAME : SS_SUNKEN;
+        break;
+    }
+    const Rect& g = control.geometry();
+    HWND handle =
+        ::CreateWindowExW(ex, windowClass, wide(control.caption()).c_str(), style, toPixels(g.left),
+                          toPixels(g.top), toPixels(g.width), toPixels(g.height), parent, nullptr,
+                          instance, control.kind() == ControlKind::Panel ? &form : nullptr);
+    if (control.kind() == ControlKind::Gradient || control.kind() == ControlKind::Image) {
+      ::SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
+    }
+    form.controls[handle] = &control;
+    form.handles[&control] = handle;
+    if (control.kind() == ControlKind::TextBox) {
+      // The length limit holds for typing only; the system's own texts may be longer.
+      const int limit = static_cast<const TextBox&>(control).maxLength();
+      ::SendMessageW(handle, EM_LIMITTEXT, limit > 0 ? limit : 0, 0);
+    }
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = form.handle;
+    tool.uId = reinterpret_cast<UINT_PTR>(handle);
+    tool.lpszText = const_cast<wchar_t*>(L"");
+    ::SendMessageW(form.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    control.changed.connect([this, &form, &control] { syncControl(form, control); });
+    syncControl(form, control);
+  }
+
+  void syncControl(Form& form, Control& control) {
+    const auto found = form.handles.find(&control);
+    if (found == form.handles.end()) return;
+    HWND handle = found->second;
+    const bool wasSyncing = form.syncing;
+    form.syncing = true;
+    const Rect& g = control.geometry();
+    ::MoveWindow(handle, toPixels(g.left), toPixels(g.top), toPixels(g.width), toPixels(g.height),
+                 TRUE);
+    ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font(control.font())), TRUE);
+    ::EnableWindow(handle, control.enabled());
+    switch (control.kind()) {
+      case ControlKind::TextBox: {
+        const std::wstring text = wide(static_cast<const TextBox&>(control).text());
+        if (windowText(handle) != text) ::SetWindowTextW(handle, text.c_str());
+        break;
+      }
+      case ControlKind::CheckBox:
+        ::SetWindowTextW(handle, wide(control.caption()).c_str());
+        ::SendMessageW(
+            handle, BM_SETCHECK,
+            static_cast<const CheckBox&>(control).checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+        break;
+      case ControlKind::OptionButton:
+        ::SetWindowTextW(handle, wide(control.caption()).c_str());
+        ::SendMessageW(
+            handle, BM_SETCHECK,
+            static_cast<const OptionButton&>(control).value() ? BST_CHECKED : BST_UNCHECKED, 0);
+        break;
+      case ControlKind::Label:
+      case ControlKind::FlatButton:
+        if (windowText(handle) != wide(control.caption())) {
+          ::SetWindowTextW(handle, wide(control.caption()).c_str());
+        }
+        break;
+      default:
+        break;
+    }
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form.handle;
+    tool.uId = reinterpret_cast<UINT_PTR>(handle);
+    std::wstring tip = wide(control.toolTip());
+    tool.lpszText = tip.data();
+    ::SendMessageW(form.tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (accessibility != nullptr && !control.accessibleName().empty()) {
+      accessibility->SetHwndPropStr(handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                    PROPID_ACC_NAME, wide(control.accessibleName()).c_str());
+    }
+    ::ShowWindow(handle, control.visible() ? SW_SHOWNA : SW_HIDE);
+    ::InvalidateRect(handle, nullptr, TRUE);
+    form.syncing = wasSyncing;
+  }
+
+  static std::wstring windowText(HWND handle) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(handle)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+    return text;
+  }
+
+  // ---- what a person does ---------------------------------------------
+
+  void command(Form& form, HWND child, WORD code) {
+    const auto found = form.controls.find(child);
+    if (found == form.controls.end() || form.syncing) return;
+    Control& control = *found->second;
+    // Only the notification that carries a person's change; the others
+    // (EN_UPDATE, focus changes) leave the control alone.
+    switch (control.kind()) {
+      case ControlKind::FlatButton:
+        if (code != BN_CLICKED) return;
+        static_cast<FlatButton&>(control).click();
+        break;
+      case ControlKind::CheckBox: {
+        if (code != BN_CLICKED) return;
+        auto& box = static_cast<CheckBox&>(control);
+        box.setChecked(!box.checked());
+        break;
+      }
+      case ControlKind::OptionButton:
+        if (code != BN_CLICKED) return;
+        static_cast<OptionButton&>(control).setValue(true);
+        break;
+      case ControlKind::Label:
+        if (code != STN_CLICKED) return;
+        static_cast<Label&>(control).click();
+        break;
+      case ControlKind::TextBox:
+        if (code != EN_CHANGE) return;
+        static_cast<TextBox&>(control).setText(utf8(windowText(child)));
+        break;
+      default:
+        return;
+    }
+    // The widget shows the model's value (a refused pick stays unticked).
+    const auto again = form.controls.find(child);
+    if (again != form.controls.end()) syncControl(form, control);
+    if (control.kind() == ControlKind::OptionButton || control.kind() == ControlKind::CheckBox) {
+      for (auto& [handle, other] : form.controls) {
+        if (other->kind() == ControlKind::OptionButton) syncControl(form, *other);
+      }
+    }
+  }
+
+  static void drawFlatButton(const DRAWITEMSTRUCT& item, Control& control) {
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    RECT r = item.rcItem;
+    ::FillRect(item.hDC, &r, ::GetSysColorBrush(COLOR_BTNFACE));
+    ::DrawEdge(item.hDC, &r, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
+    ::SetBkMode(item.hDC, TRANSPARENT);
+    ::SetTextColor(item.hDC, !control.enabled()         ? ::GetSysColor(COLOR_GRAYTEXT)
+                             : control.textColor() != 0 ? colour(control.textColor())
+                                                        : ::GetSysColor(COLOR_BTNTEXT));
+    std::wstring caption = wide(control.caption());
+    if (pressed) ::OffsetRect(&r, 1, 1);
+    ::DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &r,
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if ((item.itemState & ODS_FOCUS) != 0) {
+      RECT focus = item.rcItem;
+      ::InflateRect(&focus, -3, -3);
+      ::DrawFocusRect(item.hDC, &focus);
+    }
+  }
+
+  static LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_NCCREATE) {
+      const auto* create = reinterpret_cast<const CREATESTRUCTW*>(l);
+      ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    auto* form = reinterpret_cast<Form*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (form == nullptr) return ::DefWindowProcW(window, message, w, l);
+    const bool topLevel = window == form->handle;
+    switch (message) {
+      case WM_COMMAND:
+        if (l != 0) form->impl->command(*form, reinterpret_cast<HWND>(l), HIWORD(w));
+        return 0;
+      case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(l);
+        const auto found = form->controls.find(item->hwndItem);
+        if (found != form->controls.end()) drawFlatButton(*item, *found->second);
+        return TRUE;
+      }
+      case WM_CTLCOLORSTATIC:
+      case WM_CTLCOLORBTN:
+      case WM_CTLCOLOREDIT: {
+        const auto found = form->controls.find(reinterpret_cast<HWND>(l));
+        HDC dc = reinterpret_cast<HDC>(w);
+        if (found != form->controls.end() && found->second->textColor() != 0) {
+          ::SetTextColor(dc, colour(found->second->textColor()));
+        }
+        if (message == WM_CTLCOLOREDIT) break;
+        ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
+        return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
+      }
+      case WM_CLOSE:
+        // The model decides; the native window never closes itself.
+        if (topLevel) form->model->closeCommand();
+        return 0;
+      case WM_SIZE:
+        if (topLevel && !form->syncing) {
+          Window& model = *form->model;
+          if (w == SIZE_MINIMIZED && model.windowState() != WindowState::Minimized) {
+            model.setWindowState(WindowState::Minimized);
+          } else if (w == SIZE_RESTORED && model.windowState() == WindowState::Minimized) {
+            model.setWindowState(WindowState::Normal);
+          }
+        }
+        break;
+      case WM_ACTIVATE:
+        if (topLevel && LOWORD(w) != WA_INACTIVE && !form->syncing) form->model->activate();
+        break;
+      default:
+        break;
+    }
+    return ::DefWindowProcW(window, message, w, l);
+  }
+
+  static LRESULT CALLBACK gradientProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_PAINT) {
+      PAINTSTRUCT paint{};
+      HDC dc = ::BeginPaint(window, &paint);
+      auto* control = reinterpret_cast<Control*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+      RECT client{};
+      ::GetClientRect(window, &client);
+      if (control != nullptr && control->kind() == ControlKind::Gradient) {
+        const auto& gradient = static_cast<const Gradient&>(*control);
+        const COLORREF from = colour(gradient.from());
+        const COLORREF to = colour(gradient.to());
+        const int height = client.bottom - client.top;
+        constexpr int kBands = 64;
+        for (int band = 0; band < kBands; ++band) {
+          const auto mix = [&](int a, int b) { return a + (b - a) * band / (kBands - 1); };
+          HBRUSH brush = ::CreateSolidBrush(RGB(mix(GetRValue(from), GetRValue(to)),
+                                                mix(GetGValue(from), GetGValue(to)),
+                                                mix(GetBValue(from), GetBValue(to))));
+          RECT r{client.left, client.top + height * band / kBands, client.right,
+                 client.top + height * (band + 1) / kBands};
+          ::FillRect(dc, &r, brush);
+          ::DeleteObject(brush);
+        }
+      }
+      ::EndPaint(window, &paint);
+      return 0;
+    }
+    return ::DefWindowProcW(window, message, w, l);
+  }
+
+  static LRESULT CALLBACK pictureProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_PAINT) {
+      PAINTSTRUCT paint{};
+      HDC dc = ::BeginPaint(window, &paint);
+      RECT client{};
+      ::GetClientRect(window, &client);
+      ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
+      ::DrawEdge(dc, &client, BDR_SUNKENOUTER, BF_RECT);
+      ::EndPaint(window, &paint);
+      return 0;
+    }
+    return ::DefWindowProcW(window, message, w, l);
+  }
+};
+
+Renderer::Renderer(Kestrix& app) : impl_(std::make_unique<Impl>(app)) {}
+
+Renderer::~Renderer() = default;
+
+HWND Renderer::windowHandle(const std::string& windowName) {
+  for (Window* window : impl_->app.windows()) {
+    if (window->name() != windowName || window->style.hiddenForever) continue;
+    return impl_->build(*window)->handle;
+  }
+  return nullptr;
+}
+
+HWND Renderer::controlHandle(const Control& control) {
+  Impl::Form* form = impl_->build(control.owner());
+  const auto found = form->handles.find(&control);
+  return found == form->handles.end() ? nullptr : found->second;
+}
+
+}  // namespace kestrix::win32gui

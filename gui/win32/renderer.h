@@ -1,0 +1,52 @@
+#pragma once
+
+// The native renderer: one generic mapping from the core's windows and
+// controls to Win32 windows, as gui/renderer.h does for Qt. A window's
+// native windows are made the first time it is shown; every one follows its
+// control through the control's `changed` signal, and what a person does
+// (a click, typing, the close box, the desktop minimising a window) becomes
+// the same setter the system's code uses.
+//
+// Controls: labels are STATIC, text boxes EDIT, check boxes and option
+// buttons BUTTON, flat buttons owner-drawn BUTTONs, panels, the gradient and
+// pictures small window classes of their own. Geometry is in twips, 15 to a
+// pixel; a font's points are drawn at the display's dots per inch.
+
+#include <windows.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace kestrix {
+class Kestrix;
+class Control;
+class Window;
+}  // namespace kestrix
+
+namespace kestrix::win32gui {
+
+inline constexpr int kTwipsPerPixel = 15;
+constexpr int toPixels(int twips) {
+  return twips / kTwipsPerPixel;
+}
+
+class Renderer {
+ public:
+  explicit Renderer(Kestrix& app);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // The top-level window of a core window, made on first use; null for an
+  // unknown window or one that is never shown.
+  HWND windowHandle(const std::string& windowName);
+  // The native window of a control (its window made on first use).
+  HWND controlHandle(const Control& control);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kestrix::win32gui

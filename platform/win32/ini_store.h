@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/win32/ini_format.h"
+
+namespace kestrix::win32 {
+
+// The settings in an INI file, %APPDATA%\Kestrix\Kestrix.ini, in the same
+// format as the Linux program's file (ini_format.h). A flush replaces the
+// whole file at once (files.h: replaceFile) or leaves it as it was. A damaged
+// file loses only its damaged lines; it is kept as Kestrix.ini.damaged-1
+// (-2, ...; never overwritten), the keys read from it are written back, and
+// damage() tells what was found. A file that cannot be read is left alone
+// and the settings live in memory only.
+class IniStore : public platform::SettingsStore {
+ public:
+  IniStore();
+  explicit IniStore(std::wstring filePath);
+
+  std::optional<std::string> read(const std::string& section, const std::string& key) override;
+  void write(const std::string& section, const std::string& key, const std::string& value) override;
+  bool flush() override;
+  std::string flushError() override { return flushError_; }
+  std::optional<platform::SettingsDamage> damage() override { return damage_; }
+
+  const std::wstring& filePath() const { return path_; }
+  static std::wstring defaultFilePath();
+
+ private:
+  std::wstring path_;
+  bool replaceable_ = true;
+  IniSections sections_;
+  std::optional<platform::SettingsDamage> damage_;
+  std::string flushError_;
+};
+
+}  // namespace kestrix::win32

@@ -3,6 +3,8 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 
@@ -180,6 +182,31 @@ platform::ScreenSize WinDesktop::screenSize() {
   ::ReleaseDC(nullptr, screen);
   return platform::ScreenSize{::GetSystemMetrics(SM_CXSCREEN) * 1440 / (dpiX > 0 ? dpiX : 96),
                               ::GetSystemMetrics(SM_CYSCREEN) * 1440 / (dpiY > 0 ? dpiY : 96)};
+}
+
+platform::DesktopArea WinDesktop::desktopArea() {
+  HDC screen = ::GetDC(nullptr);
+  const int dpiX = std::max(1, ::GetDeviceCaps(screen, LOGPIXELSX));
+  const int dpiY = std::max(1, ::GetDeviceCaps(screen, LOGPIXELSY));
+  ::ReleaseDC(nullptr, screen);
+  const auto twipsX = [dpiX](int pixels) { return pixels * 1440 / dpiX; };
+  const auto twipsY = [dpiY](int pixels) { return pixels * 1440 / dpiY; };
+  // The primary monitor's top left corner is (0, 0) of the virtual screen's
+  // coordinates; other monitors may lie left of or above it.
+  const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
+  const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
+  platform::DesktopArea area;
+  area.whole = {0, 0, twipsX(::GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+                twipsY(::GetSystemMetrics(SM_CYVIRTUALSCREEN))};
+  area.primary = {twipsX(-left), twipsY(-top), twipsX(::GetSystemMetrics(SM_CXSCREEN)),
+                  twipsY(::GetSystemMetrics(SM_CYSCREEN))};
+  return area;
+}
+
+void WinDesktop::onScreensChanged(std::function<void()> changed) {
+  loop_.onMessage(WM_DISPLAYCHANGE, [changed = std::move(changed)](WPARAM, LPARAM) {
+    if (changed) changed();
+  });
 }
 
 }  // namespace kestrix::win32

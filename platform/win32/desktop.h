@@ -41,6 +41,10 @@ class WinDesktop : public platform::Desktop {
   std::optional<int> popupMenu(const std::vector<std::string>& items) override;
   void setForeground(const std::string& windowName) override;
   platform::ScreenSize screenSize() override;
+  // The virtual screen (every monitor) and the primary monitor within it.
+  platform::DesktopArea desktopArea() override;
+  // WM_DISPLAYCHANGE, which every top-level window hears.
+  void onScreensChanged(std::function<void()> changed) override;
 
   bool trayIconShown() const { return trayShown_; }
 

@@ -216,4 +216,19 @@ void WinSession::startNewInstance() {
   ::CloseHandle(process.hProcess);
 }
 
+void WinUsageLog::runStarted(const std::string& slot, const std::string& title,
+                             const std::string& commandLine) {
+  const std::wstring text = wide("run started: slot=\"" + slot + "\" title=\"" + title +
+                                 "\" command=\"" + commandLine + "\"");
+  HANDLE source = ::RegisterEventSourceW(nullptr, L"Kestrix");
+  const wchar_t* strings[] = {text.c_str()};
+  const bool written = source != nullptr && ::ReportEventW(source, EVENTLOG_INFORMATION_TYPE, 0, 1,
+                                                           nullptr, 1, 0, strings, nullptr) != 0;
+  if (source != nullptr) ::DeregisterEventSource(source);
+  if (!written && !toldFailure_) {
+    toldFailure_ = true;
+    std::fprintf(stderr, "kestrix: the event log could not be written\n");
+  }
+}
+
 }  // namespace kestrix::win32

@@ -63,6 +63,18 @@ class WinFolders : public platform::Folders {
   std::optional<std::string> dataDir_;
 };
 
+// Run starts in the Windows event log (Application, source "Kestrix"),
+// one record per start, so a site that collects its workstations' event
+// logs sees the use of every machine.
+class WinUsageLog : public platform::UsageLog {
+ public:
+  void runStarted(const std::string& slot, const std::string& title,
+                  const std::string& commandLine) override;
+
+ private:
+  bool toldFailure_ = false;
+};
+
 class WinSession : public platform::Session {
  public:
   void quit() override;

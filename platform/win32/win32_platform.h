@@ -46,8 +46,10 @@ class Win32Platform {
   ExplorerPolicies shell_;
   WinSession session_;
   BcryptCredentials credentials_{folders_};
-  platform::Platform platform_{loop_,    clock_,     processes_, settings_, files_,   sound_,
-                               desktop_, autoStart_, shell_,     folders_,  session_, credentials_};
+  WinUsageLog usageLog_;
+  platform::Platform platform_{loop_,    clock_,       processes_, settings_, files_,
+                               sound_,   desktop_,     autoStart_, shell_,    folders_,
+                               session_, credentials_, usageLog_};
 };
 
 }  // namespace kestrix::win32

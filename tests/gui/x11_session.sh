@@ -43,7 +43,7 @@ for tool in Xvfb Xephyr openbox xdpyinfo xprop; do
 done
 
 # Each server picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/host" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/host" 2>"$work/xvfb.log" &
 pids+=($!)
 wait_for 20 test -s "$work/host" || fail "Xvfb did not start"
 DISPLAY=":$(head -n1 "$work/host")" Xephyr -displayfd 3 -screen 1024x768 -resizeable \

@@ -30,7 +30,7 @@ cmake --build build
 ctest --test-dir build --output-on-failure --timeout 300
 
 echo "== clang-tidy over the core"
-core_sources="$(pwd)/(model|app|countdown|runs|admin|lockdown)/[^/]+\.cpp$"
+core_sources="$(pwd)/(model|app|countdown|runs|admin|lockdown|view)/[^/]+\.cpp$"
 run-clang-tidy -quiet -j "$(nproc)" -p build "$core_sources" >build/clang-tidy.log 2>&1 || {
   grep -E "(warning|error):" build/clang-tidy.log || cat build/clang-tidy.log
   exit 1

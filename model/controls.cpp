@@ -1,5 +1,6 @@
 #include "model/controls.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/window.h"
@@ -99,6 +100,29 @@ void TextBox::setText(std::string text) {
   text_ = std::move(text);
   notify();
   if (onChange) onChange();
+}
+
+namespace {
+
+// Characters, not bytes: every byte but a UTF-8 continuation byte starts one.
+int characterCount(const std::string& text) {
+  return static_cast<int>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+}  // namespace
+
+bool TextBox::type(std::string typed) {
+  if (maxLength_ > 0) {
+    const int length = characterCount(typed);
+    if (length > maxLength_ && length > characterCount(text_)) return false;
+  }
+  setText(std::move(typed));
+  return true;
+}
+
+int TextBox::typingLimit() const {
+  return maxLength_ > 0 ? std::max(maxLength_, characterCount(text_)) : 0;
 }
 
 Label::Label(Window& owner, std::string name, Panel* parent)

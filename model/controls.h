@@ -179,6 +179,14 @@ class TextBox : public Control {
   // Characters a person may type; 0 is no limit.
   int maxLength() const { return maxLength_; }
   void setMaxLength(int length) { assign(maxLength_, length); }
+  // What a person typed, pasted or a screen reader set: taken as `setText`
+  // takes it, unless it is longer than the limit and longer than the text
+  // the box holds. The limit stops typing; it never cuts a text the system
+  // has set. True when taken.
+  bool type(std::string typed);
+  // The most characters the box's face may let a person reach now: the
+  // limit, or the longer text the system set; 0 is no limit.
+  int typingLimit() const;
   bool multiLine() const { return multiLine_; }
   void setMultiLine(bool multiLine) { assign(multiLine_, multiLine); }
   // Every character shown as "*".

@@ -33,6 +33,15 @@ void Window::setWindowState(WindowState state) {
   resized();
 }
 
+bool Window::desktopSetState(WindowState state) {
+  if (state == state_) return false;
+  const bool minimised = state == WindowState::Minimized;
+  const bool restored = state_ == WindowState::Minimized;
+  if (!minimised && !restored) return false;
+  setWindowState(state);
+  return true;
+}
+
 void Window::setOnTop(bool onTop) {
   if (onTop_ == onTop) return;
   onTop_ = onTop;

@@ -53,6 +53,13 @@ class Window {
 
   WindowState windowState() const { return state_; }
   void setWindowState(WindowState state);
+  // The desktop minimised or restored the window on its own (a "show
+  // desktop" key, a taskbar, a window list). The window takes the new state
+  // and runs its resize reaction, as for its own changes. It has no maximise
+  // box: a maximise or full-screen change a desktop makes (a window
+  // manager's rule) is not the window's state and is left out. True when
+  // taken.
+  bool desktopSetState(WindowState state);
 
   bool onTop() const { return onTop_; }
   void setOnTop(bool onTop);

@@ -111,5 +111,75 @@ TEST_F(ControlModel, WindowFindsItsControlsAndReportsResizes) {
   EXPECT_EQ(window.find("chkNone"), nullptr);
 }
 
+// The limit stops a person's typing; it never cuts what the system set.
+TEST_F(ControlModel, TypingIsHeldToTheLimitButSystemTextIsNot) {
+  struct Case {
+    const char* what;
+    int limit;
+    std::string before;
+    std::string typed;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"within the limit", 2, "1", "12", true},
+      {"one over the limit", 2, "12", "123", false},
+      {"no limit", 0, "", std::string(40000, 'x'), true},
+      {"characters, not bytes", 2, "", "\xC3\xA9\xC3\xA9", true},
+      {"three characters over two", 2, "", "\xC3\xA9\xC3\xA9\xC3\xA9", false},
+      {"shortening a longer system text", 2, "12345", "1234", true},
+      {"lengthening a longer system text", 2, "12345", "123456", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextBox box(window, "txtBox");
+    box.setText(c.before);  // the system's own text: any length
+    box.setMaxLength(c.limit);
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    EXPECT_EQ(box.type(c.typed), c.taken);
+    EXPECT_EQ(box.text(), c.taken ? c.typed : c.before);
+    EXPECT_EQ(changes, c.taken ? 1 : 0);
+  }
+}
+
+TEST_F(ControlModel, TheTypingLimitGrowsWithALongerSystemText) {
+  TextBox box(window, "txtBox");
+  EXPECT_EQ(box.typingLimit(), 0);
+  box.setMaxLength(2);
+  EXPECT_EQ(box.typingLimit(), 2);
+  box.setText("12345");
+  EXPECT_EQ(box.typingLimit(), 5);
+}
+
+// Only a minimise or a restore from the desktop is the window's; a
+// maximise a window manager makes on its own is left out.
+TEST_F(ControlModel, TheDesktopMayMinimiseAndRestoreAWindowButNotMaximiseIt) {
+  struct Case {
+    const char* what;
+    WindowState before;
+    WindowState desktop;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"minimised", WindowState::Normal, WindowState::Minimized, true},
+      {"full screen minimised", WindowState::Maximized, WindowState::Minimized, true},
+      {"restored", WindowState::Minimized, WindowState::Normal, true},
+      {"restored to full screen", WindowState::Minimized, WindowState::Maximized, true},
+      {"maximised", WindowState::Normal, WindowState::Maximized, false},
+      {"made normal", WindowState::Maximized, WindowState::Normal, false},
+      {"no change", WindowState::Normal, WindowState::Normal, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window w{"frmCase", "Case"};
+    w.setWindowState(c.before);
+    int resizes = 0;
+    w.onResize = [&] { ++resizes; };
+    EXPECT_EQ(w.desktopSetState(c.desktop), c.taken);
+    EXPECT_EQ(w.windowState(), c.taken ? c.desktop : c.before);
+    EXPECT_EQ(resizes, c.taken ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace kestrix

@@ -33,19 +33,13 @@
 #include "gui/screen_lock.h"
 #include "model/controls.h"
 #include "model/window.h"
+#include "view/windows.h"
 
 namespace kestrix::gui {
 
 namespace {
 
-// The window's default font size in points when a control names none.
-constexpr int kDefaultPoints = 8;
-
-// A point is 20 twips; a pixel is 15. Rounded down, so that text stays
-// within the twips it was laid out for.
-int pointsToPixels(int points) {
-  return points * 20 / kTwipsPerPixel;
-}
+using view::pointsToPixels;
 
 QString toQt(const std::string& text) {
   return QString::fromStdString(text);
@@ -64,8 +58,8 @@ QColor toColor(std::uint32_t rgbValue) {
 }
 
 QRect toPixels(const Rect& r) {
-  return QRect(gui::toPixels(r.left), gui::toPixels(r.top), std::max(0, gui::toPixels(r.width)),
-               std::max(0, gui::toPixels(r.height)));
+  const view::PixelRect p = view::toPixels(r);
+  return QRect(p.left, p.top, p.width, p.height);
 }
 
 // ---- The widgets behind the controls -------------------------------------
@@ -319,9 +313,9 @@ struct Renderer::Impl {
     baseFont.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
                           QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed"),
                           QStringLiteral("DejaVu Sans")});
-    baseFont.setPixelSize(pointsToPixels(kDefaultPoints));
+    baseFont.setPixelSize(pointsToPixels(view::kDefaultPoints));
     for (Window* window : app.windows()) {
-      if (window->style.hiddenForever) continue;
+      if (!view::hasFace(*window)) continue;
       auto view = std::make_unique<WindowView>();
       view->model = window;
       WindowView* v = view.get();
@@ -378,17 +372,21 @@ struct Renderer::Impl {
     WindowWidget& w = *v.widget;
     w.setObjectName(toQt(window.name()));
     Qt::WindowFlags flags = window.style.showInTaskbar ? Qt::Window : Qt::Tool;
-    if (window.style.locksScreen) {
-      // Out of the window manager's hands: no shortcut of its can move,
-      // minimise or cover it, and it may span every monitor.
-      flags = Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
-    } else if (window.style.titleBar) {
-      // A title bar with only the buttons the window has: no minimise or
-      // maximise box, and a close box only where the window offers one.
-      flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-      if (window.style.controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    } else {
-      flags |= Qt::FramelessWindowHint;
+    switch (view::frameKind(window.style)) {
+      case view::FrameKind::ScreenLock:
+        // Out of the window manager's hands: no shortcut of its can move,
+        // minimise or cover it, and it may span every monitor.
+        flags = Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
+        break;
+      case view::FrameKind::TitleBar:
+        // A title bar with only the buttons the window has: no minimise or
+        // maximise box, and a close box only where the window offers one.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (window.style.controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        break;
+      case view::FrameKind::Bare:
+        flags |= Qt::FramelessWindowHint;
+        break;
     }
     if (window.onTop()) flags |= Qt::WindowStaysOnTopHint;
     w.setWindowFlags(flags);
@@ -436,25 +434,8 @@ struct Renderer::Impl {
   }
 
   // ---- Widgets made when first needed ------------------------------------
-  //
-  // A control gets its widget once it can be seen: visible, on visible
-  // panels, and inside its window. Parked panels and the administrator area
-  // of the main window in user mode cost nothing until they come into view.
 
-  bool needed(const ControlView& cv) const {
-    const Control& c = *cv.control;
-    if (c.kind() == ControlKind::TickTimer || !c.visible()) return false;
-    QRect place = toPixels(c.geometry());
-    place.setSize(place.size().expandedTo(QSize(1, 1)));
-    for (const ControlView* panel = cv.parent; panel != nullptr; panel = panel->parent) {
-      if (!panel->control->visible()) return false;
-      place.translate(toPixels(panel->control->geometry()).topLeft());
-    }
-    const Window& window = *cv.window->model;
-    const QRect area(0, 0, std::max(1, gui::toPixels(window.width())),
-                     std::max(1, gui::toPixels(window.height())));
-    return area.intersects(place);
-  }
+  static bool needed(const ControlView& cv) { return view::needsFace(*cv.control); }
 
   void materializeNeeded(WindowView& v) {
     for (ControlView& cv : v.controls) {
@@ -571,7 +552,7 @@ struct Renderer::Impl {
           // renderer's own updates are made with the signals blocked.
           QObject::connect(edit, &QLineEdit::textChanged, edit,
                            [this, &model](const QString& text) {
-                             model.setText(text.toStdString());
+                             model.type(text.toStdString());
                              resync(model);
                            });
           widget = edit;
@@ -626,14 +607,8 @@ struct Renderer::Impl {
 
   void typedInArea(TextBox& model, QPlainTextEdit& area) {
     QString typed = area.toPlainText();
-    // The length limit holds for typing only: text set by the system stays.
-    if (model.maxLength() > 0 && typed.size() > model.maxLength() &&
-        typed.size() > displayText(model.text()).size()) {
-      resync(model);
-      return;
-    }
     typed.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    model.setText(typed.toStdString());
+    model.type(typed.toStdString());  // a refused text is undone by the resync
     resync(model);
   }
 
@@ -654,16 +629,9 @@ struct Renderer::Impl {
                         QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
       font.setStyleHint(QFont::Monospace);
     }
-    font.setPixelSize(
-        pointsToPixels(control.font().pointSize > 0 ? control.font().pointSize : kDefaultPoints));
+    font.setPixelSize(pointsToPixels(view::pointsOf(control.font())));
     font.setBold(control.font().bold);
     return font;
-  }
-
-  static QString accessibleNameOf(const Control& control) {
-    if (!control.accessibleName().empty()) return toQt(control.accessibleName());
-    if (!control.caption().empty()) return displayText(control.caption());
-    return toQt(control.name());
   }
 
   void syncControl(ControlView& cv) {
@@ -694,7 +662,7 @@ struct Renderer::Impl {
       }
       w->setPalette(palette);
     }
-    const QString name = accessibleNameOf(c);
+    const QString name = toQt(view::accessibleName(c));
     if (w->accessibleName() != name) w->setAccessibleName(name);
     if (w->accessibleDescription() != tip) w->setAccessibleDescription(tip);
 
@@ -785,9 +753,7 @@ struct Renderer::Impl {
     }
     auto* edit = static_cast<QLineEdit*>(w);
     // The limit stops typing; it never cuts a text the system has set.
-    const int limit = model.maxLength() > 0
-                          ? std::max<int>(model.maxLength(), static_cast<int>(text.size()))
-                          : 32767;
+    const int limit = model.typingLimit() > 0 ? model.typingLimit() : 32767;
     if (edit->maxLength() != limit) edit->setMaxLength(limit);
     if (edit->text() != text) {
       const int cursor = edit->cursorPosition();
@@ -825,10 +791,10 @@ struct Renderer::Impl {
     }
     // The window's size is its outer size; the desktop's frame, once known, comes off.
     const QSize frame = w.isVisible() ? w.frameGeometry().size() - w.size() : QSize(0, 0);
-    const QSize client(std::max(1, gui::toPixels(window.width()) - frame.width()),
-                       std::max(1, gui::toPixels(window.height()) - frame.height()));
-    w.setFixedSize(client);
-    w.move(gui::toPixels(window.left()), gui::toPixels(window.top()));
+    const QRect outer = toPixels(window.geometry());
+    w.setFixedSize(std::max(1, outer.width() - frame.width()),
+                   std::max(1, outer.height() - frame.height()));
+    w.move(outer.topLeft());
   }
 
   void syncWindow(WindowView& v) {
@@ -836,7 +802,7 @@ struct Renderer::Impl {
     WindowWidget& w = *v.widget;
     const QString caption = toQt(window.caption());
     if (w.windowTitle() != caption) w.setWindowTitle(caption);
-    const QString name = caption.isEmpty() ? toQt(window.name()) : caption;
+    const QString name = toQt(view::accessibleName(window));
     if (w.accessibleName() != name) w.setAccessibleName(name);
 
     // Changing a flag hides a window on show; it is shown again below.
@@ -845,9 +811,7 @@ struct Renderer::Impl {
 
     applyGeometry(v);
 
-    // A minimized window has no taskbar entry to come back from: it is hidden
-    // until the system restores it.
-    const bool shown = window.visible() && window.windowState() != WindowState::Minimized;
+    const bool shown = view::onDesktop(window);
     const bool wasVisible = w.isVisible();
     if (window.style.locksScreen) {
       // Grabbed before it is mapped, so that no key slips past; it covers
@@ -904,21 +868,13 @@ struct Renderer::Impl {
     return WindowState::Normal;
   }
 
-  // The desktop minimised or restored a window (a "show desktop" key, a
-  // taskbar): the model takes the new state and runs its resize reaction,
-  // as for the program's own changes. What the desktop did is not undone.
-  // The windows have no maximise box: a maximise or full-screen change the
-  // desktop makes on its own (a window manager's rule) is not the window's
-  // state and is left out, so the lockout screen stays full screen in the model.
+  // The desktop minimised or restored a window: the model decides what it
+  // takes. What the desktop did is not undone.
   void desktopChangedState(WindowView& v, Qt::WindowStates states) {
     if (tearingDown) return;
     const WindowState state = fromQt(states);
-    if (state == v.model->windowState()) return;
-    const bool minimised = state == WindowState::Minimized;
-    const bool restored = v.model->windowState() == WindowState::Minimized;
-    if (!minimised && !restored) return;
-    v.appliedState = state;
-    v.model->setWindowState(state);
+    const WindowState applied = std::exchange(v.appliedState, state);
+    if (!v.model->desktopSetState(state)) v.appliedState = applied;
   }
 
   Kestrix& app;

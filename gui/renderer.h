@@ -23,11 +23,6 @@ class Control;
 
 namespace kestrix::gui {
 
-inline constexpr int kTwipsPerPixel = 15;
-constexpr int toPixels(int twips) {
-  return twips / kTwipsPerPixel;
-}
-
 class Renderer {
  public:
   // Needs a QApplication. Build it after the core and destroy it before the core.

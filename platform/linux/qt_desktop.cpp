@@ -22,6 +22,7 @@
 
 #include "platform/linux/desktop_entries.h"
 #include "platform/linux/program_icon.h"
+#include "view/units.h"
 
 // The resources of this library (the help document): a static library's
 // resources are registered by hand.
@@ -285,22 +286,18 @@ void QtDesktop::setForeground(const std::string& windowName) {
   widget->activateWindow();
 }
 
-namespace {
-constexpr int kTwipsPerPixel = 15;
-}
-
 platform::ScreenSize QtDesktop::screenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   // Without a screen: the smallest desktop the windows are laid out for.
   const QSize pixels = screen != nullptr ? screen->size() : QSize(1024, 768);
-  return {pixels.width() * kTwipsPerPixel, pixels.height() * kTwipsPerPixel};
+  return {pixels.width() * view::kTwipsPerPixel, pixels.height() * view::kTwipsPerPixel};
 }
 
 namespace {
 
 platform::ScreenArea toTwips(const QRect& pixels) {
-  return {pixels.x() * kTwipsPerPixel, pixels.y() * kTwipsPerPixel, pixels.width() * kTwipsPerPixel,
-          pixels.height() * kTwipsPerPixel};
+  return {pixels.x() * view::kTwipsPerPixel, pixels.y() * view::kTwipsPerPixel,
+          pixels.width() * view::kTwipsPerPixel, pixels.height() * view::kTwipsPerPixel};
 }
 
 // The X root window's size now (the server's first size is in its set-up

@@ -11,9 +11,11 @@
 #include "model/controls.h"
 #include "model/window.h"
 #include "platform/win32/text.h"
+#include "view/windows.h"
 
 namespace kestrix::win32gui {
 
+using view::toPixels;
 using win32::utf8;
 using win32::wide;
 
@@ -23,6 +25,14 @@ constexpr const wchar_t* kFormClass = L"KestrixForm";
 constexpr const wchar_t* kPanelClass = L"KestrixPanel";
 constexpr const wchar_t* kGradientClass = L"KestrixGradient";
 constexpr const wchar_t* kPictureClass = L"KestrixPicture";
+// The captions were laid out for this face; a system without it substitutes
+// its nearest sans serif.
+constexpr const wchar_t* kSansFace = L"Microsoft Sans Serif";
+
+void placeWindow(HWND handle, const view::PixelRect& r, UINT flags) {
+  ::SetWindowPos(handle, nullptr, r.left, r.top, r.width, r.height,
+                 flags | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 COLORREF colour(std::uint32_t rgb) {
   // The core's colours are RGB values in BGR byte order, as COLORREF is.
@@ -40,7 +50,8 @@ struct Renderer::Impl {
     HWND tooltip = nullptr;
     std::map<HWND, Control*> controls;
     std::map<const Control*, HWND> handles;
-    bool syncing = false;  // the renderer's own changes are not fed back
+    std::map<const Control*, std::size_t> order;  // place in the window's layout order
+    bool syncing = false;                         // the renderer's own changes are not fed back
   };
 
   Kestrix& app;
@@ -67,7 +78,9 @@ struct Renderer::Impl {
     registerClass(kGradientClass, &Impl::gradientProcedure, -1);
     registerClass(kPictureClass, &Impl::pictureProcedure, -1);
     for (Window* window : app.windows()) {
-      window->changed.connect([this, window] { windowChanged(*window); });
+      if (view::hasFace(*window)) {
+        window->changed.connect([this, window] { windowChanged(*window); });
+      }
     }
   }
 
@@ -96,18 +109,17 @@ struct Renderer::Impl {
     ::RegisterClassExW(&windowClass);
   }
 
+  // Points of 20 twips, as the controls are measured, not the display's dots
+  // per inch: text keeps its size relative to the controls it was laid out in.
   HFONT font(const Font& f) {
-    const int points = f.pointSize > 0 ? f.pointSize : 8;
+    const int points = view::pointsOf(f);
     const auto key = std::make_tuple(f.bold, f.fixedPitch, points);
     const auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
-    HDC screen = ::GetDC(nullptr);
-    const int height = -::MulDiv(points, ::GetDeviceCaps(screen, LOGPIXELSY), 72);
-    ::ReleaseDC(nullptr, screen);
-    HFONT made = ::CreateFontW(height, 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                               DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                               CLEARTYPE_QUALITY, f.fixedPitch ? FIXED_PITCH : VARIABLE_PITCH,
-                               f.fixedPitch ? L"Courier New" : L"MS Shell Dlg 2");
+    HFONT made = ::CreateFontW(
+        -view::pointsToPixels(points), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+        f.fixedPitch ? FIXED_PITCH : VARIABLE_PITCH, f.fixedPitch ? L"Courier New" : kSansFace);
     fonts[key] = made;
     return made;
   }
@@ -122,19 +134,19 @@ struct Renderer::Impl {
     form.impl = this;
     form.model = &window;
     const WindowStyle& style = window.style;
+    const view::FrameKind frame = view::frameKind(style);
     DWORD ws = WS_CLIPCHILDREN;
     DWORD ex = WS_EX_CONTROLPARENT | (style.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW);
-    if (style.titleBar) {
+    if (frame == view::FrameKind::TitleBar) {
       ws |= WS_CAPTION | WS_SYSMENU;
       if (!style.controlBox) ex |= WS_EX_DLGMODALFRAME;
     } else {
       ws |= WS_POPUP;
     }
-    const Rect& g = window.geometry();
-    form.handle = ::CreateWindowExW(ex, kFormClass, wide(window.caption()).c_str(), ws,
-                                    toPixels(g.left), toPixels(g.top), toPixels(g.width),
-                                    toPixels(g.height), nullptr, nullptr, instance, &form);
-    if (style.titleBar && !style.controlBox) {
+    const view::PixelRect g = toPixels(window.geometry());
+    form.handle = ::CreateWindowExW(ex, kFormClass, wide(window.caption()).c_str(), ws, g.left,
+                                    g.top, g.width, g.height, nullptr, nullptr, instance, &form);
+    if (frame == view::FrameKind::TitleBar && !style.controlBox) {
       // A title bar without a close box: no system menu entries to close it.
       HMENU menu = ::GetSystemMenu(form.handle, FALSE);
       if (menu != nullptr) ::EnableMenuItem(menu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
@@ -142,28 +154,46 @@ struct Renderer::Impl {
     form.tooltip = ::CreateWindowExW(
         WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
         CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, form.handle, nullptr, instance, nullptr);
-    for (Control* control : window.controls()) makeControl(form, *control);
-    // Made in layout order, which is the order of the keyboard's Tab and
-    // puts each label just before the box it names (how MSAA names a box
-    // without an annotation). Backgrounds go below everything else.
-    for (Control* control : window.controls()) {
-      const auto found = form.handles.find(control);
-      if (found != form.handles.end() &&
-          (control->kind() == ControlKind::Gradient || control->kind() == ControlKind::Frame)) {
-        ::SetWindowPos(found->second, HWND_BOTTOM, 0, 0, 0, 0,
-                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      }
+    const auto& controls = window.controls();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      form.order[controls[i]] = i;
+      Control* control = controls[i];
+      control->changed.connect([this, &form, control] { controlChanged(form, *control); });
     }
+    makeNeeded(form);
     return &form;
   }
 
+  // Controls get their native windows once they can be seen (view::needsFace):
+  // parked panels and the administrator area in user mode cost nothing until
+  // they come into view.
+  void makeNeeded(Form& form) {
+    for (Control* control : form.model->controls()) {
+      if (form.handles.count(control) == 0 && view::needsFace(*control))
+        makeControl(form, *control);
+    }
+  }
+
+  void controlChanged(Form& form, Control& control) {
+    if (form.handles.count(&control) != 0) {
+      syncControl(form, control);
+    } else if (view::needsFace(control)) {
+      makeControl(form, control);
+    } else {
+      return;
+    }
+    // A panel that moved or appeared may uncover what lies on it.
+    if (control.kind() == ControlKind::Panel) makeNeeded(form);
+  }
+
   void windowChanged(Window& window) {
-    if (window.style.hiddenForever) return;
     auto found = forms.find(&window);
     if (found == forms.end()) {
       if (!window.visible()) return;
       build(window);
       found = forms.find(&window);
+    } else {
+      makeNeeded(*found->second);  // a larger window may uncover controls
     }
     syncWindow(*found->second);
   }
@@ -172,12 +202,16 @@ struct Renderer::Impl {
     Window& window = *form.model;
     form.syncing = true;
     ::SetWindowTextW(form.handle, wide(window.caption()).c_str());
+    if (accessibility != nullptr) {
+      accessibility->SetHwndPropStr(form.handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                    PROPID_ACC_NAME, wide(view::accessibleName(window)).c_str());
+    }
     ::SetWindowPos(form.handle, window.onTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (!window.visible()) {
-      ::ShowWindow(form.handle, SW_HIDE);
-    } else if (window.windowState() == WindowState::Minimized) {
-      ::ShowWindow(form.handle, SW_SHOWMINNOACTIVE);
+    if (!view::onDesktop(window)) {
+      // A window the desktop minimised stays with the desktop, which can
+      // restore it; one the system minimised or hid is put away.
+      if (!(window.visible() && ::IsIconic(form.handle))) ::ShowWindow(form.handle, SW_HIDE);
     } else {
       if (window.windowState() == WindowState::Maximized && !window.style.titleBar) {
         // Full screen: the whole monitor the window is on.
@@ -187,9 +221,8 @@ struct Renderer::Impl {
         ::SetWindowPos(form.handle, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                        SWP_NOZORDER | SWP_NOACTIVATE);
       } else {
-        const Rect& g = window.geometry();
-        ::SetWindowPos(form.handle, nullptr, toPixels(g.left), toPixels(g.top), toPixels(g.width),
-                       toPixels(g.height), SWP_NOZORDER | SWP_NOACTIVATE);
+        if (::IsIconic(form.handle)) ::ShowWindow(form.handle, SW_SHOWNOACTIVATE);
+        placeWindow(form.handle, toPixels(window.geometry()), 0);
       }
       const bool wasVisible = ::IsWindowVisible(form.handle) && !::IsIconic(form.handle);
       if (!wasVisible) {
@@ -265,21 +298,16 @@ struct Renderer::Impl {
         style |= static_cast<const Frame&>(control).raised() ? SS_ETCHEDFRAME : SS_SUNKEN;
         break;
     }
-    const Rect& g = control.geometry();
-    HWND handle =
-        ::CreateWindowExW(ex, windowClass, wide(control.caption()).c_str(), style, toPixels(g.left),
-                          toPixels(g.top), toPixels(g.width), toPixels(g.height), parent, nullptr,
-                          instance, control.kind() == ControlKind::Panel ? &form : nullptr);
+    const view::PixelRect g = toPixels(control.geometry());
+    HWND handle = ::CreateWindowExW(ex, windowClass, wide(control.caption()).c_str(), style, g.left,
+                                    g.top, g.width, g.height, parent, nullptr, instance,
+                                    control.kind() == ControlKind::Panel ? &form : nullptr);
+    stackInLayoutOrder(form, control, handle, parent);
     if (control.kind() == ControlKind::Gradient || control.kind() == ControlKind::Image) {
       ::SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&control));
     }
     form.controls[handle] = &control;
     form.handles[&control] = handle;
-    if (control.kind() == ControlKind::TextBox) {
-      // The length limit holds for typing only; the system's own texts may be longer.
-      const int limit = static_cast<const TextBox&>(control).maxLength();
-      ::SendMessageW(handle, EM_LIMITTEXT, limit > 0 ? limit : 0, 0);
-    }
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -287,8 +315,30 @@ struct Renderer::Impl {
     tool.uId = reinterpret_cast<UINT_PTR>(handle);
     tool.lpszText = const_cast<wchar_t*>(L"");
     ::SendMessageW(form.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    control.changed.connect([this, &form, &control] { syncControl(form, control); });
     syncControl(form, control);
+  }
+
+  // The native z-order is the keyboard's Tab order and puts each label just
+  // before the box it names (how MSAA names a box without an annotation):
+  // layout order, whenever a control gets its window. Backgrounds go below
+  // everything else.
+  void stackInLayoutOrder(Form& form, const Control& control, HWND handle, HWND parent) {
+    if (control.kind() == ControlKind::Gradient || control.kind() == ControlKind::Frame) {
+      ::SetWindowPos(handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      return;
+    }
+    const std::size_t index = form.order[&control];
+    HWND before = HWND_TOP;
+    std::size_t beforeIndex = 0;
+    for (const auto& [other, otherHandle] : form.handles) {
+      const std::size_t at = form.order[other];
+      if (at < index && at >= beforeIndex && ::GetParent(otherHandle) == parent &&
+          other->kind() != ControlKind::Gradient && other->kind() != ControlKind::Frame) {
+        before = otherHandle;
+        beforeIndex = at;
+      }
+    }
+    ::SetWindowPos(handle, before, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 
   void syncControl(Form& form, Control& control) {
@@ -297,14 +347,16 @@ struct Renderer::Impl {
     HWND handle = found->second;
     const bool wasSyncing = form.syncing;
     form.syncing = true;
-    const Rect& g = control.geometry();
-    ::MoveWindow(handle, toPixels(g.left), toPixels(g.top), toPixels(g.width), toPixels(g.height),
-                 TRUE);
+    const view::PixelRect g = toPixels(control.geometry());
+    ::MoveWindow(handle, g.left, g.top, g.width, g.height, TRUE);
     ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font(control.font())), TRUE);
     ::EnableWindow(handle, control.enabled());
     switch (control.kind()) {
       case ControlKind::TextBox: {
-        const std::wstring text = wide(static_cast<const TextBox&>(control).text());
+        const auto& box = static_cast<const TextBox&>(control);
+        const std::wstring text = wide(box.text());
+        // The limit stops typing; it never cuts a text the system has set.
+        ::SendMessageW(handle, EM_LIMITTEXT, static_cast<WPARAM>(box.typingLimit()), 0);
         if (windowText(handle) != text) ::SetWindowTextW(handle, text.c_str());
         break;
       }
@@ -336,9 +388,9 @@ struct Renderer::Impl {
     std::wstring tip = wide(control.toolTip());
     tool.lpszText = tip.data();
     ::SendMessageW(form.tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    if (accessibility != nullptr && !control.accessibleName().empty()) {
+    if (accessibility != nullptr) {
       accessibility->SetHwndPropStr(handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                    PROPID_ACC_NAME, wide(control.accessibleName()).c_str());
+                                    PROPID_ACC_NAME, wide(view::accessibleName(control)).c_str());
     }
     ::ShowWindow(handle, control.visible() ? SW_SHOWNA : SW_HIDE);
     ::InvalidateRect(handle, nullptr, TRUE);
@@ -381,7 +433,7 @@ struct Renderer::Impl {
         break;
       case ControlKind::TextBox:
         if (code != EN_CHANGE) return;
-        static_cast<TextBox&>(control).setText(utf8(windowText(child)));
+        static_cast<TextBox&>(control).type(utf8(windowText(child)));  // a refusal is undone below
         break;
       default:
         return;
@@ -453,11 +505,11 @@ struct Renderer::Impl {
         return 0;
       case WM_SIZE:
         if (topLevel && !form->syncing) {
-          Window& model = *form->model;
-          if (w == SIZE_MINIMIZED && model.windowState() != WindowState::Minimized) {
-            model.setWindowState(WindowState::Minimized);
-          } else if (w == SIZE_RESTORED && model.windowState() == WindowState::Minimized) {
-            model.setWindowState(WindowState::Normal);
+          // The desktop minimised or restored the window; the model decides.
+          if (w == SIZE_MINIMIZED) {
+            form->model->desktopSetState(WindowState::Minimized);
+          } else if (w == SIZE_RESTORED) {
+            form->model->desktopSetState(WindowState::Normal);
           }
         }
         break;
@@ -521,16 +573,22 @@ Renderer::~Renderer() = default;
 
 HWND Renderer::windowHandle(const std::string& windowName) {
   for (Window* window : impl_->app.windows()) {
-    if (window->name() != windowName || window->style.hiddenForever) continue;
+    if (window->name() != windowName || !view::hasFace(*window)) continue;
     return impl_->build(*window)->handle;
   }
   return nullptr;
 }
 
 HWND Renderer::controlHandle(const Control& control) {
+  if (!view::hasFace(control.owner()) || control.kind() == ControlKind::TickTimer) return nullptr;
   Impl::Form* form = impl_->build(control.owner());
-  const auto found = form->handles.find(&control);
-  return found == form->handles.end() ? nullptr : found->second;
+  for (Control* owned : form->model->controls()) {
+    if (owned != &control) continue;
+    impl_->makeControl(*form, *owned);
+    const auto found = form->handles.find(owned);
+    return found == form->handles.end() ? nullptr : found->second;
+  }
+  return nullptr;
 }
 
 }  // namespace kestrix::win32gui

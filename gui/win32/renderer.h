@@ -9,8 +9,9 @@
 //
 // Controls: labels are STATIC, text boxes EDIT, check boxes and option
 // buttons BUTTON, flat buttons owner-drawn BUTTONs, panels, the gradient and
-// pictures small window classes of their own. Geometry is in twips, 15 to a
-// pixel; a font's points are drawn at the display's dots per inch.
+// pictures small window classes of their own. What both renderers show the
+// same way (which windows and controls get a face and when, twips and
+// points, accessible names) comes from view/.
 
 #include <windows.h>
 
@@ -26,11 +27,6 @@ class Window;
 
 namespace kestrix::win32gui {
 
-inline constexpr int kTwipsPerPixel = 15;
-constexpr int toPixels(int twips) {
-  return twips / kTwipsPerPixel;
-}
-
 class Renderer {
  public:
   explicit Renderer(Kestrix& app);
@@ -41,7 +37,8 @@ class Renderer {
   // The top-level window of a core window, made on first use; null for an
   // unknown window or one that is never shown.
   HWND windowHandle(const std::string& windowName);
-  // The native window of a control (its window made on first use).
+  // The native window of a control (its window made on first use); null for
+  // a control without a face (a tick timer).
   HWND controlHandle(const Control& control);
 
  private:

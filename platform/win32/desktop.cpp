@@ -3,10 +3,9 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
-#include <algorithm>
-
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
+#include "view/units.h"
 
 namespace kestrix::win32 {
 
@@ -175,31 +174,29 @@ void WinDesktop::setForeground(const std::string& windowName) {
   if (window != nullptr) ::SetForegroundWindow(window);
 }
 
+// Twips at the renderer's measure (view/units.h), not the display's dots per
+// inch: the windows are laid out and drawn at 15 twips to a pixel, so a
+// window sized from these covers exactly the pixels they count.
+namespace {
+int twips(int pixels) {
+  return pixels * view::kTwipsPerPixel;
+}
+}  // namespace
+
 platform::ScreenSize WinDesktop::screenSize() {
-  HDC screen = ::GetDC(nullptr);
-  const int dpiX = ::GetDeviceCaps(screen, LOGPIXELSX);
-  const int dpiY = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
-  return platform::ScreenSize{::GetSystemMetrics(SM_CXSCREEN) * 1440 / (dpiX > 0 ? dpiX : 96),
-                              ::GetSystemMetrics(SM_CYSCREEN) * 1440 / (dpiY > 0 ? dpiY : 96)};
+  return platform::ScreenSize{twips(::GetSystemMetrics(SM_CXSCREEN)),
+                              twips(::GetSystemMetrics(SM_CYSCREEN))};
 }
 
 platform::DesktopArea WinDesktop::desktopArea() {
-  HDC screen = ::GetDC(nullptr);
-  const int dpiX = std::max(1, ::GetDeviceCaps(screen, LOGPIXELSX));
-  const int dpiY = std::max(1, ::GetDeviceCaps(screen, LOGPIXELSY));
-  ::ReleaseDC(nullptr, screen);
-  const auto twipsX = [dpiX](int pixels) { return pixels * 1440 / dpiX; };
-  const auto twipsY = [dpiY](int pixels) { return pixels * 1440 / dpiY; };
   // The primary monitor's top left corner is (0, 0) of the virtual screen's
   // coordinates; other monitors may lie left of or above it.
-  const int left = ::GetSystemMetrics(SM_XVIRTUALSCREEN);
-  const int top = ::GetSystemMetrics(SM_YVIRTUALSCREEN);
   platform::DesktopArea area;
-  area.whole = {0, 0, twipsX(::GetSystemMetrics(SM_CXVIRTUALSCREEN)),
-                twipsY(::GetSystemMetrics(SM_CYVIRTUALSCREEN))};
-  area.primary = {twipsX(-left), twipsY(-top), twipsX(::GetSystemMetrics(SM_CXSCREEN)),
-                  twipsY(::GetSystemMetrics(SM_CYSCREEN))};
+  area.whole = {
+      twips(::GetSystemMetrics(SM_XVIRTUALSCREEN)), twips(::GetSystemMetrics(SM_YVIRTUALSCREEN)),
+      twips(::GetSystemMetrics(SM_CXVIRTUALSCREEN)), twips(::GetSystemMetrics(SM_CYVIRTUALSCREEN))};
+  area.primary = {0, 0, twips(::GetSystemMetrics(SM_CXSCREEN)),
+                  twips(::GetSystemMetrics(SM_CYSCREEN))};
   return area;
 }
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 // clang-format off
 #include <windows.h>
 #include <oleacc.h>
@@ -13,6 +17,7 @@
 #include "app/kestrix.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/win32/text.h"
+#include "view/units.h"
 
 namespace kestrix::win32gui {
 namespace {
@@ -45,8 +50,8 @@ TEST_F(NativeRenderer, ShowsTheMainWindowWithItsButtons) {
   EXPECT_EQ(win32::utf8(textOf(main)), app.frmKestrix.caption());
   RECT r{};
   ::GetWindowRect(main, &r);
-  EXPECT_EQ(r.right - r.left, toPixels(app.frmKestrix.width()));
-  EXPECT_EQ(r.bottom - r.top, toPixels(app.frmKestrix.height()));
+  EXPECT_EQ(r.right - r.left, view::toPixels(app.frmKestrix.width()));
+  EXPECT_EQ(r.bottom - r.top, view::toPixels(app.frmKestrix.height()));
   HWND start = handle(app.frmKestrix.FlatBttnStart);
   EXPECT_EQ(textOf(start), L"start");
   EXPECT_TRUE(::IsWindowVisible(start));
@@ -112,6 +117,67 @@ TEST_F(NativeRenderer, ADesktopMinimiseReachesTheModel) {
   ::ShowWindow(main, SW_MINIMIZE);
   EXPECT_EQ(app.frmKestrix.windowState(), WindowState::Minimized);
   EXPECT_EQ(::IsWindowVisible(main) != 0, app.frmKestrix.visible());
+}
+
+int descendants(HWND window) {
+  int count = 0;
+  ::EnumChildWindows(
+      window,
+      [](HWND, LPARAM counted) {
+        ++*reinterpret_cast<int*>(counted);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+// What cannot be seen costs nothing: the administrator area gets its native
+// windows when admin mode shows it, and they stand in layout (Tab) order.
+TEST_F(NativeRenderer, ControlsGetTheirWindowsWhenTheyComeIntoView) {
+  HWND main = renderer.windowHandle("frmKestrix");
+  const int inUserMode = descendants(main);
+  app.frmKestrix.setMode(Mode::Admin);
+  const int inAdminMode = descendants(main);
+  EXPECT_GT(inAdminMode, inUserMode);
+  HWND logs = handle(app.frmKestrix.FlatBttnLogs);
+  EXPECT_TRUE(::IsWindowVisible(logs));
+  EXPECT_EQ(descendants(main), inAdminMode) << "asking for a shown control makes nothing new";
+  // The native windows stand in layout order (the Tab order), however late
+  // each was made; backgrounds lie below the rest.
+  std::map<HWND, std::size_t> order;
+  const auto& controls = app.frmKestrix.controls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const ControlKind kind = controls[i]->kind();
+    if (kind == ControlKind::Gradient || kind == ControlKind::Frame) continue;
+    if (HWND made = renderer.controlHandle(*controls[i])) order[made] = i;
+  }
+  std::vector<std::size_t> stacked;
+  for (HWND child = ::GetWindow(main, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    const auto found = order.find(child);
+    if (found != order.end()) stacked.push_back(found->second);
+  }
+  EXPECT_GT(stacked.size(), 5u);
+  EXPECT_TRUE(std::is_sorted(stacked.begin(), stacked.end()));
+}
+
+// The limit stops typing, never the text the system set.
+TEST_F(NativeRenderer, TypingIsHeldToTheLimit) {
+  app.frmKestrix.setMode(Mode::Admin);
+  TextBox& hours = app.frmKestrix.txtHours[1];
+  HWND box = handle(hours);
+  ::SetFocus(box);
+  ::SendMessageW(box, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  for (wchar_t c : std::wstring(L"123")) ::SendMessageW(box, WM_CHAR, c, 1);
+  EXPECT_EQ(hours.text(), "12");
+  EXPECT_EQ(textOf(box), L"12");
+  hours.setText("12345");  // longer than the limit: the system may
+  EXPECT_EQ(textOf(box), L"12345");
+  ::SendMessageW(box, EM_SETSEL, 5, 5);
+  ::SendMessageW(box, WM_CHAR, L'6', 1);
+  EXPECT_EQ(hours.text(), "12345");
+  ::SendMessageW(box, WM_CHAR, VK_BACK, 1);
+  EXPECT_EQ(hours.text(), "1234");
 }
 
 }  // namespace

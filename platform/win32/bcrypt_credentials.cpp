@@ -79,20 +79,10 @@ std::optional<std::vector<unsigned char>> derive(const std::string& password,
   return key;
 }
 
-std::optional<std::string> firstLine(const std::string& path) {
-  WinFiles files;
-  std::optional<std::string> content = files.readAll(path);
-  if (!content) return std::nullopt;
-  const std::size_t end = content->find('\n');
-  std::string line = content->substr(0, end);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
-
 // The security folder, made readable and writable only by its owner, the
 // system and administrators (a protected list that inherits nothing) when
 // it is missing; an existing folder keeps its rights.
-bool makePrivateFolder(const std::string& folder) {
+bool makeSecurityFolder(const std::string& folder) {
   const std::wstring path = wide(folder);
   if (!makeFolders(parentFolder(path))) return false;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
@@ -108,10 +98,6 @@ bool makePrivateFolder(const std::string& folder) {
   return made && kind != INVALID_FILE_ATTRIBUTES && (kind & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-bool isHash(const std::string& value) {
-  return value.rfind(kPrefix, 0) == 0;
-}
-
 }  // namespace
 
 BcryptCredentials::BcryptCredentials(platform::Folders& folders)
@@ -119,14 +105,24 @@ BcryptCredentials::BcryptCredentials(platform::Folders& folders)
 
 BcryptCredentials::BcryptCredentials(platform::Folders& folders,
                                      platform::DefaultCredentials defaults, unsigned iterations)
-    : folders_(folders), defaults_(std::move(defaults)), iterations_(iterations) {}
+    : CredentialFiles(folders, std::move(defaults)), iterations_(iterations) {}
 
-std::string BcryptCredentials::folder() {
-  return folders_.join(folders_.dataDir(), "security");
+bool BcryptCredentials::isHash(const std::string& stored) const {
+  return stored.rfind(kPrefix, 0) == 0;
 }
 
-std::string BcryptCredentials::file(const char* name) {
-  return folders_.join(folder(), name);
+std::optional<std::string> BcryptCredentials::readFile(const std::string& path) {
+  WinFiles files;
+  return files.readAll(path);
+}
+
+bool BcryptCredentials::makePrivateFolder(const std::string& folder) {
+  return makeSecurityFolder(folder);
+}
+
+bool BcryptCredentials::replacePrivateFile(const std::string& path, const std::string& content) {
+  WinFiles files;
+  return files.writeAll(path, content);
 }
 
 std::string BcryptCredentials::hash(const std::string& password) const {
@@ -141,7 +137,7 @@ std::string BcryptCredentials::hash(const std::string& password) const {
 }
 
 bool BcryptCredentials::matches(const std::string& stored, const std::string& password) {
-  if (!isHash(stored)) return false;
+  if (stored.rfind(kPrefix, 0) != 0) return false;
   const std::string rest = stored.substr(std::string(kPrefix).size());
   const std::size_t first = rest.find('$');
   const std::size_t second = first == std::string::npos ? first : rest.find('$', first + 1);
@@ -162,55 +158,6 @@ bool BcryptCredentials::matches(const std::string& stored, const std::string& pa
   unsigned char difference = 0;
   for (std::size_t i = 0; i < key->size(); ++i) difference |= (*key)[i] ^ (*expected)[i];
   return difference == 0;
-}
-
-std::string BcryptCredentials::load() {
-  hash_.clear();
-  hashIsDefault_.reset();
-  const std::string stored = firstLine(file(kPasswordFile)).value_or("");
-  if (isHash(stored)) {
-    hash_ = stored;
-  } else if (!stored.empty()) {
-    hash_ = hash(stored);
-    hashIsDefault_ = stored == defaults_.password;
-  }
-  const std::string userName = firstLine(file(kUserNameFile)).value_or("");
-  return userName.empty() ? defaults_.userName : userName;
-}
-
-bool BcryptCredentials::verify(const std::string& password) {
-  if (hash_.empty()) return password == defaults_.password;
-  return matches(hash_, password);
-}
-
-bool BcryptCredentials::passwordIsDefault() {
-  if (hash_.empty()) return true;
-  if (!hashIsDefault_) hashIsDefault_ = verify(defaults_.password);
-  return *hashIsDefault_;
-}
-
-bool BcryptCredentials::areDefaults(const std::string& userName) {
-  return userName == defaults_.userName && passwordIsDefault();
-}
-
-bool BcryptCredentials::replace(const std::string& userName,
-                                const std::optional<std::string>& password) {
-  if (password) {
-    const std::string made = hash(*password);
-    if (made.empty()) return false;
-    hash_ = made;
-    hashIsDefault_ = *password == defaults_.password;
-  }
-  if (hash_.empty()) {
-    hash_ = hash(defaults_.password);
-    hashIsDefault_ = true;
-    if (hash_.empty()) return false;
-  }
-  if (!makePrivateFolder(folder())) return false;
-  WinFiles files;
-  const bool user = files.writeAll(file(kUserNameFile), userName + "\r\n");
-  const bool pass = files.writeAll(file(kPasswordFile), hash_ + "\r\n");
-  return user && pass;
 }
 
 }  // namespace kestrix::win32

@@ -3,18 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/common/credential_files.h"
 
 namespace kestrix::win32 {
 
-// The credential files in the data folder's "security" folder:
-// "username.txt" holds the user name, "password.txt" a PBKDF2-SHA256 hash
-// of the password (Windows' CNG, BCryptDeriveKeyPBKDF2) with a random
-// 16-byte salt, as "$pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>", each
-// followed by CR LF. The security folder is made with a protected access
-// list: its owner, the system and administrators only. A password file that holds the password
-// itself (an older install) is accepted and holds a hash after the next save.
-class BcryptCredentials : public platform::Credentials {
+// The credential files (common/credential_files.h) with a PBKDF2-SHA256
+// hash of the password (Windows' CNG, BCryptDeriveKeyPBKDF2) with a random
+// 16-byte salt, as "$pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>". The
+// security folder is made with a protected access list: its owner, the
+// system and administrators only; the files inherit it.
+class BcryptCredentials : public common::CredentialFiles {
  public:
   static constexpr unsigned kIterations = 600000;
 
@@ -22,27 +20,23 @@ class BcryptCredentials : public platform::Credentials {
   BcryptCredentials(platform::Folders& folders, platform::DefaultCredentials defaults,
                     unsigned iterations = kIterations);
 
-  std::string load() override;
-  platform::DefaultCredentials defaults() override { return defaults_; }
-  bool verify(const std::string& password) override;
-  bool areDefaults(const std::string& userName) override;
-  bool replace(const std::string& userName, const std::optional<std::string>& password) override;
-  std::string folder() override;
-
   // A new hash of `password`; empty when it could not be made.
   std::string hash(const std::string& password) const;
   // Whether `password` is the one `stored` was made from.
   static bool matches(const std::string& stored, const std::string& password);
 
- private:
-  std::string file(const char* name);
-  bool passwordIsDefault();
+ protected:
+  std::string makeHash(const std::string& password) const override { return hash(password); }
+  bool isHash(const std::string& stored) const override;
+  bool hashMatches(const std::string& stored, const std::string& password) const override {
+    return matches(stored, password);
+  }
+  std::optional<std::string> readFile(const std::string& path) override;
+  bool makePrivateFolder(const std::string& folder) override;
+  bool replacePrivateFile(const std::string& path, const std::string& content) override;
 
-  platform::Folders& folders_;
-  platform::DefaultCredentials defaults_;
+ private:
   unsigned iterations_;
-  std::string hash_;
-  std::optional<bool> hashIsDefault_;
 };
 
 }  // namespace kestrix::win32

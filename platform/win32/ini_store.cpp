@@ -14,8 +14,6 @@ namespace kestrix::win32 {
 
 namespace {
 
-const std::vector<std::string> kSections = {"TextSettings", "ControlSettings"};
-
 void report(const std::string& text) {
   std::fprintf(stderr, "kestrix: %s\n", text.c_str());
 }
@@ -46,7 +44,7 @@ IniStore::IniStore(std::wstring filePath) : path_(std::move(filePath)) {
            " cannot be read; the settings are kept in memory only");
     return;
   }
-  IniContent parsed = parseIni(*content, kSections);
+  common::IniContent parsed = common::parseIni(*content, common::kSettingsSections);
   sections_ = std::move(parsed.sections);
   if (parsed.damagedLines == 0) return;
 
@@ -88,7 +86,7 @@ bool IniStore::flush() {
     flushError_ = "The folder of the settings file \"" + utf8(path_) + "\" could not be made.";
     return false;
   }
-  const std::optional<std::string> failure = replaceFile(path_, formatIni(sections_));
+  const std::optional<std::string> failure = replaceFile(path_, common::formatIni(sections_));
   if (failure) {
     flushError_ = "The settings file \"" + utf8(path_) + "\" could not be saved: " + *failure + ".";
     return false;

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "platform/common/ini_codec.h"
 #include "platform/platform.h"
-#include "platform/win32/ini_format.h"
 
 namespace kestrix::win32 {
 
 // The settings in an INI file, %APPDATA%\Kestrix\Kestrix.ini, in the same
-// format as the Linux program's file (ini_format.h). A flush replaces the
+// format as the Linux program's file (common/ini_codec.h). A flush replaces the
 // whole file at once (files.h: replaceFile) or leaves it as it was. A damaged
 // file loses only its damaged lines; it is kept as Kestrix.ini.damaged-1
 // (-2, ...; never overwritten), the keys read from it are written back, and
@@ -32,7 +32,7 @@ class IniStore : public platform::SettingsStore {
  private:
   std::wstring path_;
   bool replaceable_ = true;
-  IniSections sections_;
+  common::IniSections sections_;
   std::optional<platform::SettingsDamage> damage_;
   std::string flushError_;
 };

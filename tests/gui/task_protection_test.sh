@@ -7,11 +7,10 @@
 set -u
 
 kestrix=$1
-work=$(mktemp -d)
-xvfb_pid=
+source "$(dirname "${BASH_SOURCE[0]}")/x11_test_lib.sh"
 supervisor=
 
-cleanup() {
+stop_programs() {
   if [ -n "$supervisor" ] && kill -0 "$supervisor" 2>/dev/null; then
     # The supervisor first, so that it starts nothing more.
     local children
@@ -19,39 +18,11 @@ cleanup() {
     kill -KILL "$supervisor"
     [ -n "$children" ] && kill -KILL $children 2>/dev/null
   fi
-  if [ -n "$xvfb_pid" ] && kill -0 "$xvfb_pid" 2>/dev/null; then kill "$xvfb_pid"; wait "$xvfb_pid" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [ -f "$work/kestrix.log" ] && sed 's/^/  kestrix: /' "$work/kestrix.log" >&2
-  exit 1
 }
 
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local limit=$1
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
-
-for tool in Xvfb xdotool xdpyinfo xwininfo pgrep; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages xvfb, xdotool, x11-utils, procps)"
-done
-
-# -noreset: the server would reset when its last client leaves (the check
-# below is one), and a program connecting during the reset is turned away.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-wait_for 20 xdpyinfo || fail "display $DISPLAY does not answer"
+require_tools "xvfb, xdotool, x11-utils, procps" Xvfb xdotool xdpyinfo xwininfo pgrep
+start_x_server xvfb Xvfb -screen 0 1024x768x24
+export DISPLAY=$x_display
 
 mkdir -p "$work/home/.config/Kestrix" "$work/home/.local/share" "$work/runtime"
 chmod 700 "$work/runtime"

@@ -8,50 +8,12 @@
 # Qt tests for the real display instead of the offscreen one.
 set -u
 
-work=$(mktemp -d)
-pids=()
+source "$(dirname "${BASH_SOURCE[0]}")/x11_test_lib.sh"
 
-cleanup() {
-  local pid
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    pid=${pids[i]}
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "x11_session: $*" >&2
-  for log in "$work"/*.log; do [ -s "$log" ] && sed "s|^|  $(basename "$log"): |" "$log" >&2; done
-  exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -ge $deadline ] && return 1
-    sleep 0.1
-  done
-}
-
-for tool in Xvfb Xephyr openbox xdpyinfo xprop; do
-  command -v "$tool" >/dev/null ||
-    fail "$tool is missing (Debian packages xvfb, xserver-xephyr, openbox, x11-utils)"
-done
-
-# Each server picks a free display itself and tells its number.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/host" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 20 test -s "$work/host" || fail "Xvfb did not start"
-DISPLAY=":$(head -n1 "$work/host")" Xephyr -displayfd 3 -screen 1024x768 -resizeable \
-  -nolisten tcp -noreset 3>"$work/nested" 2>"$work/xephyr.log" &
-pids+=($!)
-wait_for 20 test -s "$work/nested" || fail "Xephyr did not start"
-export DISPLAY=":$(head -n1 "$work/nested")"
-wait_for 20 xdpyinfo || fail "display $DISPLAY does not answer"
+require_tools "xvfb, xserver-xephyr, openbox, x11-utils" Xvfb Xephyr openbox xdpyinfo xprop
+start_x_server xvfb Xvfb -screen 0 1600x1200x24
+DISPLAY=$x_display start_x_server xephyr Xephyr -screen 1024x768 -resizeable
+export DISPLAY=$x_display
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)

@@ -13,6 +13,7 @@
 
 #include "platform/linux/ini_settings.h"
 #include "support.h"
+#include "tests/common/ini_lines.h"
 
 namespace kestrix::linux_test {
 namespace {
@@ -45,6 +46,8 @@ const std::vector<std::string>& awkwardValues() {
       "back\\slash\\",
       "\\x41 is not A",
       "non-ASCII: åäö ß € 日本語 🙂",
+      "no-break space at the end\u00a0",
+      "\u3000ideographic spaces\u3000",
       "%PATH% $HOME ~",
       "true",
       "00",
@@ -137,6 +140,37 @@ TEST(IniSettingsStore, ReadsAndWritesTheFileQSettingsDoes) {
     const QString key =
         QString::fromStdString(std::string(keys[i].section()) + "/" + keys[i].key());
     EXPECT_EQ(theirs.value(key).toString().toStdString(), valueOf(i + 1)) << keys[i].key();
+  }
+}
+
+// Each line is the one QSettings writes for its key and value, and the
+// store writes it and reads it back the same.
+TEST(IniSettingsStore, WritesEachLineAsQSettingsDoesAndReadsItBack) {
+  for (const test_tables::IniLine& line : test_tables::iniLines()) {
+    SCOPED_TRACE(line.line);
+    TempHome home;
+    const QString theirsPath = home.file("theirs.ini");
+    {
+      QSettings theirs(theirsPath, QSettings::IniFormat);
+      theirs.setValue(QString::fromStdString("TextSettings/" + line.key),
+                      QString::fromStdString(line.value));
+    }
+    const std::string expected = "[TextSettings]\n" + line.line + "\n";
+    QFile theirsFile(theirsPath);
+    ASSERT_TRUE(theirsFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(theirsFile.readAll().toStdString(), expected) << "the table is not QSettings' format";
+    {
+      IniSettingsStore ours;
+      ours.write("TextSettings", line.key, line.value);
+      ASSERT_TRUE(ours.flush()) << ours.flushError();
+    }
+    QFile oursFile(iniPath(home));
+    ASSERT_TRUE(oursFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(oursFile.readAll().toStdString(), expected);
+    IniSettingsStore again;
+    EXPECT_EQ(again.damage(), std::nullopt);
+    EXPECT_EQ(again.read("TextSettings", line.key),
+              line.readBack.empty() ? line.value : line.readBack);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "model/settings.h"
 #include "platform/win32/files.h"
 #include "platform/win32/ini_store.h"
+#include "tests/common/ini_lines.h"
 #include "tests/win32/support.h"
 
 namespace kestrix::win32 {
@@ -74,6 +75,28 @@ INSTANTIATE_TEST_SUITE_P(IniStore, IniFormat,
                                            FormatCase{"a\r\nb", "a\\r\\nb"},
                                            FormatCase{"C:\\dir", "C:\\\\dir"},
                                            FormatCase{"caf\xc3\xa9", "caf\xc3\xa9"}));
+
+// The lines the Linux program (QSettings' format) writes for awkward keys and
+// values: this store writes the same bytes and reads each back.
+TEST(IniStore, WritesEachLineAsTheLinuxProgramDoesAndReadsItBack) {
+  for (const test_tables::IniLine& line : test_tables::iniLines()) {
+    SCOPED_TRACE(line.line);
+    TemporaryFolder folder;
+    const std::wstring path = folder.file(L"Kestrix.ini");
+    {
+      IniStore store(path);
+      store.write("TextSettings", line.key, line.value);
+      ASSERT_TRUE(store.flush()) << store.flushError();
+    }
+    WinFiles files;
+    EXPECT_EQ(files.readAll(folder.utf8File(L"Kestrix.ini")),
+              "[TextSettings]\n" + line.line + "\n");
+    IniStore again(path);
+    EXPECT_FALSE(again.damage().has_value());
+    EXPECT_EQ(again.read("TextSettings", line.key),
+              line.readBack.empty() ? line.value : line.readBack);
+  }
+}
 
 TEST(IniStore, ADamagedFileLosesOnlyItsDamagedLinesAndIsKept) {
   TemporaryFolder folder;

@@ -1,52 +1,78 @@
-#include "platform/win32/ini_format.h"
+#include "platform/common/ini_codec.h"
 
 #include <optional>
+#include <utility>
 
-namespace kestrix::win32 {
+namespace kestrix::common {
 
 namespace {
+
+// The code point of the UTF-8 sequence at `bytes[i]` and its length; nothing
+// when no whole, shortest, valid sequence starts there.
+std::optional<std::pair<char32_t, std::size_t>> codePointAt(const std::string& bytes,
+                                                            std::size_t i) {
+  const auto b = static_cast<unsigned char>(bytes[i]);
+  char32_t code = 0;
+  std::size_t length = 0;
+  if (b < 0x80) {
+    code = b;
+    length = 1;
+  } else if ((b & 0xE0) == 0xC0) {
+    code = b & 0x1F;
+    length = 2;
+  } else if ((b & 0xF0) == 0xE0) {
+    code = b & 0x0F;
+    length = 3;
+  } else if ((b & 0xF8) == 0xF0) {
+    code = b & 0x07;
+    length = 4;
+  } else {
+    return std::nullopt;
+  }
+  if (i + length > bytes.size()) return std::nullopt;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto c = static_cast<unsigned char>(bytes[i + k]);
+    if ((c & 0xC0) != 0x80) return std::nullopt;
+    code = (code << 6) | (c & 0x3F);
+  }
+  static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+    return std::nullopt;
+  }
+  return std::pair{code, length};
+}
+
+void appendUtf16(std::u16string& out, char32_t code) {
+  if (code >= 0x10000) {
+    code -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (code >> 10));
+    out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+  } else {
+    out += static_cast<char16_t>(code);
+  }
+}
 
 // UTF-8 to UTF-16; nothing when the bytes are not UTF-8.
 std::optional<std::u16string> decode(const std::string& bytes) {
   std::u16string out;
   std::size_t i = 0;
   while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    char32_t code = 0;
-    std::size_t length = 0;
-    if (b < 0x80) {
-      code = b;
-      length = 1;
-    } else if ((b & 0xE0) == 0xC0) {
-      code = b & 0x1F;
-      length = 2;
-    } else if ((b & 0xF0) == 0xE0) {
-      code = b & 0x0F;
-      length = 3;
-    } else if ((b & 0xF8) == 0xF0) {
-      code = b & 0x07;
-      length = 4;
-    } else {
-      return std::nullopt;
-    }
-    if (i + length > bytes.size()) return std::nullopt;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto c = static_cast<unsigned char>(bytes[i + k]);
-      if ((c & 0xC0) != 0x80) return std::nullopt;
-      code = (code << 6) | (c & 0x3F);
-    }
-    static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-      return std::nullopt;
-    }
-    if (code >= 0x10000) {
-      code -= 0x10000;
-      out += static_cast<char16_t>(0xD800 + (code >> 10));
-      out += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
-    } else {
-      out += static_cast<char16_t>(code);
-    }
-    i += length;
+    const auto sequence = codePointAt(bytes, i);
+    if (!sequence) return std::nullopt;
+    appendUtf16(out, sequence->first);
+    i += sequence->second;
+  }
+  return out;
+}
+
+// UTF-8 to UTF-16, each byte that starts no valid sequence as U+FFFD.
+std::u16string decodeLeniently(const std::string& bytes) {
+  std::u16string out;
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto sequence = codePointAt(bytes, i);
+    appendUtf16(out, sequence ? sequence->first : char32_t{0xFFFD});
+    i += sequence ? sequence->second : 1;
   }
   return out;
 }
@@ -312,6 +338,8 @@ std::optional<std::u16string> unescapedValue(std::u16string_view line) {
   return current;
 }
 
+// Only these blanks are dropped around a line and a key, as QSettings does:
+// a value may end in any other space (U+00A0, U+3000, ...) and keeps it.
 std::u16string_view trimmed(std::u16string_view text) {
   const auto blank = [](char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -380,13 +408,12 @@ std::string formatIni(const IniSections& sections) {
   for (const auto& [section, keys] : sections) {
     if (keys.empty()) continue;
     if (!out.empty()) out += '\n';
-    out += '[' + escapedKey(decode(section).value_or(u"")) + "]\n";
+    out += '[' + escapedKey(decodeLeniently(section)) + "]\n";
     for (const auto& [key, value] : keys) {
-      out += escapedKey(decode(key).value_or(u"")) + '=' +
-             escapedValue(decode(value).value_or(u"")) + '\n';
+      out += escapedKey(decodeLeniently(key)) + '=' + escapedValue(decodeLeniently(value)) + '\n';
     }
   }
   return out;
 }
 
-}  // namespace kestrix::win32
+}  // namespace kestrix::common

@@ -1,0 +1,61 @@
+#pragma once
+
+// The credential files, the same on every platform but for the password
+// hash and what only the operating system can do (keep a folder and its
+// files private, replace a file at once). Standard C++ only.
+
+#include <optional>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace kestrix::common {
+
+// The files in the data folder's "security" folder: "username.txt" holds the
+// user name, "password.txt" a salted hash of the password, each followed by
+// CR LF; only the first line of each counts. A missing, empty or unreadable
+// file means the default. A password file that holds the password itself (an
+// older install) is accepted and holds a hash after the next save. The
+// password itself is never written, logged or shown; only its hash is kept.
+class CredentialFiles : public platform::Credentials {
+ public:
+  CredentialFiles(platform::Folders& folders, platform::DefaultCredentials defaults);
+
+  std::string load() override;
+  platform::DefaultCredentials defaults() override { return defaults_; }
+  bool verify(const std::string& password) override;
+  bool areDefaults(const std::string& userName) override;
+  bool replace(const std::string& userName, const std::optional<std::string>& password) override;
+  std::string folder() override;
+
+ protected:
+  // The hash, the platform's own.
+  // A new salted hash of `password`; empty when none could be made.
+  virtual std::string makeHash(const std::string& password) const = 0;
+  // Whether `stored` has this hash's form (anything else is a password).
+  virtual bool isHash(const std::string& stored) const = 0;
+  // Whether `stored`, a hash, was made from `password`.
+  virtual bool hashMatches(const std::string& stored, const std::string& password) const = 0;
+
+  // The operating system's part.
+  // The whole of a plain file; nothing when it is missing or cannot be read.
+  virtual std::optional<std::string> readFile(const std::string& path) = 0;
+  // Makes `folder` (and the folders above it) when missing, open to its
+  // owner only; true when it is a folder.
+  virtual bool makePrivateFolder(const std::string& folder) = 0;
+  // Replaces `path` with `content` as a whole or not at all, the new file
+  // open to its owner only.
+  virtual bool replacePrivateFile(const std::string& path, const std::string& content) = 0;
+
+ private:
+  std::optional<std::string> firstLine(const char* name);
+  bool passwordIsDefault();
+
+  platform::Folders& folders_;
+  platform::DefaultCredentials defaults_;
+  // The stored password's hash; empty while the default password counts.
+  std::string hash_;
+  std::optional<bool> hashIsDefault_;
+};
+
+}  // namespace kestrix::common

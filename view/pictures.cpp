@@ -131,8 +131,11 @@ void addMark(Picture& out, const Box& r) {
 }
 
 void addLogo(Picture& out, double width, double h) {
-  addMark(out, {0, 0, h, h});
-  const Box text{h + h * 0.25, 0, width - h * 1.25, h};
+  // The mark is a square as high as the logo, the name beside it; a logo
+  // too narrow for them keeps the mark within its width and shows no name.
+  addMark(out, {0, 0, std::min(width, h), h});
+  const double nameLeft = std::min(width, h * 1.25);
+  const Box text{nameLeft, 0, width - nameLeft, h};
   out.push_back(Text{"Kestrix",
                      text,
                      {"Nimbus Sans", "Liberation Sans", "Arial", "DejaVu Sans"},

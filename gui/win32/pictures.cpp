@@ -14,8 +14,8 @@ int px(double v) {
   return static_cast<int>(std::lround(v));
 }
 
-POINT at(const view::Point& p) {
-  return {px(p.x), px(p.y)};
+POINT at(const view::Point& p, double k) {
+  return {px(p.x * k), px(p.y * k)};
 }
 
 COLORREF rgb(const view::Colour& c) {
@@ -81,24 +81,24 @@ bool closed(const view::Geometry& geometry) {
          (!path->elements.empty() && path->elements.back().step == view::Path::Step::Close);
 }
 
-// The geometry as the DC's current path.
-void trace(HDC dc, const view::Geometry& geometry) {
+// The geometry, `k` times its size, as the DC's current path.
+void trace(HDC dc, const view::Geometry& geometry, double k) {
   ::BeginPath(dc);
   std::visit(
-      [dc](const auto& g) {
+      [dc, k](const auto& g) {
         using G = std::decay_t<decltype(g)>;
         if constexpr (std::is_same_v<G, view::Path>) {
           for (const auto& element : g.elements) {
             const auto& p = element.points;
             switch (element.step) {
               case view::Path::Step::Move:
-                ::MoveToEx(dc, px(p[0].x), px(p[0].y), nullptr);
+                ::MoveToEx(dc, px(p[0].x * k), px(p[0].y * k), nullptr);
                 break;
               case view::Path::Step::Line:
-                ::LineTo(dc, px(p[0].x), px(p[0].y));
+                ::LineTo(dc, px(p[0].x * k), px(p[0].y * k));
                 break;
               case view::Path::Step::Cubic: {
-                const POINT curve[3] = {at(p[0]), at(p[1]), at(p[2])};
+                const POINT curve[3] = {at(p[0], k), at(p[1], k), at(p[2], k)};
                 ::PolyBezierTo(dc, curve, 3);
                 break;
               }
@@ -109,11 +109,12 @@ void trace(HDC dc, const view::Geometry& geometry) {
           }
         } else if constexpr (std::is_same_v<G, view::Ellipse>) {
           const auto& b = g.bounds;
-          ::Ellipse(dc, px(b.left), px(b.top), px(b.left + b.width), px(b.top + b.height));
+          ::Ellipse(dc, px(b.left * k), px(b.top * k), px((b.left + b.width) * k),
+                    px((b.top + b.height) * k));
         } else if constexpr (std::is_same_v<G, view::RoundedBox>) {
           const auto& b = g.bounds;
-          ::RoundRect(dc, px(b.left), px(b.top), px(b.left + b.width), px(b.top + b.height),
-                      px(2 * g.radius), px(2 * g.radius));
+          ::RoundRect(dc, px(b.left * k), px(b.top * k), px((b.left + b.width) * k),
+                      px((b.top + b.height) * k), px(2 * g.radius * k), px(2 * g.radius * k));
         }
       },
       geometry);
@@ -126,10 +127,10 @@ void fillBox(HDC dc, const RECT& box, COLORREF colour) {
   ::DeleteObject(brush);
 }
 
-void fill(HDC dc, const view::Geometry& geometry, const view::Fill& how) {
+void fill(HDC dc, const view::Geometry& geometry, const view::Fill& how, double k) {
   if (!closed(geometry) || std::holds_alternative<view::Dot>(geometry)) return;
   if (const auto* colour = std::get_if<view::Colour>(&how)) {
-    trace(dc, geometry);
+    trace(dc, geometry, k);
     HBRUSH brush = ::CreateSolidBrush(rgb(*colour));
     HGDIOBJ old = ::SelectObject(dc, brush);
     ::FillPath(dc);
@@ -137,12 +138,12 @@ void fill(HDC dc, const view::Geometry& geometry, const view::Fill& how) {
     ::DeleteObject(brush);
   } else if (const auto* gradient = std::get_if<view::VerticalGradient>(&how)) {
     const int saved = ::SaveDC(dc);
-    trace(dc, geometry);
+    trace(dc, geometry, k);
     ::SelectClipPath(dc, RGN_AND);
     RECT box{};
     ::GetClipBox(dc, &box);
-    const int from = px(gradient->from);
-    const int to = std::max(from + 1, px(gradient->to));
+    const int from = px(gradient->from * k);
+    const int to = std::max(from + 1, px(gradient->to * k));
     // Beyond its ends the gradient keeps their colours.
     if (box.top < from) fillBox(dc, {box.left, box.top, box.right, from}, rgb(gradient->top));
     if (box.bottom > to) fillBox(dc, {box.left, to, box.right, box.bottom}, rgb(gradient->bottom));
@@ -162,13 +163,13 @@ void fill(HDC dc, const view::Geometry& geometry, const view::Fill& how) {
   }
 }
 
-void stroke(HDC dc, const view::Geometry& geometry, const view::Pen& pen) {
-  const int width = std::max(1, px(pen.width));
+void stroke(HDC dc, const view::Geometry& geometry, const view::Pen& pen, double k) {
+  const int width = std::max(1, px(pen.width * k));
   const bool round = pen.cap == view::Cap::Round;
   if (const auto* dot = std::get_if<view::Dot>(&geometry)) {
-    const double half = std::max(1, px(pen.width)) / 2.0;
-    const RECT box{px(dot->at.x - half), px(dot->at.y - half), px(dot->at.x + half),
-                   px(dot->at.y + half)};
+    const double half = width / 2.0;
+    const RECT box{px(dot->at.x * k - half), px(dot->at.y * k - half), px(dot->at.x * k + half),
+                   px(dot->at.y * k + half)};
     if (!round) {
       fillBox(dc, box, rgb(pen.colour));
       return;
@@ -176,7 +177,7 @@ void stroke(HDC dc, const view::Geometry& geometry, const view::Pen& pen) {
     HBRUSH brush = ::CreateSolidBrush(rgb(pen.colour));
     HGDIOBJ oldBrush = ::SelectObject(dc, brush);
     HGDIOBJ oldPen = ::SelectObject(dc, ::GetStockObject(NULL_PEN));
-    ::Ellipse(dc, box.left, box.top, box.right + 1, box.bottom + 1);
+    ::Ellipse(dc, box.left, box.top, box.right + 1, box.bottom + 1);  // right, bottom excluded
     ::SelectObject(dc, oldPen);
     ::SelectObject(dc, oldBrush);
     ::DeleteObject(brush);
@@ -186,7 +187,7 @@ void stroke(HDC dc, const view::Geometry& geometry, const view::Pen& pen) {
   HPEN made = ::ExtCreatePen(
       PS_GEOMETRIC | PS_SOLID | PS_JOIN_BEVEL | (round ? PS_ENDCAP_ROUND : PS_ENDCAP_SQUARE),
       static_cast<DWORD>(width), &brush, 0, nullptr);
-  trace(dc, geometry);
+  trace(dc, geometry, k);
   HGDIOBJ old = ::SelectObject(dc, made);
   ::StrokePath(dc);
   ::SelectObject(dc, old);
@@ -245,18 +246,18 @@ UINT textFlags(const view::Text& text) {
   return flags;
 }
 
-// Draws `text` and gives the width it took.
-double paintText(HDC dc, const view::Text& text) {
-  HFONT font = ::CreateFontW(-std::max(1, text.pixelSize), 0, 0, 0, text.bold ? FW_BOLD : FW_NORMAL,
-                             FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, VARIABLE_PITCH | FF_SWISS,
-                             installedFamily(dc, text.families).c_str());
+// Draws `text` `k` times its size and gives the width it took, in the DC's pixels.
+double paintText(HDC dc, const view::Text& text, double k) {
+  HFONT font = ::CreateFontW(-std::max(1, px(text.pixelSize * k)), 0, 0, 0,
+                             text.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                             VARIABLE_PITCH | FF_SWISS, installedFamily(dc, text.families).c_str());
   HGDIOBJ old = ::SelectObject(dc, font);
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, rgb(text.colour));
   const std::wstring wide = wideText(text.text);
-  RECT box{px(text.box.left), px(text.box.top), px(text.box.left + text.box.width),
-           px(text.box.top + text.box.height)};
+  RECT box{px(text.box.left * k), px(text.box.top * k), px((text.box.left + text.box.width) * k),
+           px((text.box.top + text.box.height) * k)};
   ::DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &box, textFlags(text));
   SIZE extent{};
   ::GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
@@ -267,21 +268,23 @@ double paintText(HDC dc, const view::Text& text) {
 
 }  // namespace
 
-void paintPicture(HDC dc, const view::Picture& picture) {
+void paintPicture(HDC dc, const view::Picture& picture, double scale) {
+  const double k = scale;
   const view::Text* lastText = nullptr;
   double lastWidth = 0;
   for (const view::Op& op : picture) {
     if (const auto* shape = std::get_if<view::Shape>(&op)) {
-      fill(dc, shape->geometry, shape->fill);
-      if (shape->pen) stroke(dc, shape->geometry, *shape->pen);
+      fill(dc, shape->geometry, shape->fill, k);
+      if (shape->pen) stroke(dc, shape->geometry, *shape->pen, k);
     } else if (const auto* text = std::get_if<view::Text>(&op)) {
-      lastWidth = paintText(dc, *text);
+      lastWidth = paintText(dc, *text, k);
       lastText = text;
     } else if (const auto* rule = std::get_if<view::RuleUnderText>(&op)) {
       if (lastText == nullptr) continue;
-      const double left = lastText->box.left;
-      const double width = std::min(lastText->box.width, lastWidth);
-      fillBox(dc, {px(left), px(rule->top), px(left + width), px(rule->top + rule->height)},
+      const double left = lastText->box.left * k;
+      const double width = std::min(lastText->box.width * k, lastWidth);
+      fillBox(dc,
+              {px(left), px(rule->top * k), px(left + width), px((rule->top + rule->height) * k)},
               rgb(rule->colour));
     }
   }
@@ -296,7 +299,9 @@ std::vector<std::uint32_t> renderPicture(
   const int scale = area <= 256 * 256 ? 4 : area <= 1024 * 1024 ? 2 : 1;
   const int bigWidth = width * scale;
   const int bigHeight = height * scale;
-  const view::Picture picture = make(bigWidth, bigHeight);
+  // Asked at its own size and painted larger: its one-pixel lines stay one
+  // pixel after averaging.
+  const view::Picture picture = make(width, height);
   if (picture.empty()) return out;
   // Drawn once on black and once on white: where they differ, the picture
   // lets the background through, which gives its alpha.
@@ -306,8 +311,8 @@ std::vector<std::uint32_t> renderPicture(
   ::GdiFlush();
   std::fill_n(onBlack.bits(), onBlack.size(), 0xFF000000u);
   std::fill_n(onWhite.bits(), onWhite.size(), 0xFFFFFFFFu);
-  paintPicture(onBlack.dc(), picture);
-  paintPicture(onWhite.dc(), picture);
+  paintPicture(onBlack.dc(), picture, scale);
+  paintPicture(onWhite.dc(), picture, scale);
   ::GdiFlush();
   const std::uint32_t* black = onBlack.bits();
   const std::uint32_t* white = onWhite.bits();

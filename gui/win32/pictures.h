@@ -14,9 +14,10 @@
 
 namespace kestrix::win32gui {
 
-// Paints `picture` into `dc` as GDI draws it: paths with curves, geometric
-// pens, gradient fills, text in the first of its families Windows has.
-void paintPicture(HDC dc, const view::Picture& picture);
+// Paints `picture` into `dc`, `scale` times its size, as GDI draws it:
+// paths with curves, geometric pens, gradient fills, text in the first of
+// its families Windows has.
+void paintPicture(HDC dc, const view::Picture& picture, double scale = 1);
 
 // The picture `make` gives for a size, as premultiplied 0xAARRGGBB pixels of
 // `width` x `height`, top row first. Drawn at a few times the size and

@@ -69,14 +69,22 @@ bool paintsSomething(const Picture& picture) {
 }
 
 TEST(ViewPictures, EveryPictureStaysWithinItsSize) {
-  // The sizes the windows show them at, a square, and very small.
-  const struct {
+  struct Size {
     int width;
     int height;
-  } sizes[] = {{180, 28}, {18, 12}, {64, 64}, {131, 37}, {12, 40}, {3, 2}};
+  };
+  // The sizes the windows show them at, and others of the same shape: the
+  // logo is wide (down to a bare square mark), arrows fit any box, the
+  // about box's pictures are square.
+  const std::vector<Size> logo{{180, 28}, {180, 27}, {131, 37}, {300, 20}, {40, 40}, {12, 40}};
+  const std::vector<Size> arrow{{18, 12}, {40, 12}, {12, 40}, {64, 64}, {3, 2}};
+  const std::vector<Size> about{{48, 48}, {64, 64}, {17, 17}, {7, 7}};
   ASSERT_EQ(pictureNames().size(), 10u);
   for (const std::string& name : pictureNames()) {
-    for (const auto& size : sizes) {
+    const std::vector<Size>& sizes = name == "logo"               ? logo
+                                     : name.starts_with("arrow-") ? arrow
+                                                                  : about;
+    for (const Size& size : sizes) {
       const std::string what =
           name + " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
       const Picture ops = picture(name, size.width, size.height);
@@ -153,7 +161,9 @@ TEST(ViewPictures, TheIconIsOneDrawingAtEverySize) {
     const auto* s = std::get_if<Shape>(&small[i]);
     const auto* l = std::get_if<Shape>(&large[i]);
     ASSERT_EQ(s != nullptr, l != nullptr);
-    if (s != nullptr && s->pen) EXPECT_NEAR(s->pen->width * 16, l->pen->width, 1e-6);
+    if (s != nullptr && s->pen) {
+      EXPECT_NEAR(s->pen->width * 16, l->pen->width, 1e-6);
+    }
   }
   // The tile: a blue gradient over the whole icon.
   const auto& tile = std::get<Shape>(large.front());

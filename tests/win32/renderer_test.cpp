@@ -162,7 +162,7 @@ Capture capture(HWND window) {
   return out;
 }
 
-bool near(COLORREF a, COLORREF b, int tolerance) {
+bool alike(COLORREF a, COLORREF b, int tolerance) {
   return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
          std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
          std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
@@ -181,11 +181,11 @@ TEST_F(NativeRenderer, TheAboutBoxsPicturesArePaintedOverTheGradientBehindThem) 
     const Capture shot = capture(handle(*art.image));
     ASSERT_GT(shot.width, 8) << art.image->name();
     // The tile's light top, just inside its edge, in the middle.
-    EXPECT_TRUE(near(shot.at(shot.width / 2, 3), art.tileTop, 24))
+    EXPECT_TRUE(alike(shot.at(shot.width / 2, 3), art.tileTop, 24))
         << art.image->name() << std::hex << " 0x" << shot.at(shot.width / 2, 3);
     // Much more than a frame: most of the box is the picture.
     const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
-    EXPECT_GT(shot.count([face](COLORREF c) { return !near(c, face, 8); }),
+    EXPECT_GT(shot.count([face](COLORREF c) { return !alike(c, face, 8); }),
               shot.width * shot.height / 2)
         << art.image->name();
     // The rounded corner shows the gradient beneath (no green in it).
@@ -198,8 +198,8 @@ TEST_F(NativeRenderer, TheAboutBoxsPicturesArePaintedOverTheGradientBehindThem) 
 TEST_F(NativeRenderer, TheMainWindowsLogoShowsTheNameAndTheMark) {
   const Capture shot = capture(handle(app.frmKestrix.imgLogo));
   ASSERT_GT(shot.width, 20);
-  const int navy = shot.count([](COLORREF c) { return near(c, RGB(20, 45, 110), 40); });
-  const int rust = shot.count([](COLORREF c) { return near(c, RGB(181, 86, 42), 40); });
+  const int navy = shot.count([](COLORREF c) { return alike(c, RGB(20, 45, 110), 40); });
+  const int rust = shot.count([](COLORREF c) { return alike(c, RGB(181, 86, 42), 40); });
   EXPECT_GT(navy, 30) << "the clock's ring and the name";
   EXPECT_GT(rust, 20) << "the kestrel and the rule under the name";
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/kestrix.h"
+#include "gui/win32/pictures.h"
 #include "model/controls.h"
 #include "model/window.h"
 #include "platform/win32/text.h"
@@ -102,7 +103,8 @@ struct Renderer::Impl {
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.hIcon = ::LoadIconW(instance, MAKEINTRESOURCEW(1));
+    windowClass.hIcon = programIcon(false);
+    windowClass.hIconSm = programIcon(true);
     windowClass.hbrBackground =
         background < 0 ? nullptr : reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(background + 1));
     windowClass.lpszClassName = name;
@@ -523,9 +525,10 @@ struct Renderer::Impl {
   }
 
   static LRESULT CALLBACK gradientProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_PAINT) {
+    // WM_PRINTCLIENT: a picture above it paints it as its background.
+    if (message == WM_PAINT || message == WM_PRINTCLIENT) {
       PAINTSTRUCT paint{};
-      HDC dc = ::BeginPaint(window, &paint);
+      HDC dc = message == WM_PAINT ? ::BeginPaint(window, &paint) : reinterpret_cast<HDC>(w);
       auto* control = reinterpret_cast<Control*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
       RECT client{};
       ::GetClientRect(window, &client);
@@ -546,23 +549,26 @@ struct Renderer::Impl {
           ::DeleteObject(brush);
         }
       }
-      ::EndPaint(window, &paint);
+      if (message == WM_PAINT) ::EndPaint(window, &paint);
       return 0;
     }
     return ::DefWindowProcW(window, message, w, l);
   }
 
   static LRESULT CALLBACK pictureProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
-    if (message == WM_PAINT) {
+    if (message == WM_PAINT || message == WM_PRINTCLIENT) {
       PAINTSTRUCT paint{};
-      HDC dc = ::BeginPaint(window, &paint);
-      RECT client{};
-      ::GetClientRect(window, &client);
-      ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_BTNFACE));
-      ::DrawEdge(dc, &client, BDR_SUNKENOUTER, BF_RECT);
-      ::EndPaint(window, &paint);
+      HDC dc = message == WM_PAINT ? ::BeginPaint(window, &paint) : reinterpret_cast<HDC>(w);
+      const auto* control =
+          reinterpret_cast<const Control*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+      paintPictureWindow(window, dc,
+                         control != nullptr && control->kind() == ControlKind::Image
+                             ? static_cast<const Image&>(*control).picture()
+                             : std::string());
+      if (message == WM_PAINT) ::EndPaint(window, &paint);
       return 0;
     }
+    if (message == WM_ERASEBKGND) return 1;  // painted whole in WM_PAINT
     return ::DefWindowProcW(window, message, w, l);
   }
 };

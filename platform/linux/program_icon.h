@@ -5,7 +5,7 @@
 
 namespace kestrix::linux_platform {
 
-// The program's one icon: a stopwatch on a blue tile, drawn at each size
+// The program's one icon: a stopwatch on a blue tile (view/pictures.h), drawn at each size
 // when first shown at it. The windows (the application's icon, set by the
 // platform), the help window and the notification area all show it.
 QIcon programIcon();

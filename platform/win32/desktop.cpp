@@ -3,6 +3,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include "gui/win32/pictures.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 #include "view/units.h"
@@ -135,7 +136,7 @@ void WinDesktop::addTrayIcon(const std::string& tip, std::function<void(int)> on
   NOTIFYICONDATAW data = trayData(loop_.handle());
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = kTrayMessage;
-  data.hIcon = ::LoadIconW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+  data.hIcon = win32gui::programIcon(true);
   if (data.hIcon == nullptr) data.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
   const std::wstring text = wide(tip).substr(0, std::size(data.szTip) - 1);
   text.copy(data.szTip, text.size());

@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <map>
-#include <vector>
-
 // clang-format off
 #include <windows.h>
 #include <oleacc.h>
 // clang-format on
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <vector>
+
 #include "app/kestrix.h"
+#include "gui/win32/pictures.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/win32/text.h"
 #include "view/units.h"
@@ -178,6 +182,146 @@ TEST_F(NativeRenderer, TypingIsHeldToTheLimit) {
   EXPECT_EQ(hours.text(), "12345");
   ::SendMessageW(box, WM_CHAR, VK_BACK, 1);
   EXPECT_EQ(hours.text(), "1234");
+}
+
+// What a window paints of its client area, asked with WM_PRINTCLIENT into a
+// 32-bit DIB: 0x00RRGGBB pixels, top row first.
+struct Capture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+  COLORREF at(int x, int y) const {
+    const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+  int count(const std::function<bool(COLORREF)>& wanted) const {
+    int n = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) n += wanted(at(x, y)) ? 1 : 0;
+    }
+    return n;
+  }
+};
+
+Capture capture(HWND window) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  Capture out;
+  out.width = client.right;
+  out.height = client.bottom;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), out.width, -out.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  HDC dc = ::CreateCompatibleDC(nullptr);
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = ::SelectObject(dc, bitmap);
+  ::SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  ::GdiFlush();
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  out.pixels.assign(first, first + static_cast<std::size_t>(out.width) * out.height);
+  for (auto& p : out.pixels) p &= 0xFFFFFF;
+  ::SelectObject(dc, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(dc);
+  return out;
+}
+
+bool alike(COLORREF a, COLORREF b, int tolerance) {
+  return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+         std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+         std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+TEST_F(NativeRenderer, TheAboutBoxsPicturesArePaintedOverTheGradientBehindThem) {
+  FrmAbout& about = app.frmAbout;
+  about.showBox();
+  // Red at the top, blue at the bottom (the core's colours keep red low).
+  about.ARGradient1.setColors(0x0000C8, 0xC80000);
+  const struct {
+    const Image* image;
+    COLORREF tileTop;
+  } arts[] = {{&about.imgArt1, RGB(214, 226, 250)}, {&about.imgArt3, RGB(255, 248, 220)}};
+  for (const auto& art : arts) {
+    const Capture shot = capture(handle(*art.image));
+    ASSERT_GT(shot.width, 8) << art.image->name();
+    // The tile's light top, just inside its edge, in the middle.
+    EXPECT_TRUE(alike(shot.at(shot.width / 2, 3), art.tileTop, 24))
+        << art.image->name() << std::hex << " 0x" << shot.at(shot.width / 2, 3);
+    // Much more than a frame: most of the box is the picture.
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    EXPECT_GT(shot.count([face](COLORREF c) { return !alike(c, face, 8); }),
+              shot.width * shot.height / 2)
+        << art.image->name();
+    // The rounded corner shows the gradient beneath (no green in it).
+    const COLORREF corner = shot.at(0, 0);
+    EXPECT_LT(GetGValue(corner), 40) << art.image->name() << std::hex << " 0x" << corner;
+    EXPECT_GT(GetRValue(corner) + GetBValue(corner), 150) << art.image->name();
+  }
+}
+
+TEST_F(NativeRenderer, TheMainWindowsLogoShowsTheNameAndTheMark) {
+  const Capture shot = capture(handle(app.frmKestrix.imgLogo));
+  ASSERT_GT(shot.width, 20);
+  const int navy = shot.count([](COLORREF c) { return alike(c, RGB(20, 45, 110), 40); });
+  const int rust = shot.count([](COLORREF c) { return alike(c, RGB(181, 86, 42), 40); });
+  EXPECT_GT(navy, 30) << "the clock's ring and the name";
+  EXPECT_GT(rust, 20) << "the kestrel and the rule under the name";
+}
+
+TEST_F(NativeRenderer, WindowsCarryTheProgramsOwnIcon) {
+  HWND main = renderer.windowHandle("frmKestrix");
+  const auto stock = ::LoadIconW(nullptr, IDI_APPLICATION);
+  for (const int which : {GCLP_HICON, GCLP_HICONSM}) {
+    const auto icon = reinterpret_cast<HICON>(::GetClassLongPtrW(main, which));
+    ASSERT_NE(icon, nullptr) << which;
+    EXPECT_NE(icon, stock) << which;
+    ICONINFO info{};
+    ASSERT_TRUE(::GetIconInfo(icon, &info)) << which;
+    BITMAP bitmap{};
+    ::GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+    const int size = ::GetSystemMetrics(which == GCLP_HICON ? SM_CXICON : SM_CXSMICON);
+    EXPECT_EQ(bitmap.bmWidth, size) << which;
+    EXPECT_EQ(bitmap.bmHeight, size) << which;
+    BITMAPINFO wanted{};
+    wanted.bmiHeader = {sizeof(BITMAPINFOHEADER), size, -size, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
+    HDC screen = ::GetDC(nullptr);
+    ASSERT_EQ(::GetDIBits(screen, info.hbmColor, 0, size, pixels.data(), &wanted, DIB_RGB_COLORS),
+              size);
+    ::ReleaseDC(nullptr, screen);
+    ::DeleteObject(info.hbmColor);
+    ::DeleteObject(info.hbmMask);
+    // The tile's blue over much of it, opaque; the rounded corner clear.
+    int blue = 0;
+    for (const std::uint32_t p : pixels) {
+      const int a = static_cast<int>(p >> 24);
+      const int r = static_cast<int>((p >> 16) & 0xFF);
+      const int b = static_cast<int>(p & 0xFF);
+      blue += a > 200 && b > r + 60 ? 1 : 0;
+    }
+    EXPECT_GT(blue, size * size / 5) << which;
+    EXPECT_EQ(pixels.front() >> 24, 0u) << which;
+  }
+}
+
+TEST(ProgramIcon, IsMadeAtAnySizeWithItsCornersClear) {
+  for (const int size : {16, 48, 256}) {
+    const std::vector<std::uint32_t> pixels =
+        renderPicture([](int w, int h) { return view::programIcon(std::min(w, h)); }, size, size);
+    ASSERT_EQ(pixels.size(), static_cast<std::size_t>(size) * size);
+    EXPECT_EQ(pixels.front() >> 24, 0u) << size;
+    // Low left in the face, clear of hands, ticks and wedge: white and opaque.
+    const std::uint32_t middle =
+        pixels[static_cast<std::size_t>(size * 44 / 64) * size + size * 24 / 64];
+    EXPECT_GT(middle >> 24, 240u) << size << std::hex << " 0x" << middle;
+    EXPECT_GT(middle & 0xFF, 230u) << size << std::hex << " 0x" << middle;
+    HICON icon = makeProgramIcon(size);
+    EXPECT_NE(icon, nullptr) << size;
+    ::DestroyIcon(icon);
+  }
+  const std::vector<std::uint32_t> nothing =
+      renderPicture([](int w, int h) { return view::picture("nothing", w, h); }, 8, 8);
+  EXPECT_EQ(nothing, std::vector<std::uint32_t>(64, 0u)) << "an unknown picture is clear";
 }
 
 }  // namespace

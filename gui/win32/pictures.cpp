@@ -346,17 +346,13 @@ std::vector<std::uint32_t> renderPicture(
   return out;
 }
 
-void paintPictureWindow(HWND window, HDC dc, const std::string& name) {
-  RECT client{};
-  ::GetClientRect(window, &client);
-  const int width = client.right - client.left;
-  const int height = client.bottom - client.top;
-  if (width <= 0 || height <= 0) return;
-  Canvas canvas(width, height);
-  if (!canvas.ok()) return;
-  // What lies beneath: the parent's face, then the siblings below this
-  // window (a gradient background), the lowest first.
-  ::FillRect(canvas.dc(), &client, ::GetSysColorBrush(COLOR_BTNFACE));
+namespace {
+
+// Paints into `canvas` what lies beneath `window`: its parent's face, then
+// the siblings below it (a gradient background, a picture), the lowest first.
+void paintBeneath(HWND window, HDC canvas, int width, int height) {
+  const RECT client{0, 0, width, height};
+  ::FillRect(canvas, &client, ::GetSysColorBrush(COLOR_BTNFACE));
   std::vector<HWND> below;
   for (HWND sibling = ::GetWindow(window, GW_HWNDNEXT); sibling != nullptr;
        sibling = ::GetWindow(sibling, GW_HWNDNEXT)) {
@@ -373,12 +369,25 @@ void paintPictureWindow(HWND window, HDC dc, const std::string& name) {
     ::OffsetRect(&theirs, origin.x, origin.y);
     RECT overlap{};
     if (!::IntersectRect(&overlap, &mineOnScreen, &theirs)) continue;
-    const int saved = ::SaveDC(canvas.dc());
-    ::SetViewportOrgEx(canvas.dc(), origin.x - mine.x, origin.y - mine.y, nullptr);
-    ::SendMessageW(*sibling, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.dc()),
+    const int saved = ::SaveDC(canvas);
+    ::SetViewportOrgEx(canvas, origin.x - mine.x, origin.y - mine.y, nullptr);
+    ::SendMessageW(*sibling, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas),
                    PRF_CLIENT | PRF_ERASEBKGND);
-    ::RestoreDC(canvas.dc(), saved);
+    ::RestoreDC(canvas, saved);
   }
+}
+
+}  // namespace
+
+void paintPictureWindow(HWND window, HDC dc, const std::string& name) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  if (width <= 0 || height <= 0) return;
+  Canvas canvas(width, height);
+  if (!canvas.ok()) return;
+  paintBeneath(window, canvas.dc(), width, height);
   const std::vector<std::uint32_t> pixels =
       renderPicture([&name](int w, int h) { return view::picture(name, w, h); }, width, height);
   Canvas over(width, height);
@@ -388,6 +397,19 @@ void paintPictureWindow(HWND window, HDC dc, const std::string& name) {
     const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     ::GdiAlphaBlend(canvas.dc(), 0, 0, width, height, over.dc(), 0, 0, width, height, blend);
   }
+  ::BitBlt(dc, 0, 0, width, height, canvas.dc(), 0, 0, SRCCOPY);
+}
+
+void paintSeeThrough(HWND window, HDC dc, const std::function<void(HDC canvas)>& over) {
+  RECT client{};
+  ::GetClientRect(window, &client);
+  const int width = client.right - client.left;
+  const int height = client.bottom - client.top;
+  if (width <= 0 || height <= 0) return;
+  Canvas canvas(width, height);
+  if (!canvas.ok()) return;
+  paintBeneath(window, canvas.dc(), width, height);
+  if (over) over(canvas.dc());
   ::BitBlt(dc, 0, 0, width, height, canvas.dc(), 0, 0, SRCCOPY);
 }
 

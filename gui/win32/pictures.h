@@ -31,6 +31,11 @@ std::vector<std::uint32_t> renderPicture(
 // it, through a memory DC so that nothing flickers.
 void paintPictureWindow(HWND window, HDC dc, const std::string& name);
 
+// Paints the client area of a window that has no face of its own (a flat
+// button without a caption over a picture): what lies beneath it, then
+// `over` on top, through a memory DC.
+void paintSeeThrough(HWND window, HDC dc, const std::function<void(HDC canvas)>& over);
+
 // A new icon of the program's picture at `size` x `size` (32-bit with alpha).
 HICON makeProgramIcon(int size);
 

@@ -5,6 +5,7 @@
 #include <oleacc.h>
 // clang-format on
 
+#include <functional>
 #include <vector>
 
 #include "app/kestrix.h"
@@ -320,22 +321,41 @@ struct Renderer::Impl {
     syncControl(form, control);
   }
 
+  // Pictures and backgrounds lie under the rest, the later above the
+  // earlier, as in the layout; the gradient lowest.
+  static bool isBackground(const Control& control) {
+    return control.kind() == ControlKind::Gradient || control.kind() == ControlKind::Frame ||
+           control.kind() == ControlKind::Image;
+  }
+
   // The native z-order is the keyboard's Tab order and puts each label just
   // before the box it names (how MSAA names a box without an annotation):
-  // layout order, whenever a control gets its window. Backgrounds go below
-  // everything else.
+  // layout order, whenever a control gets its window. Pictures and
+  // backgrounds, which take no keyboard, go below everything else, so that
+  // a flat button over a picture stays above it.
   void stackInLayoutOrder(Form& form, const Control& control, HWND handle, HWND parent) {
-    if (control.kind() == ControlKind::Gradient || control.kind() == ControlKind::Frame) {
-      ::SetWindowPos(handle, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    const std::size_t index = form.order[&control];
+    if (isBackground(control)) {
+      // Sent to the bottom from the last to the first, so the first ends lowest.
+      std::map<std::size_t, HWND, std::greater<>> backgrounds;
+      for (const auto& [other, otherHandle] : form.handles) {
+        if (isBackground(*other) && ::GetParent(otherHandle) == parent) {
+          backgrounds[form.order[other]] = otherHandle;
+        }
+      }
+      backgrounds[index] = handle;
+      for (const auto& [at, background] : backgrounds) {
+        ::SetWindowPos(background, HWND_BOTTOM, 0, 0, 0, 0,
+                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      }
       return;
     }
-    const std::size_t index = form.order[&control];
     HWND before = HWND_TOP;
     std::size_t beforeIndex = 0;
     for (const auto& [other, otherHandle] : form.handles) {
       const std::size_t at = form.order[other];
       if (at < index && at >= beforeIndex && ::GetParent(otherHandle) == parent &&
-          other->kind() != ControlKind::Gradient && other->kind() != ControlKind::Frame) {
+          !isBackground(*other)) {
         before = otherHandle;
         beforeIndex = at;
       }
@@ -450,8 +470,27 @@ struct Renderer::Impl {
     }
   }
 
+  // A flat button: a light face with a thin edge. A caption-less one has no
+  // face, so that the picture under it shows: only its press and its focus
+  // are drawn.
   static void drawFlatButton(const DRAWITEMSTRUCT& item, Control& control) {
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    const auto focus = [&item](HDC dc) {
+      if ((item.itemState & ODS_FOCUS) == 0) return;
+      RECT frame = item.rcItem;
+      ::InflateRect(&frame, -3, -3);
+      ::DrawFocusRect(dc, &frame);
+    };
+    if (control.caption().empty()) {
+      paintSeeThrough(item.hwndItem, item.hDC, [&](HDC dc) {
+        if (pressed) {
+          RECT edge = item.rcItem;
+          ::DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
+        }
+        focus(dc);
+      });
+      return;
+    }
     RECT r = item.rcItem;
     ::FillRect(item.hDC, &r, ::GetSysColorBrush(COLOR_BTNFACE));
     ::DrawEdge(item.hDC, &r, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
@@ -463,11 +502,7 @@ struct Renderer::Impl {
     if (pressed) ::OffsetRect(&r, 1, 1);
     ::DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &r,
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if ((item.itemState & ODS_FOCUS) != 0) {
-      RECT focus = item.rcItem;
-      ::InflateRect(&focus, -3, -3);
-      ::DrawFocusRect(item.hDC, &focus);
-    }
+    focus(item.hDC);
   }
 
   static LRESULT CALLBACK formProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {

@@ -147,22 +147,36 @@ TEST_F(NativeRenderer, ControlsGetTheirWindowsWhenTheyComeIntoView) {
   EXPECT_TRUE(::IsWindowVisible(logs));
   EXPECT_EQ(descendants(main), inAdminMode) << "asking for a shown control makes nothing new";
   // The native windows stand in layout order (the Tab order), however late
-  // each was made; backgrounds lie below the rest.
+  // each was made; pictures and backgrounds lie below the rest (a flat
+  // button over a picture stays clickable), the later above the earlier.
   std::map<HWND, std::size_t> order;
+  std::map<HWND, bool> background;
   const auto& controls = app.frmKestrix.controls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const ControlKind kind = controls[i]->kind();
-    if (kind == ControlKind::Gradient || kind == ControlKind::Frame) continue;
-    if (HWND made = renderer.controlHandle(*controls[i])) order[made] = i;
+    if (HWND made = renderer.controlHandle(*controls[i])) {
+      order[made] = i;
+      background[made] =
+          kind == ControlKind::Gradient || kind == ControlKind::Frame || kind == ControlKind::Image;
+    }
   }
   std::vector<std::size_t> stacked;
+  std::vector<std::size_t> backgrounds;
   for (HWND child = ::GetWindow(main, GW_CHILD); child != nullptr;
        child = ::GetWindow(child, GW_HWNDNEXT)) {
     const auto found = order.find(child);
-    if (found != order.end()) stacked.push_back(found->second);
+    if (found == order.end()) continue;
+    if (background[child]) {
+      backgrounds.push_back(found->second);
+    } else {
+      EXPECT_TRUE(backgrounds.empty()) << "a control below a picture or background";
+      stacked.push_back(found->second);
+    }
   }
   EXPECT_GT(stacked.size(), 5u);
   EXPECT_TRUE(std::is_sorted(stacked.begin(), stacked.end()));
+  EXPECT_FALSE(backgrounds.empty()) << "the logo";
+  EXPECT_TRUE(std::is_sorted(backgrounds.rbegin(), backgrounds.rend()));
 }
 
 // The limit stops typing, never the text the system set.

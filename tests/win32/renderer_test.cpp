@@ -82,6 +82,22 @@ TEST_F(NativeRenderer, TypingReachesTheModelAndTheModelsTextIsShown) {
   EXPECT_EQ(textOf(user), L"from the model");
 }
 
+// Tab, as the message loop hands it to the dialog navigation, goes from
+// one box of the login to the next and on to its buttons.
+TEST_F(NativeRenderer, TabGoesThroughTheLoginInLayoutOrder) {
+  ::SendMessageW(handle(app.frmKestrix.FlatBttnAdmin), BM_CLICK, 0, 0);
+  HWND login = renderer.windowHandle("frmLogin");
+  HWND user = handle(app.frmLogin.txtUsername);
+  const HWND expected[] = {handle(app.frmLogin.txtPassword), handle(app.frmLogin.FlatBttnEnter),
+                           handle(app.frmLogin.FlatBttnClose), user};
+  ::SetFocus(user);
+  for (HWND next : expected) {
+    MSG tab{::GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+    EXPECT_TRUE(::IsDialogMessageW(login, &tab));
+    EXPECT_EQ(::GetFocus(), next);
+  }
+}
+
 // What a screen reader asks a control for its name (MSAA, which UI
 // Automation bridges).
 std::wstring accessibleName(HWND window) {

@@ -45,6 +45,12 @@ QString toQt(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+QStringList qtFamilies(const std::vector<std::string>& families) {
+  QStringList list;
+  for (const std::string& family : families) list << toQt(family);
+  return list;
+}
+
 // Captions and multi-line text keep CR LF in the core; Qt shows LF.
 QString displayText(const std::string& text) {
   QString shown = toQt(text);
@@ -310,9 +316,7 @@ struct Renderer::Impl {
       : app(app), indicatorStyle(std::make_unique<CompactIndicatorStyle>()) {
     baseFont = QApplication::font();
     // A compact sans serif first: the captions were laid out for one.
-    baseFont.setFamilies({QStringLiteral("Nimbus Sans"), QStringLiteral("Liberation Sans"),
-                          QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans Condensed"),
-                          QStringLiteral("DejaVu Sans")});
+    baseFont.setFamilies(qtFamilies(view::sansFamilies()));
     baseFont.setPixelSize(pointsToPixels(view::kDefaultPoints));
     for (Window* window : app.windows()) {
       if (!view::hasFace(*window)) continue;
@@ -625,8 +629,7 @@ struct Renderer::Impl {
   QFont fontFor(const Control& control) const {
     QFont font = baseFont;
     if (control.font().fixedPitch) {
-      font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono"),
-                        QStringLiteral("Liberation Mono"), QStringLiteral("Monospace")});
+      font.setFamilies(qtFamilies(view::fixedPitchFamilies()));
       font.setStyleHint(QFont::Monospace);
     }
     font.setPixelSize(pointsToPixels(view::pointsOf(control.font())));

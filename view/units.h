@@ -5,6 +5,8 @@
 // of 20 twips.
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "model/controls.h"
 
@@ -26,6 +28,20 @@ constexpr int pointsToPixels(int points) {
 
 constexpr int pointsOf(const Font& font) {
   return font.pointSize > 0 ? font.pointSize : kDefaultPoints;
+}
+
+// The faces text is drawn in, the first a system has: compact sans serifs
+// first, as the captions were laid out for one (Arial on Windows, its
+// metric twins on Linux and under wine).
+inline const std::vector<std::string>& sansFamilies() {
+  static const std::vector<std::string> families{
+      "Nimbus Sans", "Liberation Sans", "Arial", "Arimo", "DejaVu Sans Condensed", "DejaVu Sans"};
+  return families;
+}
+inline const std::vector<std::string>& fixedPitchFamilies() {
+  static const std::vector<std::string> families{"DejaVu Sans Mono", "Noto Sans Mono",
+                                                 "Liberation Mono", "Courier New", "Monospace"};
+  return families;
 }
 
 struct PixelRect {

@@ -199,7 +199,8 @@ int CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found
   return 0;
 }
 
-// The first of `families` Windows has, else Arial.
+}  // namespace
+
 std::wstring installedFamily(HDC dc, const std::vector<std::string>& families) {
   static std::map<std::string, bool> known;
   for (const std::string& family : families) {
@@ -218,6 +219,8 @@ std::wstring installedFamily(HDC dc, const std::vector<std::string>& families) {
   }
   return L"Arial";
 }
+
+namespace {
 
 UINT textFlags(const view::Text& text) {
   UINT flags = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;

@@ -36,6 +36,9 @@ void paintPictureWindow(HWND window, HDC dc, const std::string& name);
 // `over` on top, through a memory DC.
 void paintSeeThrough(HWND window, HDC dc, const std::function<void(HDC canvas)>& over);
 
+// The first of `families` this system has, else Arial.
+std::wstring installedFamily(HDC dc, const std::vector<std::string>& families);
+
 // A new icon of the program's picture at `size` x `size` (32-bit with alpha).
 HICON makeProgramIcon(int size);
 

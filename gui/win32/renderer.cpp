@@ -27,9 +27,6 @@ constexpr const wchar_t* kFormClass = L"KestrixForm";
 constexpr const wchar_t* kPanelClass = L"KestrixPanel";
 constexpr const wchar_t* kGradientClass = L"KestrixGradient";
 constexpr const wchar_t* kPictureClass = L"KestrixPicture";
-// The captions were laid out for this face; a system without it substitutes
-// its nearest sans serif.
-constexpr const wchar_t* kSansFace = L"Microsoft Sans Serif";
 
 void placeWindow(HWND handle, const view::PixelRect& r, UINT flags) {
   ::SetWindowPos(handle, nullptr, r.left, r.top, r.width, r.height,
@@ -119,10 +116,14 @@ struct Renderer::Impl {
     const auto key = std::make_tuple(f.bold, f.fixedPitch, points);
     const auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
-    HFONT made = ::CreateFontW(
-        -view::pointsToPixels(points), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-        f.fixedPitch ? FIXED_PITCH : VARIABLE_PITCH, f.fixedPitch ? L"Courier New" : kSansFace);
+    HDC screen = ::GetDC(nullptr);
+    const std::wstring face =
+        installedFamily(screen, f.fixedPitch ? view::fixedPitchFamilies() : view::sansFamilies());
+    ::ReleaseDC(nullptr, screen);
+    HFONT made =
+        ::CreateFontW(-view::pointsToPixels(points), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, FALSE,
+                      FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                      CLEARTYPE_QUALITY, f.fixedPitch ? FIXED_PITCH : VARIABLE_PITCH, face.c_str());
     fonts[key] = made;
     return made;
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/kestrix.h"
+#include "gui/win32/screen_lock.h"
 #include "model/controls.h"
 #include "model/window.h"
 #include "platform/win32/text.h"
@@ -51,6 +52,10 @@ struct Renderer::Impl {
   // Annotation); UI Automation reads them through its MSAA bridge.
   bool comStarted = false;
   IAccPropServices* accessibility = nullptr;
+  // Holds the desktop while a window that locks the screen is shown.
+  ScreenLock lock{[this](HWND window) { return standsAboveLock(window); }};
+  // A close sent straight to a window from outside (the task manager).
+  std::function<void()> outsideClose;
 
   explicit Impl(Kestrix& a) : app(a) {
     INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX),
@@ -72,6 +77,7 @@ struct Renderer::Impl {
   }
 
   ~Impl() {
+    lock.release();
     for (auto& [model, form] : forms) {
       if (form->handle != nullptr) {
         ::SetWindowLongPtrW(form->handle, GWLP_USERDATA, 0);
@@ -124,6 +130,7 @@ struct Renderer::Impl {
     const WindowStyle& style = window.style;
     DWORD ws = WS_CLIPCHILDREN;
     DWORD ex = WS_EX_CONTROLPARENT | (style.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW);
+    if (window.onTop() || style.locksScreen || style.aboveScreenLock) ex |= WS_EX_TOPMOST;
     if (style.titleBar) {
       ws |= WS_CAPTION | WS_SYSMENU;
       if (!style.controlBox) ex |= WS_EX_DLGMODALFRAME;
@@ -172,7 +179,13 @@ struct Renderer::Impl {
     Window& window = *form.model;
     form.syncing = true;
     ::SetWindowTextW(form.handle, wide(window.caption()).c_str());
-    ::SetWindowPos(form.handle, window.onTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+    if (window.style.locksScreen) {
+      lock.follow(form.handle, window.visible(), window.geometry());
+      form.syncing = false;
+      return;
+    }
+    const bool topMost = window.onTop() || (window.style.aboveScreenLock && lock.engaged());
+    ::SetWindowPos(form.handle, topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (!window.visible()) {
       ::ShowWindow(form.handle, SW_HIDE);
@@ -202,6 +215,13 @@ struct Renderer::Impl {
       }
     }
     form.syncing = false;
+  }
+
+  bool standsAboveLock(HWND handle) const {
+    for (const auto& [model, form] : forms) {
+      if (form->handle == handle) return model->style.aboveScreenLock;
+    }
+    return false;
   }
 
   // ---- controls -------------------------------------------------------
@@ -447,9 +467,23 @@ struct Renderer::Impl {
         ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
       }
+      case WM_SYSCOMMAND:
+        // The close box, Alt+F4 and the system menu: the window's own close
+        // command. The model decides; the native window never closes itself.
+        if (topLevel && (w & 0xFFF0) == SC_CLOSE) {
+          form->model->closeCommand();
+          return 0;
+        }
+        break;
       case WM_CLOSE:
-        // The model decides; the native window never closes itself.
-        if (topLevel) form->model->closeCommand();
+        // Sent straight, without the close command: from outside the program.
+        if (topLevel) {
+          if (form->impl->outsideClose) {
+            form->impl->outsideClose();
+          } else {
+            form->model->closeCommand();
+          }
+        }
         return 0;
       case WM_SIZE:
         if (topLevel && !form->syncing) {
@@ -525,6 +559,14 @@ HWND Renderer::windowHandle(const std::string& windowName) {
     return impl_->build(*window)->handle;
   }
   return nullptr;
+}
+
+void Renderer::onOutsideClose(std::function<void()> handler) {
+  impl_->outsideClose = std::move(handler);
+}
+
+const ScreenLock& Renderer::screenLock() const {
+  return impl_->lock;
 }
 
 HWND Renderer::controlHandle(const Control& control) {

@@ -14,6 +14,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ class Window;
 }  // namespace kestrix
 
 namespace kestrix::win32gui {
+
+class ScreenLock;
 
 inline constexpr int kTwipsPerPixel = 15;
 constexpr int toPixels(int twips) {
@@ -43,6 +46,13 @@ class Renderer {
   HWND windowHandle(const std::string& windowName);
   // The native window of a control (its window made on first use).
   HWND controlHandle(const Control& control);
+
+  // A top-level window told to close from outside the program (WM_CLOSE
+  // sent straight, as the task manager's "End task" does) calls `handler`;
+  // without one it is the window's close command like the close box.
+  void onOutsideClose(std::function<void()> handler);
+  // The lock held while a window that locks the screen is shown.
+  const ScreenLock& screenLock() const;
 
  private:
   struct Impl;

@@ -41,7 +41,9 @@ struct Renderer::Impl {
     HWND tooltip = nullptr;
     std::map<HWND, Control*> controls;
     std::map<const Control*, HWND> handles;
-    bool syncing = false;  // the renderer's own changes are not fed back
+    bool syncing = false;                 // the renderer's own changes are not fed back
+    const Control* focusShown = nullptr;  // the model's focus as last given to a control
+    HWND lastFocus = nullptr;             // the control with the keyboard when it was deactivated
   };
 
   Kestrix& app;
@@ -209,9 +211,12 @@ struct Renderer::Impl {
         ::ShowWindow(form.handle,
                      window.style.takesFocusWhenShown ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE);
       }
-      if (window.focus() != nullptr && window.style.takesFocusWhenShown && !wasVisible) {
+      // At showing, and when the model moves its focus.
+      if (window.focus() != nullptr && window.style.takesFocusWhenShown &&
+          (!wasVisible || window.focus() != form.focusShown)) {
         const auto focus = form.handles.find(window.focus());
         if (focus != form.handles.end()) ::SetFocus(focus->second);
+        form.focusShown = window.focus();
       }
     }
     form.syncing = false;
@@ -496,7 +501,23 @@ struct Renderer::Impl {
         }
         break;
       case WM_ACTIVATE:
-        if (topLevel && LOWORD(w) != WA_INACTIVE && !form->syncing) form->model->activate();
+        if (!topLevel) break;
+        if (LOWORD(w) == WA_INACTIVE) {
+          HWND focus = ::GetFocus();
+          form->lastFocus = focus != nullptr && ::IsChild(window, focus) ? focus : nullptr;
+          break;
+        }
+        if (!form->syncing) form->model->activate();
+        // The keyboard back where it was (or the model's focus), not on the window itself.
+        if (form->lastFocus == nullptr && form->model->focus() != nullptr) {
+          const auto focus = form->handles.find(form->model->focus());
+          if (focus != form->handles.end()) form->lastFocus = focus->second;
+        }
+        if (form->lastFocus != nullptr && ::IsWindow(form->lastFocus) &&
+            ::IsChild(window, form->lastFocus)) {
+          ::SetFocus(form->lastFocus);
+          return 0;
+        }
         break;
       default:
         break;

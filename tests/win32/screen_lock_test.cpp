@@ -292,6 +292,9 @@ TEST_F(LockedScreen, TheLoginStandsAboveWithTheKeyboardAndACorrectLoginReleasesE
       << describe(::GetForegroundWindow()) << (::GetForegroundWindow() == lock ? " (the lock)" : "")
       << zOrder();
   EXPECT_NE(::GetWindowLongPtrW(login, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+  EXPECT_TRUE(waitFor(
+      [&] { return ::GetFocus() == renderer.controlHandle(app.frmLogin.txtUsername); }))
+      << "typing goes to " << describe(::GetFocus());
 
   // Another window coming to the front puts the lock back above it, and the
   // login back above the lock with the keyboard.

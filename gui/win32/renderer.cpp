@@ -215,7 +215,14 @@ struct Renderer::Impl {
       if (window.focus() != nullptr && window.style.takesFocusWhenShown &&
           (!wasVisible || window.focus() != form.focusShown)) {
         const auto focus = form.handles.find(window.focus());
-        if (focus != form.handles.end()) ::SetFocus(focus->second);
+        if (focus != form.handles.end()) {
+          // A window in the background gets it when it is next activated.
+          if (!wasVisible || ::GetActiveWindow() == form.handle) {
+            ::SetFocus(focus->second);
+          } else {
+            form.lastFocus = focus->second;
+          }
+        }
         form.focusShown = window.focus();
       }
     }

@@ -102,6 +102,10 @@ void ScreenLock::release() {
   for (HWINEVENTHOOK hook : eventHooks_) ::UnhookWinEvent(hook);
   eventHooks_.clear();
   if (::IsWindow(window_)) ::RemoveWindowSubclass(window_, &ScreenLock::lockProcedure, kSubclassId);
+  for (HWND above : watched_) {
+    if (::IsWindow(above)) ::RemoveWindowSubclass(above, &ScreenLock::lockProcedure, kSubclassId);
+  }
+  watched_.clear();
   window_ = nullptr;
   if (active_ == this) active_ = nullptr;
 }
@@ -167,8 +171,25 @@ bool ScreenLock::foregroundIsOurs() const {
   return std::find(above.begin(), above.end(), foreground) != above.end();
 }
 
+// Our windows above the lock tell it when they lose the activation, as the
+// lock itself does (another window of the program, or another thread's,
+// taking the foreground is no change of application).
+void ScreenLock::watchAbove(const std::vector<HWND>& above) {
+  for (HWND w : above) {
+    if (::GetWindowThreadProcessId(w, nullptr) != ::GetCurrentThreadId() ||
+        std::find(watched_.begin(), watched_.end(), w) != watched_.end()) {
+      continue;
+    }
+    if (::SetWindowSubclass(w, &ScreenLock::lockProcedure, kSubclassId,
+                            reinterpret_cast<DWORD_PTR>(this))) {
+      watched_.push_back(w);
+    }
+  }
+}
+
 void ScreenLock::reassert() {
   if (window_ == nullptr || placing_) return;
+  watchAbove(aboveWindows());
   if (outOfOrder() || !foregroundIsOurs()) keepOnTop();
 }
 
@@ -178,6 +199,7 @@ void ScreenLock::keepOnTop() {
   if (window_ == nullptr || placing_) return;
   placing_ = true;
   const std::vector<HWND> above = aboveWindows();
+  watchAbove(above);
   raiseTopMost(window_);
   for (auto w = above.rbegin(); w != above.rend(); ++w) raiseTopMost(*w);
   placing_ = false;
@@ -257,9 +279,15 @@ LRESULT CALLBACK ScreenLock::lockProcedure(HWND window, UINT message, WPARAM w, 
                 (w & 0xFFF0) == SC_MOVE || (w & 0xFFF0) == SC_SIZE)) {
       return 0;
     }
+  } else if (self->window_ != nullptr && ((message == WM_ACTIVATEAPP && w == FALSE) ||
+                                          (message == WM_ACTIVATE && LOWORD(w) == WA_INACTIVE))) {
+    // One of ours above the lock lost the activation.
+    ::PostMessageW(self->window_, self->reassertMessage_, 0, 0);
   }
   if (message == WM_NCDESTROY) {
     if (self->window_ == window) self->release();
+    const auto watched = std::find(self->watched_.begin(), self->watched_.end(), window);
+    if (watched != self->watched_.end()) self->watched_.erase(watched);
     ::RemoveWindowSubclass(window, &ScreenLock::lockProcedure, kSubclassId);
   }
   return ::DefSubclassProc(window, message, w, l);

@@ -67,6 +67,7 @@ class ScreenLock {
   bool ignored(HWND window) const;
   // Our visible windows that stand above the lock, top first.
   std::vector<HWND> aboveWindows() const;
+  void watchAbove(const std::vector<HWND>& above);
   static void raiseTopMost(HWND window);
   static void bringToFront(HWND window);
 
@@ -81,7 +82,8 @@ class ScreenLock {
   RECT cover_{};
   HHOOK keyboardHook_ = nullptr;
   std::vector<HWINEVENTHOOK> eventHooks_;
-  bool placing_ = false;  // our own restacking: the lock's guard lets it through
+  std::vector<HWND> watched_;  // our windows above the lock, subclassed
+  bool placing_ = false;       // our own restacking: the lock's guard lets it through
   std::vector<DWORD> swallowed_;
   int pressesSeen_ = 0;
   const UINT reassertMessage_;

@@ -13,9 +13,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   kestrix::win32gui::Renderer renderer{app};
   platform.desktop().setWindowResolver(
       [&renderer](const std::string& windowName) { return renderer.windowHandle(windowName); });
+  // The task manager's "End task": WM_CLOSE sent straight to a window.
+  renderer.onOutsideClose(
+      [&app] { app.frmKestrix.queryUnload(kestrix::CloseReason::TaskManager); });
   platform.onSessionEnd(
       [&app] { app.frmKestrix.queryUnload(kestrix::CloseReason::SystemShutdown); });
-  app.start();
+  // Started again after an end from outside while the workstation was guarded.
+  app.start({.lockoutScreen = kestrix::win32::startsOnLockoutScreen(::GetCommandLineW())});
   if (!app.running()) return 0;
   return kestrix::win32::MessageWindow::run();
 }

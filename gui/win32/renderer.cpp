@@ -10,6 +10,7 @@
 
 #include "app/kestrix.h"
 #include "gui/win32/pictures.h"
+#include "gui/win32/screen_lock.h"
 #include "model/controls.h"
 #include "model/window.h"
 #include "platform/win32/text.h"
@@ -51,6 +52,8 @@ struct Renderer::Impl {
     std::map<const Control*, HWND> handles;
     std::map<const Control*, std::size_t> order;  // place in the window's layout order
     bool syncing = false;                         // the renderer's own changes are not fed back
+    const Control* focusShown = nullptr;          // the model's focus as last given to a control
+    HWND lastFocus = nullptr;  // the control with the keyboard when it was deactivated
   };
 
   Kestrix& app;
@@ -61,6 +64,10 @@ struct Renderer::Impl {
   // Annotation); UI Automation reads them through its MSAA bridge.
   bool comStarted = false;
   IAccPropServices* accessibility = nullptr;
+  // Holds the desktop while a window that locks the screen is shown.
+  ScreenLock lock{[this](HWND window) { return standsAboveLock(window); }};
+  // A close sent straight to a window from outside (the task manager).
+  std::function<void()> outsideClose;
 
   explicit Impl(Kestrix& a) : app(a) {
     INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX),
@@ -84,6 +91,7 @@ struct Renderer::Impl {
   }
 
   ~Impl() {
+    lock.release();
     for (auto& [model, form] : forms) {
       if (form->handle != nullptr) {
         ::SetWindowLongPtrW(form->handle, GWLP_USERDATA, 0);
@@ -141,6 +149,7 @@ struct Renderer::Impl {
     const view::FrameKind frame = view::frameKind(style);
     DWORD ws = WS_CLIPCHILDREN;
     DWORD ex = WS_EX_CONTROLPARENT | (style.showInTaskbar ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW);
+    if (window.onTop() || style.locksScreen || style.aboveScreenLock) ex |= WS_EX_TOPMOST;
     if (frame == view::FrameKind::TitleBar) {
       ws |= WS_CAPTION | WS_SYSMENU;
       if (!style.controlBox) ex |= WS_EX_DLGMODALFRAME;
@@ -210,7 +219,13 @@ struct Renderer::Impl {
       accessibility->SetHwndPropStr(form.handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                     PROPID_ACC_NAME, wide(view::accessibleName(window)).c_str());
     }
-    ::SetWindowPos(form.handle, window.onTop() ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+    if (window.style.locksScreen) {
+      lock.follow(form.handle, window.visible(), window.geometry());
+      form.syncing = false;
+      return;
+    }
+    const bool topMost = window.onTop() || (window.style.aboveScreenLock && lock.engaged());
+    ::SetWindowPos(form.handle, topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     if (!view::onDesktop(window)) {
       // A window the desktop minimised stays with the desktop, which can
@@ -233,12 +248,29 @@ struct Renderer::Impl {
         ::ShowWindow(form.handle,
                      window.style.takesFocusWhenShown ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE);
       }
-      if (window.focus() != nullptr && window.style.takesFocusWhenShown && !wasVisible) {
+      // At showing, and when the model moves its focus.
+      if (window.focus() != nullptr && window.style.takesFocusWhenShown &&
+          (!wasVisible || window.focus() != form.focusShown)) {
         const auto focus = form.handles.find(window.focus());
-        if (focus != form.handles.end()) ::SetFocus(focus->second);
+        if (focus != form.handles.end()) {
+          // A window in the background gets it when it is next activated.
+          if (!wasVisible || ::GetActiveWindow() == form.handle) {
+            ::SetFocus(focus->second);
+          } else {
+            form.lastFocus = focus->second;
+          }
+        }
+        form.focusShown = window.focus();
       }
     }
     form.syncing = false;
+  }
+
+  bool standsAboveLock(HWND handle) const {
+    for (const auto& [model, form] : forms) {
+      if (form->handle == handle) return model->style.aboveScreenLock;
+    }
+    return false;
   }
 
   // ---- controls -------------------------------------------------------
@@ -537,9 +569,23 @@ struct Renderer::Impl {
         ::SetBkColor(dc, ::GetSysColor(COLOR_BTNFACE));
         return reinterpret_cast<LRESULT>(::GetSysColorBrush(COLOR_BTNFACE));
       }
+      case WM_SYSCOMMAND:
+        // The close box, Alt+F4 and the system menu: the window's own close
+        // command. The model decides; the native window never closes itself.
+        if (topLevel && (w & 0xFFF0) == SC_CLOSE) {
+          form->model->closeCommand();
+          return 0;
+        }
+        break;
       case WM_CLOSE:
-        // The model decides; the native window never closes itself.
-        if (topLevel) form->model->closeCommand();
+        // Sent straight, without the close command: from outside the program.
+        if (topLevel) {
+          if (form->impl->outsideClose) {
+            form->impl->outsideClose();
+          } else {
+            form->model->closeCommand();
+          }
+        }
         return 0;
       case WM_SIZE:
         if (topLevel && !form->syncing) {
@@ -552,7 +598,23 @@ struct Renderer::Impl {
         }
         break;
       case WM_ACTIVATE:
-        if (topLevel && LOWORD(w) != WA_INACTIVE && !form->syncing) form->model->activate();
+        if (!topLevel) break;
+        if (LOWORD(w) == WA_INACTIVE) {
+          HWND focus = ::GetFocus();
+          form->lastFocus = focus != nullptr && ::IsChild(window, focus) ? focus : nullptr;
+          break;
+        }
+        if (!form->syncing) form->model->activate();
+        // The keyboard back where it was (or the model's focus), not on the window itself.
+        if (form->lastFocus == nullptr && form->model->focus() != nullptr) {
+          const auto focus = form->handles.find(form->model->focus());
+          if (focus != form->handles.end()) form->lastFocus = focus->second;
+        }
+        if (form->lastFocus != nullptr && ::IsWindow(form->lastFocus) &&
+            ::IsChild(window, form->lastFocus)) {
+          ::SetFocus(form->lastFocus);
+          return 0;
+        }
         break;
       default:
         break;
@@ -619,6 +681,14 @@ HWND Renderer::windowHandle(const std::string& windowName) {
     return impl_->build(*window)->handle;
   }
   return nullptr;
+}
+
+void Renderer::onOutsideClose(std::function<void()> handler) {
+  impl_->outsideClose = std::move(handler);
+}
+
+const ScreenLock& Renderer::screenLock() const {
+  return impl_->lock;
 }
 
 HWND Renderer::controlHandle(const Control& control) {

@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ class Window;
 }  // namespace kestrix
 
 namespace kestrix::win32gui {
+
+class ScreenLock;
 
 class Renderer {
  public:
@@ -40,6 +43,13 @@ class Renderer {
   // The native window of a control (its window made on first use); null for
   // a control without a face (a tick timer).
   HWND controlHandle(const Control& control);
+
+  // A top-level window told to close from outside the program (WM_CLOSE
+  // sent straight, as the task manager's "End task" does) calls `handler`;
+  // without one it is the window's close command like the close box.
+  void onOutsideClose(std::function<void()> handler);
+  // The lock held while a window that locks the screen is shown.
+  const ScreenLock& screenLock() const;
 
  private:
   struct Impl;

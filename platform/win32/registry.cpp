@@ -1,5 +1,6 @@
 #include "platform/win32/registry.h"
 
+#include "platform/win32/task_keys.h"
 #include "platform/win32/text.h"
 
 namespace kestrix::win32 {
@@ -25,12 +26,7 @@ HKEY openForWrite(const RegistryKey& key) {
 LRESULT CALLBACK swallowTaskKeys(int code, WPARAM w, LPARAM l) {
   if (code == HC_ACTION) {
     const auto* key = reinterpret_cast<const KBDLLHOOKSTRUCT*>(l);
-    const bool alt = (key->flags & LLKHF_ALTDOWN) != 0;
-    const bool control = (::GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
-    if ((alt && (key->vkCode == VK_TAB || key->vkCode == VK_ESCAPE)) ||
-        (control && key->vkCode == VK_ESCAPE) || key->vkCode == VK_LWIN || key->vkCode == VK_RWIN) {
-      return 1;
-    }
+    if (isTaskSwitchKey(key->vkCode, altHeld(*key), controlHeld())) return 1;
   }
   return ::CallNextHookEx(nullptr, code, w, l);
 }

@@ -5,6 +5,7 @@
 #include <endpointvolume.h>
 #include <mmdeviceapi.h>
 #include <mmsystem.h>
+#include <shellapi.h>
 #include <shlobj.h>
 // clang-format on
 
@@ -202,8 +203,26 @@ void WinSession::exitNow() {
   std::_Exit(0);
 }
 
+bool startsOnLockoutScreen(const wchar_t* commandLine) {
+  if (commandLine == nullptr || *commandLine == L'\0') return false;
+  int count = 0;
+  wchar_t** arguments = ::CommandLineToArgvW(commandLine, &count);
+  if (arguments == nullptr) return false;
+  bool found = false;
+  for (int i = 1; i < count; ++i) {
+    if (std::wstring(arguments[i]) == kLockoutScreenArgument) found = true;
+  }
+  ::LocalFree(arguments);
+  return found;
+}
+
+std::wstring lockoutCommandLine(const std::wstring& executable) {
+  // A path holds no quotes (they are not allowed in file names).
+  return L"\"" + executable + L"\" " + kLockoutScreenArgument;
+}
+
 void WinSession::startNewInstance() {
-  std::wstring line = L"\"" + wide(WinFolders().executablePath()) + L"\"";
+  std::wstring line = lockoutCommandLine(wide(WinFolders().executablePath()));
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};

@@ -75,10 +75,23 @@ class WinUsageLog : public platform::UsageLog {
   bool toldFailure_ = false;
 };
 
+// The one argument a new instance is started with: begin on the lockout
+// screen (the program was ended from outside while the workstation was
+// guarded).
+inline constexpr const wchar_t* kLockoutScreenArgument = L"--lockout-screen";
+
+// Whether the program's command line (GetCommandLineW) asks to begin on the
+// lockout screen. Any other argument is left alone.
+bool startsOnLockoutScreen(const wchar_t* commandLine);
+// The command line of a new instance of `executable` on the lockout screen.
+std::wstring lockoutCommandLine(const std::wstring& executable);
+
 class WinSession : public platform::Session {
  public:
   void quit() override;
   void exitNow() override;
+  // The same executable, on the lockout screen; nothing else of this
+  // process's command line is handed on.
   void startNewInstance() override;
 };
 

@@ -5,8 +5,11 @@ namespace kestrix::win32 {
 Win32Platform::Win32Platform() = default;
 
 void Win32Platform::onSessionEnd(std::function<void()> handler) {
-  loop_.onMessage(WM_QUERYENDSESSION, [handler = std::move(handler)](WPARAM, LPARAM) {
-    if (handler) handler();
+  // WM_QUERYENDSESSION only asks (another program, or the person, may still
+  // refuse the end, and the workstation must stay guarded then): it is
+  // answered yes. WM_ENDSESSION with TRUE is the end itself.
+  loop_.onMessage(WM_ENDSESSION, [handler = std::move(handler)](WPARAM ending, LPARAM) {
+    if (ending != FALSE && handler) handler();
   });
 }
 

@@ -29,8 +29,8 @@ class Win32Platform {
   MessageWindow& loop() { return loop_; }
   WinDesktop& desktop() { return desktop_; }
 
-  // The end of the Windows session (WM_QUERYENDSESSION), on the
-  // user-interface thread.
+  // The end of the Windows session (WM_ENDSESSION once every program has
+  // agreed to it), on the user-interface thread.
   void onSessionEnd(std::function<void()> handler);
 
  private:

@@ -20,6 +20,7 @@
 #include "app/kestrix.h"
 #include "gui/win32/pictures.h"
 #include "platform/fake/fake_platform.h"
+#include "platform/win32/message_window.h"
 #include "platform/win32/text.h"
 #include "view/units.h"
 
@@ -130,6 +131,59 @@ TEST_F(NativeRenderer, TheModelDecidesWhetherTheMainWindowCloses) {
   EXPECT_TRUE(::IsWindow(main));
   EXPECT_EQ(::IsWindowVisible(main) != 0, app.frmKestrix.visible());
   EXPECT_TRUE(app.frmKestrix.visible()) << "closing the timer is refused in user mode";
+}
+
+// The close box, Alt+F4 and the system menu come as WM_SYSCOMMAND SC_CLOSE
+// and are the window's own close command; a WM_CLOSE sent straight (the task
+// manager's "End task") is a close from outside.
+TEST_F(NativeRenderer, AnOutsideCloseIsToldFromTheWindowsOwnCloseCommand) {
+  struct Case {
+    const char* name;
+    UINT message;
+    WPARAM w;
+    LPARAM l;
+    bool outside;
+  };
+  const Case cases[] = {
+      {"close box or system menu", WM_SYSCOMMAND, SC_CLOSE, 0, false},
+      {"close from the keyboard's system menu", WM_SYSCOMMAND, SC_CLOSE | 0x3, 0, false},
+      {"Alt+F4", WM_SYSKEYDOWN, VK_F4, 1 << 29, false},
+      {"End task", WM_CLOSE, 0, 0, true},
+  };
+  HWND main = renderer.windowHandle("frmKestrix");
+  int commands = 0;
+  int outside = 0;
+  const auto command = app.frmKestrix.onCloseCommand;
+  app.frmKestrix.onCloseCommand = [&] {
+    ++commands;
+    return command();
+  };
+  // As the program wires it.
+  renderer.onOutsideClose([&] {
+    ++outside;
+    app.frmKestrix.queryUnload(CloseReason::TaskManager);
+  });
+  for (const Case& c : cases) {
+    commands = 0;
+    outside = 0;
+    fake.session.exits = 0;
+    ::SendMessageW(main, c.message, c.w, c.l);
+    win32::MessageWindow::processEvents();  // what the window posted itself
+    EXPECT_EQ(outside, c.outside ? 1 : 0) << c.name;
+    EXPECT_EQ(commands, c.outside ? 0 : 1) << c.name;
+    // Ended from outside the program ends; its own close command is refused in user mode.
+    EXPECT_EQ(fake.session.exits, c.outside ? 1 : 0) << c.name;
+    EXPECT_TRUE(app.frmKestrix.visible()) << c.name;
+    EXPECT_TRUE(::IsWindow(main)) << c.name;
+  }
+}
+
+TEST_F(NativeRenderer, AnOutsideCloseWithNtSecurityStartsANewInstance) {
+  app.frmKestrix.chkNT.setChecked(true);
+  renderer.onOutsideClose([&] { app.frmKestrix.queryUnload(CloseReason::TaskManager); });
+  ::SendMessageW(renderer.windowHandle("frmKestrix"), WM_CLOSE, 0, 0);
+  EXPECT_EQ(fake.session.newInstances, 1);
+  EXPECT_EQ(fake.session.exits, 1);
 }
 
 TEST_F(NativeRenderer, ADesktopMinimiseReachesTheModel) {

@@ -7,6 +7,7 @@
 #include "platform/win32/bcrypt_credentials.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/files.h"
+#include "platform/win32/win32_platform.h"
 #include "tests/win32/support.h"
 
 namespace kestrix::win32 {
@@ -174,6 +175,23 @@ TEST(WinClock, GivesTheDateAndTimeAsTexts) {
   WinClock clock;
   EXPECT_FALSE(clock.shortDate().empty());
   EXPECT_FALSE(clock.longTime().empty());
+}
+
+// Windows asks every program first (WM_QUERYENDSESSION) and may still keep
+// the session when one refuses; the program ends only at WM_ENDSESSION with
+// TRUE, so that a refused end leaves the workstation guarded.
+TEST(SessionEnd, ActsOnlyWhenTheSessionReallyEnds) {
+  Win32Platform platform;
+  int ends = 0;
+  platform.onSessionEnd([&] { ++ends; });
+  HWND window = platform.loop().handle();
+  EXPECT_NE(::SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF), 0)
+      << "the program agrees to the end";
+  EXPECT_EQ(ends, 0) << "asked only";
+  ::SendMessageW(window, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(ends, 0) << "another program refused the end";
+  ::SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 //   sleep             waits until it is ended
 //   window EVENT      shows a window that closes on WM_CLOSE (code 0)
 //   stubborn EVENT    shows a window that ignores WM_CLOSE
+//   topmost EVENT     shows a top-most window and takes the foreground
 // Each mode with an EVENT sets that named event when it is ready.
 #include <windows.h>
 
@@ -15,6 +16,7 @@
 namespace {
 
 bool stubborn = false;
+bool topmost = false;
 
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l) {
   if (message == WM_CLOSE) {
@@ -50,9 +52,11 @@ int showWindow(const wchar_t* event) {
   windowClass.hInstance = ::GetModuleHandleW(nullptr);
   windowClass.lpszClassName = L"KestrixTestProgram";
   ::RegisterClassW(&windowClass);
-  HWND window = ::CreateWindowW(L"KestrixTestProgram", L"test program", WS_OVERLAPPEDWINDOW, 0, 0,
-                                200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+  HWND window = ::CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, L"KestrixTestProgram",
+                                  L"test program", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr,
+                                  nullptr, windowClass.hInstance, nullptr);
   ::ShowWindow(window, SW_SHOWNORMAL);
+  if (topmost) ::SetForegroundWindow(window);
   signal(event);
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) ::DispatchMessageW(&message);
@@ -84,8 +88,9 @@ int wmain(int argc, wchar_t** argv) {
     signal(argv[2]);
     return 7;
   }
-  if ((mode == L"window" || mode == L"stubborn") && argc > 2) {
+  if ((mode == L"window" || mode == L"stubborn" || mode == L"topmost") && argc > 2) {
     stubborn = mode == L"stubborn";
+    topmost = mode == L"topmost";
     return showWindow(argv[2]);
   }
   return 100;

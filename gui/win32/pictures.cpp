@@ -222,31 +222,22 @@ std::wstring installedFamily(HDC dc, const std::vector<std::string>& families) {
 
 namespace {
 
+UINT alignment(view::Align align, UINT start, UINT centre, UINT end) {
+  switch (align) {
+    case view::Align::Start:
+      return start;
+    case view::Align::Centre:
+      return centre;
+    case view::Align::End:
+      return end;
+  }
+  return start;
+}
+
 UINT textFlags(const view::Text& text) {
-  UINT flags = DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP;
-  switch (text.horizontal) {
-    case view::Align::Start:
-      flags |= DT_LEFT;
-      break;
-    case view::Align::Centre:
-      flags |= DT_CENTER;
-      break;
-    case view::Align::End:
-      flags |= DT_RIGHT;
-      break;
-  }
-  switch (text.vertical) {
-    case view::Align::Start:
-      flags |= DT_TOP;
-      break;
-    case view::Align::Centre:
-      flags |= DT_VCENTER;
-      break;
-    case view::Align::End:
-      flags |= DT_BOTTOM;
-      break;
-  }
-  return flags;
+  return DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP |
+         alignment(text.horizontal, DT_LEFT, DT_CENTER, DT_RIGHT) |
+         alignment(text.vertical, DT_TOP, DT_VCENTER, DT_BOTTOM);
 }
 
 // Draws `text` `k` times its size and gives the width it took, in the DC's pixels.

@@ -373,7 +373,8 @@ void paintBeneath(HWND window, HDC canvas, int width, int height) {
 
 }  // namespace
 
-void paintPictureWindow(HWND window, HDC dc, const std::string& name) {
+void paintSeeThrough(HWND window, HDC dc,
+                     const std::function<void(HDC canvas, int width, int height)>& over) {
   RECT client{};
   ::GetClientRect(window, &client);
   const int width = client.right - client.left;
@@ -382,29 +383,21 @@ void paintPictureWindow(HWND window, HDC dc, const std::string& name) {
   Canvas canvas(width, height);
   if (!canvas.ok()) return;
   paintBeneath(window, canvas.dc(), width, height);
-  const std::vector<std::uint32_t> pixels =
-      renderPicture([&name](int w, int h) { return view::picture(name, w, h); }, width, height);
-  Canvas over(width, height);
-  if (over.ok() && pixels.size() == over.size()) {
-    ::GdiFlush();
-    std::memcpy(over.bits(), pixels.data(), pixels.size() * sizeof pixels[0]);
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    ::GdiAlphaBlend(canvas.dc(), 0, 0, width, height, over.dc(), 0, 0, width, height, blend);
-  }
+  if (over) over(canvas.dc(), width, height);
   ::BitBlt(dc, 0, 0, width, height, canvas.dc(), 0, 0, SRCCOPY);
 }
 
-void paintSeeThrough(HWND window, HDC dc, const std::function<void(HDC canvas)>& over) {
-  RECT client{};
-  ::GetClientRect(window, &client);
-  const int width = client.right - client.left;
-  const int height = client.bottom - client.top;
-  if (width <= 0 || height <= 0) return;
-  Canvas canvas(width, height);
-  if (!canvas.ok()) return;
-  paintBeneath(window, canvas.dc(), width, height);
-  if (over) over(canvas.dc());
-  ::BitBlt(dc, 0, 0, width, height, canvas.dc(), 0, 0, SRCCOPY);
+void paintPictureWindow(HWND window, HDC dc, const std::string& name) {
+  paintSeeThrough(window, dc, [&name](HDC canvas, int width, int height) {
+    const std::vector<std::uint32_t> pixels =
+        renderPicture([&name](int w, int h) { return view::picture(name, w, h); }, width, height);
+    Canvas over(width, height);
+    if (!over.ok() || pixels.size() != over.size()) return;
+    ::GdiFlush();
+    std::memcpy(over.bits(), pixels.data(), pixels.size() * sizeof pixels[0]);
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    ::GdiAlphaBlend(canvas, 0, 0, width, height, over.dc(), 0, 0, width, height, blend);
+  });
 }
 
 HICON makeProgramIcon(int size) {

@@ -34,7 +34,8 @@ void paintPictureWindow(HWND window, HDC dc, const std::string& name);
 // Paints the client area of a window that has no face of its own (a flat
 // button without a caption over a picture): what lies beneath it, then
 // `over` on top, through a memory DC.
-void paintSeeThrough(HWND window, HDC dc, const std::function<void(HDC canvas)>& over);
+void paintSeeThrough(HWND window, HDC dc,
+                     const std::function<void(HDC canvas, int width, int height)>& over);
 
 // The first of `families` this system has, else Arial.
 std::wstring installedFamily(HDC dc, const std::vector<std::string>& families);

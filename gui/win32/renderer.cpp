@@ -515,7 +515,7 @@ struct Renderer::Impl {
       ::DrawFocusRect(dc, &frame);
     };
     if (control.caption().empty()) {
-      paintSeeThrough(item.hwndItem, item.hDC, [&](HDC dc) {
+      paintSeeThrough(item.hwndItem, item.hDC, [&](HDC dc, int, int) {
         if (pressed) {
           RECT edge = item.rcItem;
           ::DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);

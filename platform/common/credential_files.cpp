@@ -2,6 +2,13 @@
 
 #include <utility>
 
+#ifndef KESTRIX_DEFAULT_USERNAME
+#define KESTRIX_DEFAULT_USERNAME "wicket"
+#endif
+#ifndef KESTRIX_DEFAULT_PASSWORD
+#define KESTRIX_DEFAULT_PASSWORD "tundra"
+#endif
+
 namespace kestrix::common {
 
 namespace {
@@ -10,6 +17,10 @@ constexpr const char* kUserNameFile = "username.txt";
 constexpr const char* kPasswordFile = "password.txt";
 
 }  // namespace
+
+platform::DefaultCredentials CredentialFiles::builtInDefaults() {
+  return {KESTRIX_DEFAULT_USERNAME, KESTRIX_DEFAULT_PASSWORD};
+}
 
 CredentialFiles::CredentialFiles(platform::Folders& folders, platform::DefaultCredentials defaults)
     : folders_(folders), defaults_(std::move(defaults)) {}

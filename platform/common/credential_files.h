@@ -21,6 +21,10 @@ class CredentialFiles : public platform::Credentials {
  public:
   CredentialFiles(platform::Folders& folders, platform::DefaultCredentials defaults);
 
+  // The defaults this installation was built with (the build settings
+  // KESTRIX_DEFAULT_USERNAME and KESTRIX_DEFAULT_PASSWORD).
+  static platform::DefaultCredentials builtInDefaults();
+
   std::string load() override;
   platform::DefaultCredentials defaults() override { return defaults_; }
   bool verify(const std::string& password) override;

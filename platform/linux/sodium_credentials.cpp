@@ -11,17 +11,10 @@
 
 #include "platform/linux/atomic_file.h"
 
-#ifndef KESTRIX_DEFAULT_USERNAME
-#define KESTRIX_DEFAULT_USERNAME "wicket"
-#endif
-#ifndef KESTRIX_DEFAULT_PASSWORD
-#define KESTRIX_DEFAULT_PASSWORD "tundra"
-#endif
-
 namespace kestrix::linux_platform {
 
 SodiumCredentials::SodiumCredentials(platform::Folders& folders)
-    : SodiumCredentials(folders, {KESTRIX_DEFAULT_USERNAME, KESTRIX_DEFAULT_PASSWORD}) {}
+    : SodiumCredentials(folders, CredentialFiles::builtInDefaults()) {}
 
 SodiumCredentials::SodiumCredentials(platform::Folders& folders,
                                      platform::DefaultCredentials defaults)

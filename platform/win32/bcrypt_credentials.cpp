@@ -11,13 +11,6 @@
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 
-#ifndef KESTRIX_DEFAULT_USERNAME
-#define KESTRIX_DEFAULT_USERNAME "wicket"
-#endif
-#ifndef KESTRIX_DEFAULT_PASSWORD
-#define KESTRIX_DEFAULT_PASSWORD "tundra"
-#endif
-
 namespace kestrix::win32 {
 
 namespace {
@@ -101,7 +94,7 @@ bool makeSecurityFolder(const std::string& folder) {
 }  // namespace
 
 BcryptCredentials::BcryptCredentials(platform::Folders& folders)
-    : BcryptCredentials(folders, {KESTRIX_DEFAULT_USERNAME, KESTRIX_DEFAULT_PASSWORD}) {}
+    : BcryptCredentials(folders, CredentialFiles::builtInDefaults()) {}
 
 BcryptCredentials::BcryptCredentials(platform::Folders& folders,
                                      platform::DefaultCredentials defaults, unsigned iterations)

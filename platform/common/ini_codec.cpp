@@ -113,11 +113,12 @@ std::string encode(std::u16string_view text) {
 }
 
 std::string hex(unsigned value, int digits, bool upper) {
-  static constexpr char kUpper[] = "0123456789ABCDEF";
-  static constexpr char kLower[] = "0123456789abcdef";
+  // A pointer, not a choice between two arrays: GCC 12's undefined-behaviour
+  // sanitizer reads zeros through the latter.
+  const char* const digitChars = upper ? "0123456789ABCDEF" : "0123456789abcdef";
   std::string out;
   do {
-    out.insert(out.begin(), (upper ? kUpper : kLower)[value % 16]);
+    out.insert(out.begin(), digitChars[value % 16]);
     value /= 16;
   } while (value != 0);
   while (static_cast<int>(out.size()) < digits) out.insert(out.begin(), '0');

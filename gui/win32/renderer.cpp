@@ -416,17 +416,14 @@ struct Renderer::Impl {
         break;
       }
       case ControlKind::CheckBox:
+      case ControlKind::OptionButton: {
+        const bool ticked = control.kind() == ControlKind::CheckBox
+                                ? static_cast<const CheckBox&>(control).checked()
+                                : static_cast<const OptionButton&>(control).value();
         ::SetWindowTextW(handle, wide(control.caption()).c_str());
-        ::SendMessageW(
-            handle, BM_SETCHECK,
-            static_cast<const CheckBox&>(control).checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+        ::SendMessageW(handle, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
         break;
-      case ControlKind::OptionButton:
-        ::SetWindowTextW(handle, wide(control.caption()).c_str());
-        ::SendMessageW(
-            handle, BM_SETCHECK,
-            static_cast<const OptionButton&>(control).value() ? BST_CHECKED : BST_UNCHECKED, 0);
-        break;
+      }
       case ControlKind::Label:
       case ControlKind::FlatButton:
         if (windowText(handle) != wide(control.caption())) {

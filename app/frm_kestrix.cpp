@@ -356,7 +356,9 @@ bool FrmKestrix::queryUnload(CloseReason reason) {
       platform.session.exitNow();
       return true;
     case CloseReason::TaskManager:
-      if (chkNT.checked()) {
+      // A lockout screen shown after a run guards as NT security does: an
+      // end from outside must not take it away.
+      if (app_.guarded()) {
         tmrCounter[1].setEnabled(false);
         app_.frmClock.hide();
         if (ProcessId != 0) platform.processes.terminate(ProcessId);

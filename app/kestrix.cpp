@@ -19,10 +19,9 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
 }
 
 void Kestrix::updateLockoutGuard() {
-  const bool guarded = frmKestrix.chkNT.checked() || frmLockout.visible();
-  if (guarded == guarded_) return;
-  guarded_ = guarded;
-  platform.session.setLockoutGuard(guarded);
+  if (guarded() == guarded_) return;
+  guarded_ = guarded();
+  platform.session.setLockoutGuard(guarded_);
 }
 
 void Kestrix::playClick() {

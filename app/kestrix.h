@@ -62,6 +62,9 @@ class Kestrix {
   // Unloads every window still loaded; the last one ends the program.
   void unloadAll();
   bool running() const { return running_; }
+  // The workstation is guarded: NT security on, or the lockout screen shown.
+  // An end from outside then brings the program back on the lockout screen.
+  bool guarded() const { return frmKestrix.chkNT.checked() || frmLockout.visible(); }
 
   std::vector<Window*> windows();
 

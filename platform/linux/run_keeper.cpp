@@ -14,7 +14,6 @@
 // The keeper ends the run with SIGUSR1 as well when Kestrix itself ends
 // (PR_SET_PDEATHSIG). It waits on signals (signalfd), never polls.
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -25,55 +24,16 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
-#include <string>
-#include <vector>
+
+#include "platform/linux/process_table.h"
 
 namespace {
 
-// Every live process below `root`, found through the parent of each
-// process in /proc. Zombies are left out: they have ended.
-std::vector<pid_t> descendantsOf(pid_t root) {
-  std::multimap<pid_t, pid_t> children;
-  std::set<pid_t> zombies;
-  DIR* proc = ::opendir("/proc");
-  if (proc == nullptr) return {};
-  while (const dirent* entry = ::readdir(proc)) {
-    char* end = nullptr;
-    const long pid = std::strtol(entry->d_name, &end, 10);
-    if (pid <= 0 || *end != '\0') continue;
-    std::ifstream statFile("/proc/" + std::string(entry->d_name) + "/stat");
-    std::string stat;
-    if (!std::getline(statFile, stat)) continue;
-    const auto nameEnd = stat.rfind(')');
-    if (nameEnd == std::string::npos) continue;
-    std::istringstream fields(stat.substr(nameEnd + 1));
-    char state = 0;
-    long parent = 0;
-    if (!(fields >> state >> parent)) continue;
-    children.emplace(static_cast<pid_t>(parent), static_cast<pid_t>(pid));
-    if (state == 'Z' || state == 'X') zombies.insert(static_cast<pid_t>(pid));
-  }
-  ::closedir(proc);
-  std::vector<pid_t> found;
-  std::vector<pid_t> open{root};
-  while (!open.empty()) {
-    const pid_t parent = open.back();
-    open.pop_back();
-    const auto [first, last] = children.equal_range(parent);
-    for (auto it = first; it != last; ++it) {
-      open.push_back(it->second);
-      if (zombies.count(it->second) == 0) found.push_back(it->second);
-    }
-  }
-  return found;
-}
+using kestrix::linux_platform::ProcessTable;
 
 void signalEveryone(int signal) {
-  for (pid_t pid : descendantsOf(::getpid())) ::kill(pid, signal);
+  for (pid_t pid : ProcessTable::read().liveDescendantsOf(::getpid())) ::kill(pid, signal);
 }
 
 int codeOf(int status) {
@@ -164,7 +124,7 @@ int main(int argc, char** argv) {
     if (killing) {
       // KILL whatever is new since the last round (a process may have forked
       // before its KILL arrived); then wait for the next end.
-      for (pid_t pid : descendantsOf(::getpid())) {
+      for (pid_t pid : ProcessTable::read().liveDescendantsOf(::getpid())) {
         if (killed.insert(pid).second) ::kill(pid, SIGKILL);
       }
     }

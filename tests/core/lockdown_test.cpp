@@ -388,5 +388,21 @@ TEST_F(LockdownTest, TaskManagerEnd) {
   }
 }
 
+// A lockout screen shown after a run guards as NT security does: an end from
+// outside asks for a new instance (which the supervisor opens on the lockout
+// screen) instead of leaving the desktop unlocked.
+TEST_F(LockdownTest, AnEndFromOutsideDuringTheLockoutComesBack) {
+  offerSlot(1, "0", "5", "0");
+  storeControl("chkNTValue", "0");
+  start();
+  app->frmLockout.lockAfterRun();
+  ASSERT_TRUE(app->frmLockout.visible());
+
+  EXPECT_TRUE(main().queryUnload(CloseReason::TaskManager));
+  EXPECT_EQ(fake.session.newInstances, 1);
+  EXPECT_EQ(fake.session.exits, 1);
+  EXPECT_EQ(fake.session.quits, 0);
+}
+
 }  // namespace
 }  // namespace kestrix::test

@@ -2,7 +2,9 @@
 # The real program on a virtual X display with "NT security" saved on: it
 # starts on the lockout screen, and a SIGTERM, a SIGKILL or another client
 # killing its X connection (as xkill does) brings it back on the lockout
-# screen; the supervisor (the process started here) stays.
+# screen; the supervisor (the process started here) stays. Then, with NT
+# security saved off, a lockout screen shown by a restart holds as well:
+# TERM, INT and HUP to the program each bring it back on the lockout screen.
 #   task_protection_test.sh KESTRIX_BINARY
 set -u
 
@@ -65,6 +67,21 @@ for attempt in "SIGTERM to the supervisor" "SIGKILL to the program" "X client ki
   elapsed=$((($(date +%s%N) - started) / 1000000))
   kill -0 "$before" 2>/dev/null && [ "$(ps -o stat= -p "$before")" != "Z" ] && fail "$attempt: the old instance $before still runs"
   echo "$attempt: back on the lockout screen as $(child) after $elapsed ms"
+  passed=$((passed + 1))
+done
+
+# NT security off from the next start on; the instance brought back by the
+# KILL shows the lockout screen all the same, and guards it.
+printf '[ControlSettings]\nchkNTValue=0\n' >"$work/home/.config/Kestrix/Kestrix.ini"
+for attempt in "SIGKILL to the program" "SIGTERM to the program" "SIGINT to the program" \
+  "SIGHUP to the program"; do
+  before=$(child)
+  started=$(date +%s%N)
+  signal=${attempt%% *}
+  kill -"${signal#SIG}" "$before"
+  wait_for 30 back || fail "NT security off, $attempt: not back on the lockout screen"
+  elapsed=$((($(date +%s%N) - started) / 1000000))
+  echo "NT security off, $attempt: back on the lockout screen as $(child) after $elapsed ms"
   passed=$((passed + 1))
 done
 kill -0 "$supervisor" || fail "the supervisor has gone"

@@ -8,12 +8,36 @@
 #include <QThread>
 
 #include "platform/linux/process_groups.h"
+#include "platform/linux/process_table.h"
 #include "support.h"
 
 namespace kestrix::linux_test {
 namespace {
 
 using linux_platform::ProcessGroups;
+using linux_platform::ProcessTable;
+
+pid_t parentOf(pid_t pid) {
+  return ProcessTable::read().find(pid).parent;
+}
+// This process's children started in clock tick `since` or later: what a
+// run started at `since` may have left here.
+std::vector<pid_t> childrenSince(unsigned long long since) {
+  std::vector<pid_t> found;
+  for (const auto& child : ProcessTable::read().childrenOf(::getpid())) {
+    if (child.startTime >= since) found.push_back(child.pid);
+  }
+  return found;
+}
+unsigned long long startTimeOf(pid_t pid) {
+  return ProcessTable::read().find(pid).startTime;
+}
+// Clock ticks since boot, as /proc counts a process's start.
+unsigned long long ticksNow() {
+  const QStringList uptime = readText(QStringLiteral("/proc/uptime")).split(u' ');
+  return static_cast<unsigned long long>(uptime.value(0).toDouble() *
+                                         static_cast<double>(::sysconf(_SC_CLK_TCK)));
+}
 
 // One test program and what its exit brought.
 class ProcessGroupsTest : public ::testing::Test {
@@ -259,6 +283,9 @@ TEST_F(ProcessGroupsTest, TerminateLeavesProcessesItDoesNotWatchAlone) {
   stranger.start(QStringLiteral("sleep"), {QStringLiteral("100")});
   ASSERT_TRUE(stranger.waitForStarted());
   const auto strangerPid = static_cast<std::int32_t>(stranger.processId());
+  // A child started in the same clock tick as a run's keeper would count as
+  // the run's own, if the keeper were killed; this one is older.
+  ASSERT_TRUE(waitUntil([&] { return ticksNow() > startTimeOf(strangerPid); }));
 
   // And one of ours that has ended: its number is stale.
   Exit exit;
@@ -314,6 +341,109 @@ TEST_F(ProcessGroupsTest, DestructionKillsEveryGroupWithoutCallingBack) {
   runEventLoop(50ms);
   EXPECT_EQ(running.calls, 0);
   EXPECT_EQ(ending.calls, 0);
+}
+
+// The run's own program turns on its keeper ($PPID). The run is held all the
+// same: a killed keeper's orphans come to this process and the run goes on
+// with them; a stopped keeper is continued, and when it is stopped again its
+// whole tree is ended. Either way "terminate" leaves nothing behind.
+TEST_F(ProcessGroupsTest, ARunHoldsWhenItsProgramTurnsOnItsKeeper) {
+  const struct {
+    const char* name;
+    const char* body;
+    bool keeperGoneBeforeTheEnd;
+  } cases[] = {
+      {"kills its keeper", "sleep 100 & echo $! > \"$1\"; kill -KILL $PPID; wait", true},
+      {"kills its keeper and ignores TERM",
+       "trap '' TERM; sleep 100 & echo $! > \"$1\"; kill -KILL $PPID; wait", true},
+      {"stops its keeper", "sleep 100 & echo $! > \"$1\"; kill -STOP $PPID; wait", false},
+      {"stops its keeper again and again",
+       "trap '' TERM; keeper=$PPID; (trap '' TERM; while kill -STOP $keeper; do sleep 0.05; done) &"
+       " echo $! > \"$1\"; wait",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString childFile = home.file("child.pid");
+    QFile::remove(childFile);
+    Exit exit;
+    const QString goFile = home.file("go");
+    QFile::remove(goFile);
+    // The program turns on its keeper once the run has begun.
+    const auto launched =
+        launch(quoted(script("turns.sh", "while [ ! -e \"$2\" ]; do sleep 0.01; done; " +
+                                             QString::fromUtf8(c.body))) +
+                   " " + quoted(childFile) + " " + quoted(goFile),
+               exit);
+    ASSERT_TRUE(launched.started) << launched.error;
+    const unsigned long long started = startTimeOf(launched.pid);
+    ASSERT_TRUE(QFile(goFile).open(QIODevice::WriteOnly));
+    const auto child = waitForPidFile(childFile);
+    ASSERT_TRUE(child.has_value());
+    if (c.keeperGoneBeforeTheEnd) {
+      // The orphans came here, not to init, and the run goes on with them.
+      ASSERT_TRUE(waitUntil([&] { return processGone(launched.pid); }));
+      EXPECT_EQ(parentOf(parentOf(*child)), ::getpid());
+      runEventLoop(200ms);
+      EXPECT_EQ(exit.calls, 0);
+      EXPECT_TRUE(processes.watching(launched.pid));
+    } else {
+      ASSERT_TRUE(waitUntil([&] { return processState(launched.pid) == 'T'; }));
+    }
+
+    processes.terminate(launched.pid);
+    EXPECT_TRUE(waitUntil([&] { return processGone(launched.pid) && processGone(*child); }));
+    ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+    EXPECT_EQ(exit.calls, 1);
+    EXPECT_FALSE(processes.watching(launched.pid));
+    // Nothing of the run is left here (none went to init).
+    EXPECT_TRUE(waitUntil([&] { return childrenSince(started).empty(); }));
+  }
+}
+
+// A run whose keeper its program killed ends by itself when the last of
+// its processes ends, with the program's own code.
+TEST_F(ProcessGroupsTest, ARunWithoutItsKeeperEndsWithItsLastProcess) {
+  const QString childFile = home.file("child.pid");
+  Exit exit;
+  const QString goFile = home.file("go");
+  const auto launched =
+      launch(quoted(script("orphan.sh",
+                           "while [ ! -e \"$2\" ]; do sleep 0.01; done; "
+                           "setsid sleep 100 & echo $! > \"$1\"; kill -KILL $PPID; exit 5")) +
+                 " " + quoted(childFile) + " " + quoted(goFile),
+             exit);
+  ASSERT_TRUE(launched.started) << launched.error;
+  ASSERT_TRUE(QFile(goFile).open(QIODevice::WriteOnly));
+  const auto child = waitForPidFile(childFile);
+  ASSERT_TRUE(child.has_value());
+  ASSERT_TRUE(waitUntil([&] { return processGone(launched.pid); }));
+  runEventLoop(200ms);
+  EXPECT_EQ(exit.calls, 0);
+  ::kill(*child, SIGTERM);
+  ASSERT_TRUE(waitUntil([&] { return exit.calls > 0; }));
+  EXPECT_EQ(exit.code, 5);
+  EXPECT_FALSE(processes.watching(launched.pid));
+}
+
+// A program that kills its keeper before the keeper could say it started:
+// the start fails, and nothing of it is left running.
+TEST_F(ProcessGroupsTest, AProgramThatKillsItsKeeperAtOnceIsNotLeftRunning) {
+  const QString programFile = home.file("program.pid");
+  const unsigned long long started = ticksNow();
+  Exit exit;
+  const auto launched =
+      launch(quoted(script("quick.sh", "echo $$ > \"$1\"; kill -KILL $PPID; exec sleep 100")) +
+                 " " + quoted(programFile),
+             exit);
+  const auto program = waitForPidFile(programFile);
+  ASSERT_TRUE(program.has_value());
+  if (launched.started) processes.terminate(launched.pid);
+  EXPECT_TRUE(waitUntil([&] { return processGone(*program); }));
+  EXPECT_TRUE(waitUntil([&] { return childrenSince(started).empty(); }));
+  if (launched.started) {
+    EXPECT_TRUE(waitUntil([&] { return exit.calls == 1; }));
+  }
 }
 
 TEST(CommandLineSplitting, FollowsTheUsualQuotingRules) {

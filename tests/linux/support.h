@@ -66,6 +66,8 @@ std::optional<pid_t> waitForPidFile(const QString& path);
 
 // Gone: no such process, or only its zombie waiting to be collected.
 bool processGone(pid_t pid);
+// The state letter /proc shows (R, S, T, Z, ...), or 0 when it is not there.
+char processState(pid_t pid);
 
 // Quotes a path for a command line (the rules of QProcess::splitCommand).
 QString quoted(const QString& path);

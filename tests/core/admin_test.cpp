@@ -236,11 +236,45 @@ TEST_F(Admin, PasswordCloseWithAnEmptyBoxKeepsTheStoredPassword) {
   EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
   EXPECT_EQ(fake.desktop.messages[0].text,
             "* NOTE *  If you forget, or lose your username and\r\n"
-            "   password, please refer to the following folder...\r\n"
+            "   password, end the timer and remove the following folder;\r\n"
+            "   the default username and password then count again...\r\n"
             "          /data/Kestrix/security");
   main().FlatBttnClose.click();
   logIn("keeper", "pine");
   EXPECT_TRUE(main().isAdminMode());
+}
+
+// An empty box keeps the stored value. A mended fault for the user name: an
+// empty name was stored and read as the default name at the next start,
+// while the password stayed the new one.
+TEST_F(Admin, AnEmptyBoxAtCloseKeepsTheStoredValueAcrossARestart) {
+  const struct {
+    const char* name;
+    std::string typedUser;
+    std::string typedPassword;
+    std::string userAfter;
+    std::string passwordAfter;
+  } cases[] = {
+      {"both boxes empty", "", "", "warden", "pine"},
+      {"an empty name, a new password", "", "moss", "warden", "moss"},
+      {"a new name, an empty password", "keeper", "", "keeper", "pine"},
+      {"both new", "keeper", "moss", "keeper", "moss"},
+  };
+  for (const auto& c : cases) {
+    fake.credentials.storedUserName = "warden";
+    fake.credentials.storedPassword = "pine";
+    fake.credentials.saves.clear();
+    start();
+    logIn("warden", "pine");
+    changeCredentials(c.typedUser, c.typedPassword);
+    ASSERT_EQ(fake.credentials.saves.size(), 1u) << c.name;
+    EXPECT_EQ(fake.credentials.saves[0].userName, c.userAfter) << c.name;
+    EXPECT_EQ(password().txtUsername.text(), c.userAfter) << c.name;
+    app.reset();
+    start();
+    logIn(c.userAfter, c.passwordAfter);
+    EXPECT_TRUE(main().isAdminMode()) << c.name;
+  }
 }
 
 TEST_F(Admin, PasswordCloseStoresTheNewPasswordAndEmptiesTheBox) {

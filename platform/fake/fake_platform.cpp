@@ -187,6 +187,7 @@ bool FakeSound::play(const std::string& path, bool noDefault) {
 
 void FakeSound::setWaveOutVolume(std::uint16_t left, std::uint16_t right) {
   volumes.emplace_back(left, right);
+  if (level) level = platform::Volume{left, right};
   events_.push_back("volume " + std::to_string(left) + " " + std::to_string(right));
 }
 

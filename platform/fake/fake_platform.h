@@ -134,8 +134,11 @@ class FakeSound : public platform::Sound {
   bool play(const std::string& path, bool noDefault) override;
   int waveOutDeviceCount() override { return devices; }
   void setWaveOutVolume(std::uint16_t left, std::uint16_t right) override;
+  // The level last set, once a test has given one; nothing: it cannot be read.
+  std::optional<platform::Volume> waveOutVolume() override { return level; }
 
   int devices = 1;
+  std::optional<platform::Volume> level;
   std::set<std::string> playable;  // paths that play; others fail (a default may sound)
   struct Played {
     std::string path;

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "admin/login.h"
 #include "countdown/countdown.h"
 #include "fixture.h"
@@ -618,7 +622,8 @@ TEST_P(MuteClose, ClearsAndStoresTheFlags) {
   EXPECT_EQ(stored("chkMuteMessageValue"), c.messageAfter ? "1" : "0");
   EXPECT_EQ(stored("chkMuteClearValue"), c.clearAfter ? "1" : "0");
   EXPECT_EQ(stored("chkSoundValue"), c.soundAfter ? "1" : "0");
-  EXPECT_EQ(fake.settings.values.size(), 4u);
+  // The four flags and the level to give the sound back at.
+  EXPECT_EQ(fake.settings.values.size(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -648,6 +653,45 @@ TEST_F(Admin, MuteWindowVolumesAndRefusal) {
   EXPECT_EQ(fake.sound.volumes,
             (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{0, 0}, {16383, 16383}}));
   EXPECT_TRUE(mute.chkSound.checked());
+}
+
+// A mended fault: the sound always came back at a quarter. It comes back at
+// the level found when muting began, kept across a restart; a quarter
+// (16383) stays the level when none was found.
+TEST_F(Admin, TheSoundComesBackAtTheLevelFoundWhenMutingBegan) {
+  using Levels = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
+  const struct {
+    const char* name;
+    std::optional<platform::Volume> found;  // the level as muting begins
+    bool restart;                           // ended without an unload while muted
+    std::pair<std::uint16_t, std::uint16_t> givenBack;
+  } cases[] = {
+      {"a level found", platform::Volume{50000, 30000}, false, {50000, 30000}},
+      {"a level found, kept across a restart",
+       platform::Volume{50000, 30000},
+       true,
+       {50000, 30000}},
+      {"the level cannot be read", std::nullopt, false, {16383, 16383}},
+      {"silence found: nothing to give back", platform::Volume{0, 0}, false, {16383, 16383}},
+  };
+  for (const auto& c : cases) {
+    fake.settings.values.clear();
+    fake.sound.level = c.found;
+    fake.sound.volumes.clear();
+    storeControl("chkMuteValue", "1");  // a saved mute is applied at the start
+    start();
+    ASSERT_EQ(fake.sound.volumes, (Levels{{0, 0}})) << c.name;
+    if (c.restart) {
+      // Ended by a logout: no window unloads, and the sound is still off
+      // when the program comes back.
+      app.reset();
+      start();
+      ASSERT_TRUE(app->frmMute.chkMute.checked()) << c.name;
+    }
+    fake.sound.volumes.clear();
+    app->frmMute.chkMute.setValue(0);
+    EXPECT_EQ(fake.sound.volumes, (Levels{c.givenBack})) << c.name;
+  }
 }
 
 TEST_F(Admin, SoundAndAdminButtonsMuteAgainWhileMutingIsWanted) {

@@ -43,8 +43,8 @@ void FakeTimers::advance(std::chrono::milliseconds duration) {
     for (auto it = timers_.begin(); it != timers_.end(); ++it) {
       if (next == timers_.end() || it->second.due < next->second.due) next = it;
     }
-    if (next == timers_.end() || next->second.due > end) break;
-    now_ = next->second.due;
+    if (next == timers_.end() || next->second.due - early > end) break;
+    now_ = std::max(now_, next->second.due - early);
     next->second.due += next->second.interval;
     const auto fire = next->second.fire;  // the timer may stop itself
     (*fire)();

@@ -39,6 +39,9 @@ class FakeTimers : public platform::Timers {
   void stall(std::chrono::milliseconds duration);
   bool running(Id id) const { return timers_.count(id) != 0; }
   std::size_t runningCount() const { return timers_.size(); }
+  // Every timer event comes this much before its due time, as a coarse
+  // system timer may deliver it; the timers keep their intervals.
+  std::chrono::milliseconds early{0};
 
  private:
   struct Timer {

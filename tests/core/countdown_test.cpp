@@ -133,6 +133,26 @@ TEST_F(Countdown, AnAllowanceOfADayOrMoreRunsWhole) {
   }
 }
 
+// A system timer may deliver an event a few milliseconds before its time:
+// it still counts its second, and the run is as long as its allowance.
+TEST_F(Countdown, ATimerEventAFewMillisecondsEarlyStillCounts) {
+  for (const int early : {0, 1, 3, 4}) {
+    fake.settings.values.clear();
+    fake.timers.early = std::chrono::milliseconds(early);
+    offerSlot(1, "0", "1", "0");
+    start();
+    startRun(1);
+    ticks(1);
+    EXPECT_EQ(main().lblCounter[1].caption(), "00:00:59") << early << " ms early";
+    ticks(58);
+    EXPECT_EQ(main().lblCounter[1].caption(), "00:00:01") << early << " ms early";
+    EXPECT_TRUE(main().tickRunning(1)) << early << " ms early";
+    ticks(1);
+    EXPECT_FALSE(main().tickRunning(1)) << early << " ms early";
+    fake.timers.processEvents();
+  }
+}
+
 TEST_F(Countdown, ATickAtZeroDoesNothing) {
   offerSlot(1, "", "", "1");
   start();
@@ -178,6 +198,39 @@ TEST_F(Countdown, ExpiryWithRestartReloadsTheAllowanceAndKeepsTheEntry) {
   EXPECT_EQ(main().lblCounter[2].caption(), "00:00:03");
   EXPECT_TRUE(main().chkProgram[2].visible());
   EXPECT_FALSE(main().tickRunning(2));
+}
+
+// A slot that restarts, started again a while after its run ended, counts
+// from its new start: the catch-up count of the run before does not carry
+// over into a burst of steps.
+TEST_F(Countdown, ARestartingSlotStartedAgainCountsFromItsNewStart) {
+  for (const bool expired : {true, false}) {
+    SCOPED_TRACE(expired ? "the run before expired" : "the program of the run before ended early");
+    fake.settings.values.clear();
+    offerSlot(2, "0", "1", "0");
+    storeControl("chkRestart2Value", "1");
+    start();
+    startRun(2);
+    if (expired) {
+      ticks(60);
+    } else {
+      ticks(10);
+      fake.processes.exit(main().ProcessId);
+    }
+    fake.timers.processEvents();
+    ASSERT_FALSE(main().tickRunning(2));
+    ASSERT_EQ(main().lblCounter[2].caption(), "00:01:00");
+    advanceSeconds(7 * 60 + 0.5);  // the workstation stands unused
+    startRun(2);
+    ASSERT_TRUE(main().tickRunning(2));
+    EXPECT_EQ(main().lblCounter[2].caption(), "00:01:00");
+    ticks(1);
+    EXPECT_EQ(main().lblCounter[2].caption(), "00:00:59");
+    ticks(30);
+    EXPECT_EQ(main().lblCounter[2].caption(), "00:00:29");
+    fake.processes.exit(main().ProcessId);
+    fake.timers.processEvents();
+  }
 }
 
 struct NoticeCase {

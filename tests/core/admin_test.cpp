@@ -175,6 +175,7 @@ struct NoticeCase {
   std::string newUser;
   std::string newPassword;  // empty keeps the stored password
   bool noticeAfter;
+  bool closed = true;  // the password window closed (saved) before "admin"
 };
 
 class NoticeTable : public Admin, public ::testing::WithParamInterface<NoticeCase> {};
@@ -183,19 +184,30 @@ TEST_P(NoticeTable, HoldsWhileBothValuesAreTheDefaults) {
   const NoticeCase& c = GetParam();
   start();
   logIn("wicket", "tundra");
-  changeCredentials(c.newUser, c.newPassword);
+  if (c.closed) {
+    changeCredentials(c.newUser, c.newPassword);
+  } else {
+    main().FlatBttnPassword.click();
+    password().txtUsername.setText(c.newUser);
+    password().txtPassword.setText(c.newPassword);
+  }
   fake.desktop.messages.clear();
   main().FlatBttnAdmin.click();
   EXPECT_EQ(messagesTitled("  Entry!"), c.noticeAfter ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoticeTable,
-                         ::testing::Values(NoticeCase{"NothingChanged", "wicket", "", true},
-                                           NoticeCase{"DefaultsRetyped", "wicket", "tundra", true},
-                                           NoticeCase{"OnlyThePassword", "wicket", "pine", false},
-                                           NoticeCase{"OnlyTheUserName", "warden", "", false},
-                                           NoticeCase{"UserNameCase", "Wicket", "", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoticeTable,
+    ::testing::Values(NoticeCase{"NothingChanged", "wicket", "", true},
+                      NoticeCase{"DefaultsRetyped", "wicket", "tundra", true},
+                      NoticeCase{"OnlyThePassword", "wicket", "pine", false},
+                      NoticeCase{"OnlyTheUserName", "warden", "", false},
+                      NoticeCase{"UserNameCase", "Wicket", "", false},
+                      NoticeCase{"DefaultPasswordUnderAnotherName", "warden", "tundra", false},
+                      NoticeCase{"DefaultsRetypedWindowOpen", "wicket", "tundra", true, false},
+                      NoticeCase{"DefaultPasswordUnderAnotherNameWindowOpen", "warden", "tundra",
+                                 false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Admin, NoNoticeWhenStoredCredentialsDiffer) {
   fake.credentials.storedUserName = "warden";

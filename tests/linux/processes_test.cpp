@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include "platform/linux/process_groups.h"
@@ -14,6 +15,16 @@ namespace kestrix::linux_test {
 namespace {
 
 using linux_platform::ProcessGroups;
+
+// The state letter of /proc/<pid>/stat ('T': stopped); 0 when it cannot be read.
+char processState(pid_t pid) {
+  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray line = stat.readAll();
+  // The name in parentheses may hold anything; the state follows its end.
+  const qsizetype end = line.lastIndexOf(')');
+  return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : 0;
+}
 
 // One test program and what its exit brought.
 class ProcessGroupsTest : public ::testing::Test {
@@ -162,8 +173,15 @@ TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
     const char* name;
     const char* body;
     int code;
+    bool stopsItself = false;  // terminated once it has stopped itself (its pid in "$1.self")
   } cases[] = {
       {"polite", "sleep 100 & echo $! > \"$1\"; wait", 128 + SIGTERM},
+      // Stopped: TERM waits until the CONT that follows it, and the program
+      // then ends within the grace with its own code.
+      {"stopped",
+       "trap 'exit 7' TERM; sleep 100 & echo $! > \"$1\"; echo $$ > \"$1.self\"; kill -STOP $$; "
+       "wait",
+       7, true},
       {"ignores TERM", "trap '' TERM; sleep 100 & echo $! > \"$1\"; wait", 128 + SIGKILL},
       // The leader goes at once; its child ignores TERM and is left to the KILL.
       {"leaves a stubborn child", "(trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait",
@@ -191,6 +209,11 @@ TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
     ASSERT_TRUE(child.has_value());
     EXPECT_FALSE(processGone(*child));
     EXPECT_TRUE(processes.watching(launched.pid));
+    if (c.stopsItself) {
+      const auto self = waitForPidFile(childFile + QStringLiteral(".self"));
+      ASSERT_TRUE(self.has_value());
+      ASSERT_TRUE(waitUntil([&] { return processState(*self) == 'T'; }));
+    }
 
     processes.terminate(launched.pid);
     processes.terminate(launched.pid);  // a second request changes nothing

@@ -16,16 +16,6 @@ namespace {
 
 using linux_platform::ProcessGroups;
 
-// The state letter of /proc/<pid>/stat ('T': stopped); 0 when it cannot be read.
-char processState(pid_t pid) {
-  QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray line = stat.readAll();
-  // The name in parentheses may hold anything; the state follows its end.
-  const qsizetype end = line.lastIndexOf(')');
-  return end >= 0 && end + 2 < line.size() ? line.at(end + 2) : 0;
-}
-
 // One test program and what its exit brought.
 class ProcessGroupsTest : public ::testing::Test {
  protected:
@@ -173,7 +163,10 @@ TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
     const char* name;
     const char* body;
     int code;
-    bool stopsItself = false;  // terminated once it has stopped itself (its pid in "$1.self")
+    // Before the TERM, the leader (its pid in "$1.self") is waited for until
+    // it has stopped itself ('T') or ended ('X'), so the row never depends
+    // on how quickly it gets there.
+    char leader = 0;
   } cases[] = {
       {"polite", "sleep 100 & echo $! > \"$1\"; wait", 128 + SIGTERM},
       // Stopped: TERM waits until the CONT that follows it, and the program
@@ -181,7 +174,7 @@ TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
       {"stopped",
        "trap 'exit 7' TERM; sleep 100 & echo $! > \"$1\"; echo $$ > \"$1.self\"; kill -STOP $$; "
        "wait",
-       7, true},
+       7, 'T'},
       {"ignores TERM", "trap '' TERM; sleep 100 & echo $! > \"$1\"; wait", 128 + SIGKILL},
       // The leader goes at once; its child ignores TERM and is left to the KILL.
       {"leaves a stubborn child", "(trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait",
@@ -194,13 +187,17 @@ TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
       {"a child in a process group of its own",
        "perl -e 'setpgrp(0, 0); exec \"sleep\", \"100\"' & echo $! > \"$1\"; wait", 128 + SIGTERM},
       {"a double fork whose grandchild leaves the session and ignores TERM",
-       "(setsid sh -c 'trap \"\" TERM; exec sleep 100' & echo $! > \"$1\"); wait", 0},
-      {"a launcher that exits at once", "(setsid sleep 100 & echo $! > \"$1\"); exit 0", 0},
+       "echo $$ > \"$1.self\"; (setsid sh -c 'trap \"\" TERM; exec sleep 100' & echo $! > \"$1\"); "
+       "wait",
+       0, 'X'},
+      {"a launcher that exits at once",
+       "echo $$ > \"$1.self\"; (setsid sleep 100 & echo $! > \"$1\"); exit 0", 0, 'X'},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString childFile = home.file("child.pid");
     QFile::remove(childFile);
+    QFile::remove(childFile + QStringLiteral(".self"));
     Exit exit;
     const auto launched = launch(
         quoted(script("group.sh", QString::fromUtf8(c.body))) + " " + quoted(childFile), exit);
@@ -209,10 +206,11 @@ TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
     ASSERT_TRUE(child.has_value());
     EXPECT_FALSE(processGone(*child));
     EXPECT_TRUE(processes.watching(launched.pid));
-    if (c.stopsItself) {
+    if (c.leader != 0) {
       const auto self = waitForPidFile(childFile + QStringLiteral(".self"));
       ASSERT_TRUE(self.has_value());
-      ASSERT_TRUE(waitUntil([&] { return processState(*self) == 'T'; }));
+      ASSERT_TRUE(waitUntil(
+          [&] { return c.leader == 'X' ? processGone(*self) : processState(*self) == c.leader; }));
     }
 
     processes.terminate(launched.pid);

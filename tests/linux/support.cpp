@@ -105,14 +105,18 @@ std::optional<pid_t> waitForPidFile(const QString& path) {
   return pid;
 }
 
-bool processGone(pid_t pid) {
-  if (pid <= 0) return true;
-  if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+char processState(pid_t pid) {
   // "pid (name) S ..." : the state follows the last ')'.
   const QString stat = readText(QStringLiteral("/proc/%1/stat").arg(pid));
   const qsizetype close = stat.lastIndexOf(u')');
-  if (stat.isEmpty()) return true;
-  return close >= 0 && stat.mid(close + 2, 1) == QStringLiteral("Z");
+  return close >= 0 && close + 2 < stat.size() ? stat.at(close + 2).toLatin1() : 0;
+}
+
+bool processGone(pid_t pid) {
+  if (pid <= 0) return true;
+  if (::kill(pid, 0) != 0 && errno == ESRCH) return true;
+  const char state = processState(pid);
+  return state == 0 || state == 'Z';
 }
 
 QString quoted(const QString& path) {

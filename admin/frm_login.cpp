@@ -9,25 +9,34 @@ namespace kestrix {
 
 namespace {
 
-void layoutCredentials(Window& window, Label& userLabel, TextBox& user, Label& passwordLabel,
-                       TextBox& password) {
+// The login's width. The password window is wider: its caption must show whole
+// on a desktop's title bar beside the window's icon.
+constexpr int kNarrowWidth = 3600;
+constexpr int kPasswordWidth = 4800;
+
+// The two boxes with their labels, in the middle of a window `width` wide;
+// returns where the block of boxes starts, for the buttons below them.
+int layoutCredentials(Window& window, int width, Label& userLabel, TextBox& user,
+                      Label& passwordLabel, TextBox& password) {
   window.style = {.titleBar = true, .showInTaskbar = false, .movable = true};
   window.setOnTop(true);
-  window.setSize(1900, 3600);
-  userLabel.setGeometry({240, 240, 1000, 220});
+  window.setSize(1900, width);
+  const int indent = (width - kNarrowWidth) / 2;
+  userLabel.setGeometry({indent + 240, 240, 1000, 220});
   userLabel.setCaption("username");
-  user.setGeometry({1300, 200, 2000, 300});
+  user.setGeometry({indent + 1300, 200, 2000, 300});
   user.setAccessibleName("username");
-  passwordLabel.setGeometry({240, 640, 1000, 220});
+  passwordLabel.setGeometry({indent + 240, 640, 1000, 220});
   passwordLabel.setCaption("password");
-  password.setGeometry({1300, 600, 2000, 300});
+  password.setGeometry({indent + 1300, 600, 2000, 300});
   password.setAccessibleName("password");
+  return indent;
 }
 
 }  // namespace
 
 FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", "Admin Login"), app_(app) {
-  layoutCredentials(*this, lblUsername, txtUsername, lblPassword, txtPassword);
+  layoutCredentials(*this, kNarrowWidth, lblUsername, txtUsername, lblPassword, txtPassword);
   // Opened from the lockout screen, it must be reachable above it.
   style.aboveScreenLock = true;
   txtPassword.setMasked(true);
@@ -49,11 +58,12 @@ void FrmLogin::formUnload() {
 
 FrmPassword::FrmPassword(Kestrix& app)
     : Window("frmPassword", "Set Username and Password"), app_(app) {
-  layoutCredentials(*this, lblUsername, txtUsername, lblPassword, txtPassword);
+  const int indent =
+      layoutCredentials(*this, kPasswordWidth, lblUsername, txtUsername, lblPassword, txtPassword);
   // The stored password is never shown: the box takes a new one, and left
   // empty it keeps the stored one.
   txtPassword.setMasked(true);
-  FlatBttnClose.setGeometry({2400, 1080, 900, 300});
+  FlatBttnClose.setGeometry({indent + 2400, 1080, 900, 300});
   FlatBttnClose.setCaption("close");
   FlatBttnClose.onClick = [this] { closeAndSave(); };
 }
@@ -62,7 +72,11 @@ void FrmPassword::closeAndSave() {
   platform::Credentials& credentials = app_.platform.credentials;
   std::optional<std::string> password;
   if (!txtPassword.text().empty()) password = txtPassword.text();
+  // An empty box keeps the stored value, for the user name as for the
+  // password: an empty name would read as the default name at the next start.
+  if (txtUsername.text().empty()) txtUsername.setText(userName_);
   const bool saved = credentials.replace(txtUsername.text(), password);
+  userName_ = txtUsername.text();
   txtPassword.setText("");
   hide();
   const std::string folder = credentials.folder();
@@ -78,7 +92,8 @@ void FrmPassword::closeAndSave() {
   }
   app_.platform.desktop.messageBox(
       "* NOTE *  If you forget, or lose your username and\r\n"
-      "   password, please refer to the following folder...\r\n"
+      "   password, end the timer and remove the following folder;\r\n"
+      "   the default username and password then count again...\r\n"
       "          " +
           folder,
       "  Notice!", platform::MessageIcon::Information);
@@ -86,7 +101,8 @@ void FrmPassword::closeAndSave() {
 
 void FrmPassword::formLoad() {
   app_.centreOnScreen(*this);
-  txtUsername.setText(app_.platform.credentials.load());
+  userName_ = app_.platform.credentials.load();
+  txtUsername.setText(userName_);
   txtPassword.setText("");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/controls.h"
 #include "model/window.h"
 
@@ -29,6 +31,7 @@ class FrmLogin : public Window {
 // Where the administrator changes the credentials.
 class FrmPassword : public Window {
   Kestrix& app_;
+  std::string userName_;  // the name stored last (or read at the start)
 
  public:
   explicit FrmPassword(Kestrix& app);

@@ -108,9 +108,12 @@ void FrmLogs::formLoad() {
   optLogs[1].setValue(true);
   for (int slot : kSlots) {
     if (!txtLogs[slot].text().empty()) continue;
+    lblLineCount[slot].setCaption("0");
+    // A log on disk keeps "update" and "clear" whatever view was saved: the
+    // view is empty after any end that did not save it.
+    if (app_.platform.files.exists(logPath(slot))) continue;
     FlatBttnUpdate[slot].setEnabled(false);
     FlatBttnClear[slot].setEnabled(false);
-    lblLineCount[slot].setCaption("0");
   }
 }
 

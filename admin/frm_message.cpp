@@ -37,6 +37,9 @@ FrmMessage::FrmMessage(Kestrix& app)
       app_.frmKestrix.txtCustomMessage[slot].setText(txtMessage[slot].text());
       app_.frmOptions.FlatBttnPreview[slot].setEnabled(true);
       hide();
+      // Kept now, as every editor keeps its values at "close": a logout or
+      // a shutdown ends the program without its unload.
+      app_.saveKeys(*this);
     };
   }
   txtMessage[1].setText(

@@ -1,5 +1,8 @@
 #include "admin/frm_mute.h"
 
+#include <charconv>
+#include <string>
+
 #include "app/kestrix.h"
 #include "model/settings.h"
 
@@ -16,6 +19,7 @@ FrmMute::FrmMute(Kestrix& app) : Window("frmMute", "Mute Sound"), app_(app) {
   chkMuteClear.setGeometry({300, 880, 2300, 240});
   chkMuteClear.setCaption("clear on exit");
   for (CheckBox* flag : {&chkSound, &chkSound2, &chkSound3}) flag->setVisible(false);
+  txtVolume.setVisible(false);
   FlatBttnClose.setGeometry({1050, 1380, 900, 300});
   FlatBttnClose.setCaption("close");
 
@@ -23,10 +27,12 @@ FrmMute::FrmMute(Kestrix& app) : Window("frmMute", "Mute Sound"), app_(app) {
     platform::Sound& sound = app_.platform.sound;
     if (sound.waveOutDeviceCount() < 1) return;
     if (chkMute.checked()) {
+      recordVolume(sound.waveOutVolume());
       sound.setWaveOutVolume(0, 0);
       chkSound.setValue(1);
     } else {
-      sound.setWaveOutVolume(kGivenBackVolume, kGivenBackVolume);
+      const platform::Volume level = givenBackVolume();
+      sound.setWaveOutVolume(level.left, level.right);
     }
   };
   chkMuteMessage.onClick = [this] {
@@ -46,6 +52,29 @@ FrmMute::FrmMute(Kestrix& app) : Window("frmMute", "Mute Sound"), app_(app) {
     hide();
     app_.saveKeys(*this);
   };
+}
+
+void FrmMute::recordVolume(const std::optional<platform::Volume>& found) {
+  // Silence found is no level to give back: the sound is still off from
+  // an end that did not give it back, and the level kept from then stays.
+  if (!found || (found->left == 0 && found->right == 0)) return;
+  txtVolume.setText(std::to_string(found->left) + " " + std::to_string(found->right));
+  // Kept at once: an end without this window's unload must not lose it.
+  saveSettings(*this, app_.platform.settings, txtVolume.name());
+}
+
+platform::Volume FrmMute::givenBackVolume() const {
+  // "left right", as recorded; anything else is no record.
+  const std::string& text = txtVolume.text();
+  const char* const end = text.data() + text.size();
+  std::uint16_t left = 0;
+  std::uint16_t right = 0;
+  const auto first = std::from_chars(text.data(), end, left);
+  if (first.ec == std::errc() && first.ptr != end && *first.ptr == ' ') {
+    const auto second = std::from_chars(first.ptr + 1, end, right);
+    if (second.ec == std::errc() && second.ptr == end) return {left, right};
+  }
+  return {kGivenBackVolume, kGivenBackVolume};
 }
 
 void FrmMute::startPressed() {

@@ -271,7 +271,9 @@ void FrmOptions::preview(int slot) {
 void FrmOptions::close() {
   for (int slot : kSlots) chkDeactivate[slot].setValue(chkRestart[slot].checked() ? 0 : 1);
   hide();
-  app_.saveKeys(*this);
+  // The messages belong to the slots' options: an editor left open keeps
+  // its texts too.
+  if (app_.saveKeys(*this)) app_.saveKeys(app_.frmMessage);
 }
 
 void FrmOptions::formLoad() {

@@ -55,17 +55,18 @@ void Kestrix::finishUnload(Window& window) {
   unloadAll();
 }
 
-void Kestrix::saveKeys(const Window& window) {
-  if (saveSettings(window, platform.settings)) return;
+bool Kestrix::saveKeys(const Window& window) {
+  if (saveSettings(window, platform.settings)) return true;
   const std::string reason = platform.settings.flushError();
   if (!window.loaded()) {
     std::fprintf(stderr, "kestrix: the settings of %s were not saved. %s\n", window.name().c_str(),
                  reason.c_str());
-    return;
+    return false;
   }
   platform.desktop.messageBox("The settings could not be saved.\r\n" + reason +
                                   "\r\nThe settings saved before are kept unchanged.",
                               "  Error!", platform::MessageIcon::Information);
+  return false;
 }
 
 void Kestrix::reportSettingsDamage() {

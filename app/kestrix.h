@@ -73,8 +73,8 @@ class Kestrix {
   // Saves the window's keys. A save that fails (the file on disk keeps its
   // old content) is told in a message box while the window is loaded (an
   // administrator's "close"), and on standard error when it is unloading
-  // (the end of the program, when no box can be answered).
-  void saveKeys(const Window& window);
+  // (the end of the program, when no box can be answered). False when it failed.
+  bool saveKeys(const Window& window);
   // Tells the administrator, once, about damage the settings store found
   // when it was opened: how many keys could not be read and where the
   // damaged file is kept.

@@ -115,9 +115,11 @@ function(kestrix_check_headless target include_dir dirs sources)
   foreach(source IN LISTS sources)
     file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${source})
     set(stamp ${PROJECT_BINARY_DIR}/headless/${name}.ok)
+    # Ninja makes an output's folder itself; Make does not.
+    get_filename_component(stamp_dir ${stamp} DIRECTORY)
     add_custom_command(
       OUTPUT ${stamp}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/headless
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${stamp_dir}
       COMMAND ${CMAKE_COMMAND} -DCOMPILER=${CMAKE_CXX_COMPILER} -DINCLUDE_DIR=${include_dir}
               "-DCORE_PATTERNS=${patterns}" -DSOURCE=${source} -DSTAMP=${stamp}
               -P ${PROJECT_SOURCE_DIR}/cmake/CheckHeadless.cmake

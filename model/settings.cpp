@@ -95,7 +95,9 @@ std::vector<SettingKey> buildTable() {
       .add("txtPolicyTitle", Text, SettingKind::Text)
       .add("chkPolicy", Value, CheckValue);
 
-  table.window("frmMute");
+  // The level to give back comes first: a saved mute is applied again by its
+  // box's reaction.
+  table.window("frmMute").add("txtVolume", Text, SettingKind::Text);
   for (const char* box : {"chkMute", "chkMuteClear", "chkMuteMessage", "chkSound"}) {
     table.add(box, Value, CheckValue);
   }
@@ -231,8 +233,9 @@ void applySettings(Window& window, platform::SettingsStore& store) {
   }
 }
 
-bool saveSettings(const Window& window, platform::SettingsStore& store) {
+bool saveSettings(const Window& window, platform::SettingsStore& store, std::string_view control) {
   for (const SettingKey& key : settingKeysOf(window.name())) {
+    if (!control.empty() && key.control != control) continue;
     const Control& control = controlOf(window, key);
     std::string value;
     switch (key.property) {

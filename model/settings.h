@@ -52,10 +52,11 @@ bool decodeBoolean(std::string_view text);
 // Applies the window's stored keys in load order. Setting a value fires the
 // reaction a person's change would.
 void applySettings(Window& window, platform::SettingsStore& store);
-// Writes the window's keys from the controls' current values and makes
-// them durable; false when the store could not be written (it keeps its
-// old content; the store's flushError says why).
-bool saveSettings(const Window& window, platform::SettingsStore& store);
+// Writes the window's keys (or only those of `control`) from the controls'
+// current values and makes them durable; false when the store could not be
+// written (it keeps its old content; the store's flushError says why).
+bool saveSettings(const Window& window, platform::SettingsStore& store,
+                  std::string_view control = {});
 // How many of the program's keys the store does not hold.
 int missingSettingKeys(platform::SettingsStore& store);
 

@@ -85,8 +85,10 @@ Seconds timeSerial(int hours, int minutes, int seconds) {
 
 std::string formatTime(Seconds seconds) {
   if (seconds < 0) seconds = 0;
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>((seconds / 3600) % 24),
+  // Whole hours, beyond 23 too: an allowance of a day or more is counted
+  // and shown as it was entered, never as an hour of the next day.
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02d:%02d", static_cast<long long>(seconds / 3600),
                 static_cast<int>((seconds / 60) % 60), static_cast<int>(seconds % 60));
   return text;
 }

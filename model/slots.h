@@ -63,7 +63,8 @@ using Seconds = std::int64_t;
 
 Seconds timeSerial(int hours, int minutes, int seconds);
 
-// "hh:mm:ss" with the hours of the day: 25 hours read "01:00:00".
+// "hh:mm:ss" in whole hours: 25 hours read "25:00:00", and the most the
+// boxes take (99 hours, 99 minutes, 99 seconds) "100:40:39".
 std::string formatTime(Seconds seconds);
 
 inline constexpr std::string_view kZeroTime = "00:00:00";

@@ -94,6 +94,13 @@ class Files {
   virtual bool move(const std::string& from, const std::string& to) = 0;
 };
 
+// A volume per channel, 0 to 65535.
+struct Volume {
+  std::uint16_t left = 0;
+  std::uint16_t right = 0;
+  bool operator==(const Volume&) const = default;
+};
+
 // Sound output: playing sound files and the wave output volume.
 class Sound {
  public:
@@ -105,6 +112,8 @@ class Sound {
   virtual int waveOutDeviceCount() = 0;
   // Volume of the first output device, per channel, 0 to 65535.
   virtual void setWaveOutVolume(std::uint16_t left, std::uint16_t right) = 0;
+  // The first output device's volume now; nothing when it cannot be read.
+  virtual std::optional<Volume> waveOutVolume() = 0;
 };
 
 enum class MessageIcon { None, Information };

@@ -3,7 +3,7 @@
 #   1. every tracked C++ file follows .clang-format,
 #   2. the build (the headless check of the core runs in it) and every test:
 #      the core, the Linux platform, the GUI and the smoke test on a virtual
-#      display,
+#      display; and the core once more with CMake's default generator,
 #   3. clang-tidy (.clang-tidy) over the core's sources,
 #   4. the core and Linux platform tests under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, and the sound tests under ThreadSanitizer
@@ -28,6 +28,14 @@ echo "== build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRIX_WERROR=ON >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure --timeout 300
+
+echo "== a plain build with CMake's default generator"
+# As a packager or a newcomer types it: no generator named (Unix Makefiles),
+# no launcher. The core alone, with its headless check made afresh each
+# time, since Make (unlike Ninja) does not make the check's folders itself.
+rm -rf build-plain/headless
+env -u CMAKE_GENERATOR cmake -S . -B build-plain -DKESTRIX_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-plain --target kestrix_core -- -j "$(nproc)"
 
 echo "== clang-tidy over the core"
 core_sources="$(pwd)/(model|app|countdown|runs|admin|lockdown|view)/[^/]+\.cpp$"

@@ -43,8 +43,8 @@ void FakeTimers::advance(std::chrono::milliseconds duration) {
     for (auto it = timers_.begin(); it != timers_.end(); ++it) {
       if (next == timers_.end() || it->second.due < next->second.due) next = it;
     }
-    if (next == timers_.end() || next->second.due > end) break;
-    now_ = next->second.due;
+    if (next == timers_.end() || next->second.due - early > end) break;
+    now_ = std::max(now_, next->second.due - early);
     next->second.due += next->second.interval;
     const auto fire = next->second.fire;  // the timer may stop itself
     (*fire)();
@@ -187,6 +187,7 @@ bool FakeSound::play(const std::string& path, bool noDefault) {
 
 void FakeSound::setWaveOutVolume(std::uint16_t left, std::uint16_t right) {
   volumes.emplace_back(left, right);
+  if (level) level = platform::Volume{left, right};
   events_.push_back("volume " + std::to_string(left) + " " + std::to_string(right));
 }
 

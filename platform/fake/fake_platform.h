@@ -39,6 +39,9 @@ class FakeTimers : public platform::Timers {
   void stall(std::chrono::milliseconds duration);
   bool running(Id id) const { return timers_.count(id) != 0; }
   std::size_t runningCount() const { return timers_.size(); }
+  // Every timer event comes this much before its due time, as a coarse
+  // system timer may deliver it; the timers keep their intervals.
+  std::chrono::milliseconds early{0};
 
  private:
   struct Timer {
@@ -134,8 +137,11 @@ class FakeSound : public platform::Sound {
   bool play(const std::string& path, bool noDefault) override;
   int waveOutDeviceCount() override { return devices; }
   void setWaveOutVolume(std::uint16_t left, std::uint16_t right) override;
+  // The level last set, once a test has given one; nothing: it cannot be read.
+  std::optional<platform::Volume> waveOutVolume() override { return level; }
 
   int devices = 1;
+  std::optional<platform::Volume> level;
   std::set<std::string> playable;  // paths that play; others fail (a default may sound)
   struct Played {
     std::string path;

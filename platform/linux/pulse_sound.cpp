@@ -131,6 +131,12 @@ std::uint32_t pulseVolume(std::uint16_t value) {
   return static_cast<std::uint32_t>((value * norm + 65535 / 2) / 65535);
 }
 
+std::uint16_t waveVolume(std::uint32_t pulse) {
+  const auto norm = static_cast<std::uint64_t>(PA_VOLUME_NORM);
+  if (pulse >= norm) return 65535;
+  return static_cast<std::uint16_t>((pulse * 65535ULL + norm / 2) / norm);
+}
+
 PulseSound::PulseSound(QString defaultSound) : defaultSound_(std::move(defaultSound)) {}
 
 PulseSound::PulseSound() = default;
@@ -297,14 +303,18 @@ int PulseSound::waveOutDeviceCount() {
   return pulse.finish(listing, count.done, deadline) ? count.sinks : 0;
 }
 
-void PulseSound::setWaveOutVolume(std::uint16_t left, std::uint16_t right) {
-  const auto deadline = Clock::now() + kServerTimeout;
-  PulseConnection pulse;
-  if (!pulse.connect(deadline)) return;
+namespace {
 
+// The default sink's channel map and volume.
+struct SinkVolume {
+  pa_channel_map map{};
+  pa_cvolume volume{};
+};
+
+std::optional<SinkVolume> defaultSinkVolume(PulseConnection& pulse, Clock::time_point deadline) {
   struct Sink {
-    pa_channel_map map{};
-    bool found = false;
+    SinkVolume found;
+    bool seen = false;
     bool done = false;
   } sink;
   pa_operation* lookup = pa_context_get_sink_info_by_name(
@@ -314,12 +324,23 @@ void PulseSound::setWaveOutVolume(std::uint16_t left, std::uint16_t right) {
         if (last != 0) {
           s->done = true;
         } else if (info != nullptr) {
-          s->map = info->channel_map;
-          s->found = true;
+          s->found = {info->channel_map, info->volume};
+          s->seen = true;
         }
       },
       &sink);
-  if (!pulse.finish(lookup, sink.done, deadline) || !sink.found) return;
+  if (!pulse.finish(lookup, sink.done, deadline) || !sink.seen) return std::nullopt;
+  return sink.found;
+}
+
+}  // namespace
+
+void PulseSound::setWaveOutVolume(std::uint16_t left, std::uint16_t right) {
+  const auto deadline = Clock::now() + kServerTimeout;
+  PulseConnection pulse;
+  if (!pulse.connect(deadline)) return;
+  const std::optional<SinkVolume> sink = defaultSinkVolume(pulse, deadline);
+  if (!sink) return;
 
   // Left and right as a stereo volume, spread onto the sink's channels:
   // left-side channels get the left value, centre ones the mean.
@@ -330,13 +351,26 @@ void PulseSound::setWaveOutVolume(std::uint16_t left, std::uint16_t right) {
   volume.channels = 2;
   volume.values[0] = pulseVolume(left);
   volume.values[1] = pulseVolume(right);
-  pa_cvolume_remap(&volume, &stereo, &sink.map);
+  pa_cvolume_remap(&volume, &stereo, &sink->map);
 
   bool done = false;
   pa_operation* change = pa_context_set_sink_volume_by_name(
       pulse.context(), kDefaultSink, &volume,
       [](pa_context*, int, void* flag) { *static_cast<bool*>(flag) = true; }, &done);
   pulse.finish(change, done, deadline);
+}
+
+std::optional<platform::Volume> PulseSound::waveOutVolume() {
+  const auto deadline = Clock::now() + kServerTimeout;
+  PulseConnection pulse;
+  if (!pulse.connect(deadline)) return std::nullopt;
+  std::optional<SinkVolume> sink = defaultSinkVolume(pulse, deadline);
+  if (!sink) return std::nullopt;
+  // The sink's channels seen as left and right, as they were spread.
+  pa_channel_map stereo;
+  pa_channel_map_init_stereo(&stereo);
+  pa_cvolume_remap(&sink->volume, &sink->map, &stereo);
+  return platform::Volume{waveVolume(sink->volume.values[0]), waveVolume(sink->volume.values[1])};
 }
 
 }  // namespace kestrix::linux_platform

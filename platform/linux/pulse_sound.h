@@ -32,6 +32,8 @@ class PulseSound : public platform::Sound {
   int waveOutDeviceCount() override;
   // The default sink's volume, left and right (0-65535 onto 0-100 %).
   void setWaveOutVolume(std::uint16_t left, std::uint16_t right) override;
+  // The default sink's volume seen as left and right; above 100 % reads as 65535.
+  std::optional<platform::Volume> waveOutVolume() override;
 
   const QString& defaultSound() const;
   // How long a call from the user-interface thread may wait for the server.
@@ -58,5 +60,7 @@ bool isPlayableSoundFile(const std::string& path);
 
 // 0-65535 onto PulseAudio's 0 to PA_VOLUME_NORM.
 std::uint32_t pulseVolume(std::uint16_t value);
+// PulseAudio's volume onto 0-65535, the reverse of pulseVolume.
+std::uint16_t waveVolume(std::uint32_t pulse);
 
 }  // namespace kestrix::linux_platform

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -16,6 +17,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -86,6 +88,21 @@ QIcon applicationIcon(const QString& icon) {
   return found;
 }
 
+// What "Browse..." for a program lists: folders, and the files that may be
+// run. (A permission flag in the dialog's own filter hides every entry.)
+class ExecutablesAndFolders : public QSortFilterProxyModel {
+ public:
+  using QSortFilterProxyModel::QSortFilterProxyModel;
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (files == nullptr) return true;
+    const QFileInfo entry = files->fileInfo(files->index(row, 0, parent));
+    return entry.isDir() || entry.isExecutable();
+  }
+};
+
 // The program picker: the desktop's applications by name and icon, and a
 // "Browse..." button for any executable file.
 class ProgramPicker : public QDialog {
@@ -148,8 +165,11 @@ class ProgramPicker : public QDialog {
     files.setObjectName(QStringLiteral("kestrixBrowseProgram"));
     files.setFileMode(QFileDialog::ExistingFile);
     files.setNameFilter(QStringLiteral("Programs (*)"));
-    // Executable files and the folders that lead to them (where the dialog is Qt's own).
-    files.setFilter(QDir::AllDirs | QDir::Files | QDir::Executable | QDir::NoDotAndDotDot);
+    // Executable files and the folders that lead to them: Qt's own dialog,
+    // which takes the filter (a desktop's dialog would list every file).
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+    files.setProxyModel(new ExecutablesAndFolders(&files));
     if (files.exec() != QDialog::Accepted || files.selectedFiles().isEmpty()) return;
     // A path with blanks is quoted, so that the command line starts it.
     choice_ =

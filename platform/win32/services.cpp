@@ -9,6 +9,7 @@
 #include <shlobj.h>
 // clang-format on
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -48,8 +49,10 @@ std::wstring backslashes(std::wstring path) {
   return path;
 }
 
-// The default output's endpoint volume, or nothing without Core Audio.
-bool setEndpointVolume(float left, float right) {
+// Runs `use` on the default output's endpoint volume; false without Core
+// Audio or when `use` fails.
+template <typename Use>
+bool withEndpointVolume(Use use) {
   const HRESULT init = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   IMMDeviceEnumerator* devices = nullptr;
   IMMDevice* device = nullptr;
@@ -63,19 +66,28 @@ bool setEndpointVolume(float left, float right) {
                                  reinterpret_cast<void**>(&volume)))) {
     UINT channels = 0;
     volume->GetChannelCount(&channels);
-    done = true;
-    if (channels >= 2) {
-      done = SUCCEEDED(volume->SetChannelVolumeLevelScalar(0, left, nullptr)) &&
-             SUCCEEDED(volume->SetChannelVolumeLevelScalar(1, right, nullptr));
-    } else {
-      done = SUCCEEDED(volume->SetMasterVolumeLevelScalar(std::max(left, right), nullptr));
-    }
+    done = use(*volume, channels);
   }
   if (volume != nullptr) volume->Release();
   if (device != nullptr) device->Release();
   if (devices != nullptr) devices->Release();
   if (SUCCEEDED(init)) ::CoUninitialize();
   return done;
+}
+
+// The default output's endpoint volume, or nothing without Core Audio.
+bool setEndpointVolume(float left, float right) {
+  return withEndpointVolume([&](IAudioEndpointVolume& volume, UINT channels) {
+    if (channels >= 2) {
+      return SUCCEEDED(volume.SetChannelVolumeLevelScalar(0, left, nullptr)) &&
+             SUCCEEDED(volume.SetChannelVolumeLevelScalar(1, right, nullptr));
+    }
+    return SUCCEEDED(volume.SetMasterVolumeLevelScalar(std::max(left, right), nullptr));
+  });
+}
+
+std::uint16_t waveLevel(float scalar) {
+  return static_cast<std::uint16_t>(std::clamp(scalar, 0.0f, 1.0f) * 65535.0f + 0.5f);
 }
 
 }  // namespace
@@ -117,6 +129,31 @@ void WinSound::setWaveOutVolume(std::uint16_t left, std::uint16_t right) {
     return;
   }
   ::waveOutSetVolume(nullptr, static_cast<DWORD>(left) | (static_cast<DWORD>(right) << 16));
+}
+
+std::optional<platform::Volume> WinSound::waveOutVolume() {
+  platform::Volume level;
+  const bool read = withEndpointVolume([&](IAudioEndpointVolume& volume, UINT channels) {
+    float left = 0;
+    float right = 0;
+    if (channels >= 2) {
+      if (FAILED(volume.GetChannelVolumeLevelScalar(0, &left)) ||
+          FAILED(volume.GetChannelVolumeLevelScalar(1, &right))) {
+        return false;
+      }
+    } else if (FAILED(volume.GetMasterVolumeLevelScalar(&left))) {
+      return false;
+    } else {
+      right = left;
+    }
+    level = {waveLevel(left), waveLevel(right)};
+    return true;
+  });
+  if (read) return level;
+  DWORD both = 0;
+  if (::waveOutGetVolume(nullptr, &both) != MMSYSERR_NOERROR) return std::nullopt;
+  return platform::Volume{static_cast<std::uint16_t>(both & 0xFFFF),
+                          static_cast<std::uint16_t>(both >> 16)};
 }
 
 std::wstring WinFolders::programFolder() {

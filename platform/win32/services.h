@@ -31,6 +31,7 @@ class WinSound : public platform::Sound {
   bool play(const std::string& path, bool noDefault) override;
   int waveOutDeviceCount() override;
   void setWaveOutVolume(std::uint16_t left, std::uint16_t right) override;
+  std::optional<platform::Volume> waveOutVolume() override;
 
  private:
   platform::Folders& folders_;

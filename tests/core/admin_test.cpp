@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "admin/login.h"
 #include "countdown/countdown.h"
 #include "fixture.h"
@@ -171,6 +175,7 @@ struct NoticeCase {
   std::string newUser;
   std::string newPassword;  // empty keeps the stored password
   bool noticeAfter;
+  bool closed = true;  // the password window closed (saved) before "admin"
 };
 
 class NoticeTable : public Admin, public ::testing::WithParamInterface<NoticeCase> {};
@@ -179,19 +184,30 @@ TEST_P(NoticeTable, HoldsWhileBothValuesAreTheDefaults) {
   const NoticeCase& c = GetParam();
   start();
   logIn("wicket", "tundra");
-  changeCredentials(c.newUser, c.newPassword);
+  if (c.closed) {
+    changeCredentials(c.newUser, c.newPassword);
+  } else {
+    main().FlatBttnPassword.click();
+    password().txtUsername.setText(c.newUser);
+    password().txtPassword.setText(c.newPassword);
+  }
   fake.desktop.messages.clear();
   main().FlatBttnAdmin.click();
   EXPECT_EQ(messagesTitled("  Entry!"), c.noticeAfter ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoticeTable,
-                         ::testing::Values(NoticeCase{"NothingChanged", "wicket", "", true},
-                                           NoticeCase{"DefaultsRetyped", "wicket", "tundra", true},
-                                           NoticeCase{"OnlyThePassword", "wicket", "pine", false},
-                                           NoticeCase{"OnlyTheUserName", "warden", "", false},
-                                           NoticeCase{"UserNameCase", "Wicket", "", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoticeTable,
+    ::testing::Values(NoticeCase{"NothingChanged", "wicket", "", true},
+                      NoticeCase{"DefaultsRetyped", "wicket", "tundra", true},
+                      NoticeCase{"OnlyThePassword", "wicket", "pine", false},
+                      NoticeCase{"OnlyTheUserName", "warden", "", false},
+                      NoticeCase{"UserNameCase", "Wicket", "", false},
+                      NoticeCase{"DefaultPasswordUnderAnotherName", "warden", "tundra", false},
+                      NoticeCase{"DefaultsRetypedWindowOpen", "wicket", "tundra", true, false},
+                      NoticeCase{"DefaultPasswordUnderAnotherNameWindowOpen", "warden", "tundra",
+                                 false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Admin, NoNoticeWhenStoredCredentialsDiffer) {
   fake.credentials.storedUserName = "warden";
@@ -236,11 +252,45 @@ TEST_F(Admin, PasswordCloseWithAnEmptyBoxKeepsTheStoredPassword) {
   EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
   EXPECT_EQ(fake.desktop.messages[0].text,
             "* NOTE *  If you forget, or lose your username and\r\n"
-            "   password, please refer to the following folder...\r\n"
+            "   password, end the timer and remove the following folder;\r\n"
+            "   the default username and password then count again...\r\n"
             "          /data/Kestrix/security");
   main().FlatBttnClose.click();
   logIn("keeper", "pine");
   EXPECT_TRUE(main().isAdminMode());
+}
+
+// An empty box keeps the stored value. A mended fault for the user name: an
+// empty name was stored and read as the default name at the next start,
+// while the password stayed the new one.
+TEST_F(Admin, AnEmptyBoxAtCloseKeepsTheStoredValueAcrossARestart) {
+  const struct {
+    const char* name;
+    std::string typedUser;
+    std::string typedPassword;
+    std::string userAfter;
+    std::string passwordAfter;
+  } cases[] = {
+      {"both boxes empty", "", "", "warden", "pine"},
+      {"an empty name, a new password", "", "moss", "warden", "moss"},
+      {"a new name, an empty password", "keeper", "", "keeper", "pine"},
+      {"both new", "keeper", "moss", "keeper", "moss"},
+  };
+  for (const auto& c : cases) {
+    fake.credentials.storedUserName = "warden";
+    fake.credentials.storedPassword = "pine";
+    fake.credentials.saves.clear();
+    start();
+    logIn("warden", "pine");
+    changeCredentials(c.typedUser, c.typedPassword);
+    ASSERT_EQ(fake.credentials.saves.size(), 1u) << c.name;
+    EXPECT_EQ(fake.credentials.saves[0].userName, c.userAfter) << c.name;
+    EXPECT_EQ(password().txtUsername.text(), c.userAfter) << c.name;
+    app.reset();
+    start();
+    logIn(c.userAfter, c.passwordAfter);
+    EXPECT_TRUE(main().isAdminMode()) << c.name;
+  }
 }
 
 TEST_F(Admin, PasswordCloseStoresTheNewPasswordAndEmptiesTheBox) {
@@ -584,7 +634,8 @@ TEST_P(MuteClose, ClearsAndStoresTheFlags) {
   EXPECT_EQ(stored("chkMuteMessageValue"), c.messageAfter ? "1" : "0");
   EXPECT_EQ(stored("chkMuteClearValue"), c.clearAfter ? "1" : "0");
   EXPECT_EQ(stored("chkSoundValue"), c.soundAfter ? "1" : "0");
-  EXPECT_EQ(fake.settings.values.size(), 4u);
+  // The four flags and the level to give the sound back at.
+  EXPECT_EQ(fake.settings.values.size(), 5u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -614,6 +665,45 @@ TEST_F(Admin, MuteWindowVolumesAndRefusal) {
   EXPECT_EQ(fake.sound.volumes,
             (std::vector<std::pair<std::uint16_t, std::uint16_t>>{{0, 0}, {16383, 16383}}));
   EXPECT_TRUE(mute.chkSound.checked());
+}
+
+// A mended fault: the sound always came back at a quarter. It comes back at
+// the level found when muting began, kept across a restart; a quarter
+// (16383) stays the level when none was found.
+TEST_F(Admin, TheSoundComesBackAtTheLevelFoundWhenMutingBegan) {
+  using Levels = std::vector<std::pair<std::uint16_t, std::uint16_t>>;
+  const struct {
+    const char* name;
+    std::optional<platform::Volume> found;  // the level as muting begins
+    bool restart;                           // ended without an unload while muted
+    std::pair<std::uint16_t, std::uint16_t> givenBack;
+  } cases[] = {
+      {"a level found", platform::Volume{50000, 30000}, false, {50000, 30000}},
+      {"a level found, kept across a restart",
+       platform::Volume{50000, 30000},
+       true,
+       {50000, 30000}},
+      {"the level cannot be read", std::nullopt, false, {16383, 16383}},
+      {"silence found: nothing to give back", platform::Volume{0, 0}, false, {16383, 16383}},
+  };
+  for (const auto& c : cases) {
+    fake.settings.values.clear();
+    fake.sound.level = c.found;
+    fake.sound.volumes.clear();
+    storeControl("chkMuteValue", "1");  // a saved mute is applied at the start
+    start();
+    ASSERT_EQ(fake.sound.volumes, (Levels{{0, 0}})) << c.name;
+    if (c.restart) {
+      // Ended by a logout: no window unloads, and the sound is still off
+      // when the program comes back.
+      app.reset();
+      start();
+      ASSERT_TRUE(app->frmMute.chkMute.checked()) << c.name;
+    }
+    fake.sound.volumes.clear();
+    app->frmMute.chkMute.setValue(0);
+    EXPECT_EQ(fake.sound.volumes, (Levels{c.givenBack})) << c.name;
+  }
 }
 
 TEST_F(Admin, SoundAndAdminButtonsMuteAgainWhileMutingIsWanted) {

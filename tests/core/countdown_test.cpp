@@ -105,6 +105,54 @@ TEST_F(Countdown, CountsDownOnceAPer995MillisecondsAndShowsItOnTheClock) {
   EXPECT_TRUE(main().visible());
 }
 
+// A mended fault: 24 hours could never start (its counter read "00:00:00")
+// and 25 hours ran for one.
+TEST_F(Countdown, AnAllowanceOfADayOrMoreRunsWhole) {
+  const struct {
+    const char* hours;
+    const char* shown;
+    const char* afterOneTick;
+    int length;  // seconds
+  } cases[] = {{"24", "24:00:00", "23:59:59", 24 * 3600},
+               {"25", "25:00:00", "24:59:59", 25 * 3600}};
+  for (const auto& c : cases) {
+    fake.settings.values.clear();
+    offerSlot(2, c.hours, "0", "0");
+    start();
+    EXPECT_EQ(main().lblCounter[2].caption(), c.shown) << c.hours;
+    startRun(2);
+    ASSERT_TRUE(main().tickRunning(2)) << c.hours;
+    ticks(1);
+    EXPECT_EQ(app->frmClock.lblClock.caption(), c.afterOneTick) << c.hours;
+    ticks(c.length - 2);
+    EXPECT_EQ(main().lblCounter[2].caption(), "00:00:01") << c.hours;
+    EXPECT_TRUE(main().tickRunning(2)) << c.hours;
+    ticks(1);
+    EXPECT_FALSE(main().tickRunning(2)) << c.hours;
+    fake.timers.processEvents();
+  }
+}
+
+// A system timer may deliver an event a few milliseconds before its time:
+// it still counts its second, and the run is as long as its allowance.
+TEST_F(Countdown, ATimerEventAFewMillisecondsEarlyStillCounts) {
+  for (const int early : {0, 1, 3, 4}) {
+    fake.settings.values.clear();
+    fake.timers.early = std::chrono::milliseconds(early);
+    offerSlot(1, "0", "1", "0");
+    start();
+    startRun(1);
+    ticks(1);
+    EXPECT_EQ(main().lblCounter[1].caption(), "00:00:59") << early << " ms early";
+    ticks(58);
+    EXPECT_EQ(main().lblCounter[1].caption(), "00:00:01") << early << " ms early";
+    EXPECT_TRUE(main().tickRunning(1)) << early << " ms early";
+    ticks(1);
+    EXPECT_FALSE(main().tickRunning(1)) << early << " ms early";
+    fake.timers.processEvents();
+  }
+}
+
 TEST_F(Countdown, ATickAtZeroDoesNothing) {
   offerSlot(1, "", "", "1");
   start();
@@ -150,6 +198,39 @@ TEST_F(Countdown, ExpiryWithRestartReloadsTheAllowanceAndKeepsTheEntry) {
   EXPECT_EQ(main().lblCounter[2].caption(), "00:00:03");
   EXPECT_TRUE(main().chkProgram[2].visible());
   EXPECT_FALSE(main().tickRunning(2));
+}
+
+// A slot that restarts, started again a while after its run ended, counts
+// from its new start: the catch-up count of the run before does not carry
+// over into a burst of steps.
+TEST_F(Countdown, ARestartingSlotStartedAgainCountsFromItsNewStart) {
+  for (const bool expired : {true, false}) {
+    SCOPED_TRACE(expired ? "the run before expired" : "the program of the run before ended early");
+    fake.settings.values.clear();
+    offerSlot(2, "0", "1", "0");
+    storeControl("chkRestart2Value", "1");
+    start();
+    startRun(2);
+    if (expired) {
+      ticks(60);
+    } else {
+      ticks(10);
+      fake.processes.exit(main().ProcessId);
+    }
+    fake.timers.processEvents();
+    ASSERT_FALSE(main().tickRunning(2));
+    ASSERT_EQ(main().lblCounter[2].caption(), "00:01:00");
+    advanceSeconds(7 * 60 + 0.5);  // the workstation stands unused
+    startRun(2);
+    ASSERT_TRUE(main().tickRunning(2));
+    EXPECT_EQ(main().lblCounter[2].caption(), "00:01:00");
+    ticks(1);
+    EXPECT_EQ(main().lblCounter[2].caption(), "00:00:59");
+    ticks(30);
+    EXPECT_EQ(main().lblCounter[2].caption(), "00:00:29");
+    fake.processes.exit(main().ProcessId);
+    fake.timers.processEvents();
+  }
 }
 
 struct NoticeCase {
@@ -220,7 +301,11 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{
             "CustomAndFixedInOneTickFixedWins", "0 45 1", "0 45 0", {45}, 1, true, kNotice45, 2},
         NoticeCase{
-            "CustomAtTwoSecondsIsWithdrawnAtOnce", "0 0 5", "0 0 2", {}, 3, false, nullptr, 1}),
+            "CustomAtTwoSecondsIsWithdrawnAtOnce", "0 0 5", "0 0 2", {}, 3, false, nullptr, 1},
+        // A day and an hour is not an hour.
+        NoticeCase{"SixtyNotADayBeforeIt", "25 0 1", "", {60}, 1, false, nullptr, 0},
+        NoticeCase{"CustomHourNotADayBeforeIt", "25 0 2", "1 0 0", {}, 2, false, nullptr, 0},
+        NoticeCase{"CustomBeyondADay", "25 0 2", "25 0 0", {}, 2, true, nullptr, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Countdown, RestartWithAnAllowanceEqualToANoticeShowsItInTheExpiryTick) {

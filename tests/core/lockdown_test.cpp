@@ -127,6 +127,38 @@ TEST_F(LockdownTest, AutoStartShowsItsHelpOnlyForTheAdministrator) {
             (std::vector<std::string>{"/usr/bin/kestrix", "", "/usr/bin/kestrix"}));
 }
 
+// The stored security group is applied again at a start in user mode, and
+// none of the administrator's windows comes up for the user.
+TEST_F(LockdownTest, AStartAppliesTheStoredSecurityGroupWithoutItsWindows) {
+  struct Case {
+    const char* name;
+    bool security;  // "95/98 security" stored with auto start
+    bool nt;
+  };
+  for (const Case& c :
+       {Case{"auto start", false, false}, Case{"auto start and 95/98 security", true, false},
+        Case{"auto start, 95/98 and NT security", true, true}}) {
+    SCOPED_TRACE(c.name);
+    fake.settings.values.clear();
+    storeControl("chkAutoValue", "1");
+    storeControl("chkSecurityValue", c.security ? "1" : "0");
+    storeControl("chkDisRunValue", c.security ? "1" : "0");
+    storeControl("chkNTValue", c.nt ? "1" : "0");
+    // Started by hand: what the start itself shows is in the events.
+    app = std::make_unique<Kestrix>(fake.platform);
+    fake.events.clear();
+    app->start();
+    ASSERT_TRUE(main().isUserMode());
+    EXPECT_EQ(main().chkSecurity.checked(), c.security);
+    EXPECT_EQ(security().chkDisRun.checked(), c.security);
+    EXPECT_EQ(main().lblSecurity.handCursor(), c.security);
+    EXPECT_FALSE(security().visible());
+    EXPECT_FALSE(sawEvent("help popup"));
+    EXPECT_FALSE(sawEvent("message"));
+    EXPECT_EQ(app->frmLockout.visible(), c.nt);
+  }
+}
+
 TEST_F(LockdownTest, UncheckingAutoStartEmptiesTheValueAndReleasesEveryRestriction) {
   installMenu();
   start();

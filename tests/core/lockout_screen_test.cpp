@@ -21,6 +21,10 @@ struct CoverCase {
 constexpr platform::ScreenArea kXga{0, 0, 15360, 11520};       // 1024 x 768
 constexpr platform::ScreenArea kRight{15360, 0, 12000, 9000};  // 800 x 600 beside it
 constexpr platform::ScreenArea kBoth{0, 0, 27360, 11520};
+// An 800 x 600 monitor left of and above the primary one: the desktop's
+// origin is negative.
+constexpr platform::ScreenArea kLeftAbove{-12000, -4500, 12000, 9000};
+constexpr platform::ScreenArea kWithLeftAbove{-12000, -4500, 27360, 16020};
 
 const CoverCase kCoverCases[] = {
     // One monitor: the screen's size, the panel centred by whole-twip division.
@@ -44,6 +48,16 @@ const CoverCase kCoverCases[] = {
      {kBoth, kRight},
      {0, 0, 27360, 11520},
      15360 + (12000 - kPanelWidth) / 2,
+     (9000 - kPanelHeight) / 2},
+    {"MonitorLeftOfAndAboveThePrimary",
+     {kWithLeftAbove, kXga},
+     {-12000, -4500, 27360, 16020},
+     12000 + (15360 - kPanelWidth) / 2,
+     4500 + (11520 - kPanelHeight) / 2},
+    {"PrimaryLeftOfAndAboveTheOther",
+     {kWithLeftAbove, kLeftAbove},
+     {-12000, -4500, 27360, 16020},
+     (12000 - kPanelWidth) / 2,
      (9000 - kPanelHeight) / 2},
 };
 

@@ -62,6 +62,37 @@ TEST_F(Logs, ARunAddsToTheFileAndUpdateBringsItIntoTheView) {
   EXPECT_EQ(logs().lblLineCount[2].caption(), "1");
 }
 
+// A mended fault: with the saved view empty (any end but "exit timer"), a
+// log on disk could not be brought into the view until its slot ran again.
+TEST_F(Logs, UpdateIsOfferedAtTheStartWheneverTheSlotsLogExists) {
+  const struct {
+    const char* name;
+    bool savedView;
+    bool file;
+    bool offered;
+  } cases[] = {
+      {"no saved view, no file", false, false, false},
+      {"no saved view, a file", false, true, true},
+      {"a saved view, no file", true, false, true},
+      {"a saved view and a file", true, true, true},
+  };
+  for (const auto& c : cases) {
+    fake.files.files.clear();
+    fake.settings.values.clear();
+    if (c.savedView) storeText("txtLogs3Text", "saved\r\n");
+    if (c.file) fake.files.files["/data/Kestrix/" + logFileName(3)] = "one\r\ntwo\r\n";
+    start();
+    EXPECT_EQ(logs().FlatBttnUpdate[3].enabled(), c.offered) << c.name;
+    EXPECT_EQ(logs().FlatBttnClear[3].enabled(), c.offered) << c.name;
+    EXPECT_EQ(logs().lblLineCount[3].caption(), c.savedView ? "1" : "0") << c.name;
+    if (!c.file) continue;
+    ASSERT_TRUE(fake.files.exists(path(3))) << c.name;
+    logs().FlatBttnUpdate[3].click();
+    EXPECT_EQ(logs().txtLogs[3].text(), "one\r\ntwo\r\n") << c.name;
+    EXPECT_EQ(logs().lblLineCount[3].caption(), "2") << c.name;
+  }
+}
+
 TEST_F(Logs, ClearEmptiesTheViewAndRemovesTheFile) {
   storeText("txtLogs4Text", "old\r\nlines\r\n");
   start();

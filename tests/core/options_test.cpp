@@ -239,6 +239,33 @@ TEST_F(Options, TheEditorShowsOneSlotsTextAndHandsItToTheMessagePanel) {
   EXPECT_EQ(editor().txtMessage[2].text(), "");
 }
 
+// A mended fault: the texts were kept only by the editor's unload, so any
+// end but "exit timer" (a logout, a shutdown) lost them.
+TEST_F(Options, AMessageIsKeptByTheEditorsCloseAndByTheOptionsWindowsClose) {
+  const struct {
+    const char* name;
+    bool editorClose;
+    bool optionsClose;
+    bool kept;
+  } cases[] = {
+      {"the editor's close", true, false, true},
+      {"the options window's close, the editor still open", false, true, true},
+      {"neither", false, false, false},
+  };
+  for (const auto& c : cases) {
+    fake.settings.values.clear();
+    start();
+    options().show();
+    options().FlatBttnText[3].click();
+    editor().txtMessage[3].setText("Time is nearly up.\r\n");
+    if (c.editorClose) editor().FlatBttnClose[3].click();
+    if (c.optionsClose) options().FlatBttnClose.click();
+    app.reset();  // ended without the windows' unload
+    start();
+    EXPECT_EQ(editor().txtMessage[3].text(), c.kept ? "Time is nearly up.\r\n" : "") << c.name;
+  }
+}
+
 struct BrowseCase {
   const char* name;
   bool program;

@@ -26,7 +26,7 @@ const char* kTextKeys =
     "txtHour5Text txtMinute5Text txtSecond5Text txtHour6Text txtMinute6Text txtSecond6Text "
     "txtLogsText txtLogs2Text txtLogs3Text txtLogs4Text txtLogs5Text txtLogs6Text "
     "txtMessageText txtMessage2Text txtMessage3Text txtMessage4Text txtMessage5Text "
-    "txtMessage6Text txtPolicyText txtPolicy2Text txtPolicyTitleText";
+    "txtMessage6Text txtPolicyText txtPolicy2Text txtPolicyTitleText txtVolumeText";
 const char* kControlKeys =
     "chkAutoValue chkLockoutValue chkSecurityValue chkDisableKeysValue chkNTValue "
     "picProgramsVisible picPrograms2Visible chkProgramValue chkProgram2Value chkProgram3Value "
@@ -71,12 +71,12 @@ std::vector<std::string> keysIn(std::string_view section) {
 }
 
 TEST(SettingsTable, HoldsEveryKeyInItsSectionAndLoadOrder) {
-  EXPECT_EQ(settingKeys().size(), 182u);
+  EXPECT_EQ(settingKeys().size(), 183u);
   EXPECT_EQ(keysIn(kTextSettings), words(kTextKeys));
   EXPECT_EQ(keysIn(kControlSettings), words(kControlKeys));
   const std::map<std::string, std::size_t> perWindow = {
       {"frmKestrix", 55}, {"frmOptions", 90}, {"frmLogs", 6},     {"frmMessage", 6},
-      {"frmPolicy", 4},   {"frmMute", 4},     {"frmSecurity", 17}};
+      {"frmPolicy", 4},   {"frmMute", 5},     {"frmSecurity", 17}};
   for (const auto& [window, count] : perWindow) {
     EXPECT_EQ(settingKeysOf(window).size(), count) << window;
   }
@@ -144,7 +144,7 @@ TEST_F(KestrixTest, WindowsReadTheirKeysInLoadOrder) {
   EXPECT_EQ(windowsInReadOrder,
             (std::vector<std::string>{"frmPolicy", "frmLogs", "frmMessage", "frmMute", "frmOptions",
                                       "frmSecurity", "frmKestrix"}));
-  EXPECT_EQ(fake.settings.reads.size(), 182u);
+  EXPECT_EQ(fake.settings.reads.size(), 183u);
 }
 
 TEST_F(KestrixTest, StoredValuesFireTheReactionsAPersonsChangeWould) {

@@ -19,13 +19,17 @@ TEST(TimeBoxReading, FollowsTheReadingRule) {
   }
 }
 
-TEST(TimeValues, FormatAsHoursOfTheDay) {
+// A mended fault for a day and more: 24 hours read "00:00:00" (a slot that
+// could never start) and 25 hours "01:00:00" (a run of one hour).
+TEST(TimeValues, FormatInWholeHours) {
   const struct {
     int hours, minutes, seconds;
     const char* text;
   } cases[] = {
-      {0, 99, 99, "01:40:39"}, {25, 0, 0, "01:00:00"}, {24, 0, 0, "00:00:00"},
-      {0, 0, 1, "00:00:01"},   {0, 0, 0, "00:00:00"},  {23, 59, 59, "23:59:59"},
+      {0, 99, 99, "01:40:39"},      {25, 0, 0, "25:00:00"},   {24, 0, 0, "24:00:00"},
+      {0, 0, 1, "00:00:01"},        {0, 0, 0, "00:00:00"},    {23, 59, 59, "23:59:59"},
+      {48, 0, 0, "48:00:00"},       {99, 59, 59, "99:59:59"}, {99, 99, 99, "100:40:39"},
+      {32767, 0, 0, "32767:00:00"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(formatTime(timeSerial(c.hours, c.minutes, c.seconds)), c.text);

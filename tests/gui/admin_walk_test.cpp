@@ -213,6 +213,18 @@ TEST_F(AdminWalk, FromFirstEntryToExitAndEveryValueBackAfterARestart) {
   EXPECT_FALSE(shown("frmPassword"));
   EXPECT_EQ(app->frmPassword.txtPassword.text(), "");
 
+  // The name box emptied at "close" keeps the stored name, as the empty
+  // password box keeps the password (the next start checks both).
+  click("frmKestrix", "FlatBttnPassword");
+  ASSERT_TRUE(waitUntil([&] { return shown("frmPassword"); }));
+  type("frmPassword", "txtUsername", "");
+  EXPECT_EQ(app->frmPassword.txtUsername.text(), "");
+  const std::size_t beforeEmptyName = boxes.seen.size();
+  click("frmPassword", "FlatBttnClose");
+  ASSERT_TRUE(waitUntil([&] { return boxes.seen.size() > beforeEmptyName; }));
+  EXPECT_EQ(boxes.seen.back().title, "  Notice!");
+  EXPECT_EQ(app->frmPassword.txtUsername.text(), "warden");
+
   // "close admin", then back in with the new credentials to "exit timer".
   click("frmKestrix", "FlatBttnClose");
   ASSERT_TRUE(waitUntil([&] { return app->frmKestrix.isUserMode(); }));

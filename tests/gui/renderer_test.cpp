@@ -8,6 +8,8 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -163,6 +166,22 @@ TEST_F(RendererTest, WindowCaptionVisibilityAndOnTopFollowTheModel) {
   main().setWindowState(WindowState::Normal);
   main().show();
   EXPECT_TRUE(top->isVisible());
+}
+
+// A desktop draws the caption in a bold title font beside the window's icon
+// and its frame; a caption that does not fit is cut ("Set User... Password").
+TEST_F(RendererTest, EveryCaptionFitsItsTitleBar) {
+  QFont title = QApplication::font();
+  title.setBold(true);
+  title.setPointSizeF(std::max(title.pointSizeF(), 10.0));
+  const QFontMetrics metrics(title);
+  // Pixels beside the caption: the window's icon, the frame and padding.
+  constexpr int kIconAndFrame = 64;
+  for (Window* w : app->windows()) {
+    if (!w->style.titleBar || w->style.hiddenForever || w->style.locksScreen) continue;
+    const int needed = metrics.horizontalAdvance(QString::fromStdString(w->caption()));
+    EXPECT_LE(needed + kIconAndFrame, w->width() / 15) << w->name() << ": " << w->caption();
+  }
 }
 
 TEST_F(RendererTest, TheLockoutScreenCoversTheWholeDesktopAndFollowsIt) {

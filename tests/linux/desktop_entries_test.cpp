@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
@@ -222,6 +224,51 @@ TEST_F(ProgramPicker, BrowsingGivesTheExecutablesPathQuotedWhenItHasBlanks) {
   EXPECT_EQ(QProcess::splitCommand(QString::fromStdString(choice->commandLine)),
             QStringList{program});
   EXPECT_EQ(choice->title, "");
+}
+
+// A mended fault: with a permission flag in the dialog's filter it listed
+// nothing at all, in any folder.
+TEST_F(ProgramPicker, BrowsingListsFoldersAndExecutableFilesOnly) {
+  const QString folder = home.file(QStringLiteral("programs"));
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/tools")));
+  writeScript(folder + QStringLiteral("/run-me"), "exit 0");
+  QFile notes(folder + QStringLiteral("/notes.txt"));
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.close();
+  ASSERT_TRUE(notes.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+  QStringList listed;
+  bool loaded = false;
+  int pickerShown = 0;
+  ModalCloser closer([&](QWidget* dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+      files->setDirectory(folder);
+      auto* view = files->findChild<QListView*>(QStringLiteral("listView"));
+      auto* all = files->findChild<QFileSystemModel*>();
+      if (view != nullptr && all != nullptr) {
+        // Every entry of the folder read, whatever the view then shows.
+        loaded = waitUntil([&] {
+          const QModelIndex read = all->index(folder);
+          return all->rowCount(read) == 3 && !all->canFetchMore(read);
+        });
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+          listed << view->model()->index(row, 0, root).data().toString();
+        }
+      }
+      files->reject();
+      return;
+    }
+    if (++pickerShown == 1) {
+      QTimer::singleShot(0, dialog->findChild<QPushButton*>(QStringLiteral("browse")),
+                         &QPushButton::click);
+    } else {
+      static_cast<QDialog*>(dialog)->reject();
+    }
+  });
+  EXPECT_EQ(desktop.chooseProgram("Select Program"), std::nullopt);
+  EXPECT_TRUE(loaded) << "the folder was never read";
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{"run-me", "tools"}));
 }
 
 TEST_F(ProgramPicker, CancellingGivesNothing) {

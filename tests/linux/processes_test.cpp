@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QThread>
 
 #include "platform/linux/process_groups.h"
@@ -186,8 +187,18 @@ TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
     const char* name;
     const char* body;
     int code;
+    // Before the TERM, the leader (its pid in "$1.self") is waited for until
+    // it has stopped itself ('T') or ended ('X'), so the row never depends
+    // on how quickly it gets there.
+    char leader = 0;
   } cases[] = {
       {"polite", "sleep 100 & echo $! > \"$1\"; wait", 128 + SIGTERM},
+      // Stopped: TERM waits until the CONT that follows it, and the program
+      // then ends within the grace with its own code.
+      {"stopped",
+       "trap 'exit 7' TERM; sleep 100 & echo $! > \"$1\"; echo $$ > \"$1.self\"; kill -STOP $$; "
+       "wait",
+       7, 'T'},
       {"ignores TERM", "trap '' TERM; sleep 100 & echo $! > \"$1\"; wait", 128 + SIGKILL},
       // The leader goes at once; its child ignores TERM and is left to the KILL.
       {"leaves a stubborn child", "(trap '' TERM; exec sleep 100) & echo $! > \"$1\"; wait",
@@ -200,13 +211,17 @@ TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
       {"a child in a process group of its own",
        "perl -e 'setpgrp(0, 0); exec \"sleep\", \"100\"' & echo $! > \"$1\"; wait", 128 + SIGTERM},
       {"a double fork whose grandchild leaves the session and ignores TERM",
-       "(setsid sh -c 'trap \"\" TERM; exec sleep 100' & echo $! > \"$1\"); wait", 0},
-      {"a launcher that exits at once", "(setsid sleep 100 & echo $! > \"$1\"); exit 0", 0},
+       "echo $$ > \"$1.self\"; (setsid sh -c 'trap \"\" TERM; exec sleep 100' & echo $! > \"$1\"); "
+       "wait",
+       0, 'X'},
+      {"a launcher that exits at once",
+       "echo $$ > \"$1.self\"; (setsid sleep 100 & echo $! > \"$1\"); exit 0", 0, 'X'},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const QString childFile = home.file("child.pid");
     QFile::remove(childFile);
+    QFile::remove(childFile + QStringLiteral(".self"));
     Exit exit;
     const auto launched = launch(
         quoted(script("group.sh", QString::fromUtf8(c.body))) + " " + quoted(childFile), exit);
@@ -215,6 +230,12 @@ TEST_F(ProcessGroupsTest, TerminateEndsEveryProcessTheRunStarted) {
     ASSERT_TRUE(child.has_value());
     EXPECT_FALSE(processGone(*child));
     EXPECT_TRUE(processes.watching(launched.pid));
+    if (c.leader != 0) {
+      const auto self = waitForPidFile(childFile + QStringLiteral(".self"));
+      ASSERT_TRUE(self.has_value());
+      ASSERT_TRUE(waitUntil(
+          [&] { return c.leader == 'X' ? processGone(*self) : processState(*self) == c.leader; }));
+    }
 
     processes.terminate(launched.pid);
     processes.terminate(launched.pid);  // a second request changes nothing

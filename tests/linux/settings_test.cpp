@@ -191,6 +191,17 @@ TEST(IniSettingsStore, AFlushReplacesTheFileAsAWhole) {
   EXPECT_NE(inode(), first);
   EXPECT_EQ(IniSettingsStore().read("TextSettings", "txtTitleText"),
             std::optional<std::string>("two"));
+
+  // The new file keeps the old one's mode: a file kept private stays private.
+  const QByteArray file = iniPath(home).toLocal8Bit();
+  for (const mode_t mode : {0600, 0640, 0644}) {
+    ASSERT_EQ(::chmod(file.constData(), mode), 0);
+    store.write("TextSettings", "txtTitleText", std::to_string(mode));
+    ASSERT_TRUE(store.flush());
+    struct stat status {};
+    ASSERT_EQ(::stat(file.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+  }
 }
 
 // A writer killed at a random moment of its flushes leaves one whole

@@ -99,7 +99,12 @@ TEST(PulseVolume, MapsTheFullRangeOntoNormal) {
     std::uint16_t value;
     std::uint32_t pulse;
   } cases[] = {{0, 0}, {65535, 65536}, {16383, 16383}, {32768, 32769}, {49151, 49152}, {1, 1}};
-  for (const auto& c : cases) EXPECT_EQ(linux_platform::pulseVolume(c.value), c.pulse) << c.value;
+  for (const auto& c : cases) {
+    EXPECT_EQ(linux_platform::pulseVolume(c.value), c.pulse) << c.value;
+    EXPECT_EQ(linux_platform::waveVolume(c.pulse), c.value) << c.pulse;
+  }
+  // A level raised above normal on the desktop reads as the most there is.
+  EXPECT_EQ(linux_platform::waveVolume(2 * 65536), 65535);
 }
 
 TEST(PulseSoundWithoutServer, CountsNoDevicesAndChangesNothing) {
@@ -111,6 +116,7 @@ TEST(PulseSoundWithoutServer, CountsNoDevicesAndChangesNothing) {
   const auto volumeBefore = aside.running() ? aside.sinkVolume() : std::map<QString, long>{};
   PulseSound sound;
   EXPECT_EQ(sound.waveOutDeviceCount(), 0);
+  EXPECT_EQ(sound.waveOutVolume(), std::nullopt);
   sound.setWaveOutVolume(0, 0);
   if (aside.running()) {
     EXPECT_FALSE(volumeBefore.empty());
@@ -180,6 +186,9 @@ TEST_F(PulseSoundTest, SetsTheDefaultSinksVolumePerChannel) {
     const auto volume = server.sinkVolume();
     EXPECT_EQ(volume.at("front-left"), c.frontLeft) << c.left << "/" << c.right;
     EXPECT_EQ(volume.at("front-right"), c.frontRight) << c.left << "/" << c.right;
+    // Read back as it was set: the level the mute window keeps.
+    EXPECT_EQ(sound.waveOutVolume(), (platform::Volume{c.left, c.right}))
+        << c.left << "/" << c.right;
   }
 }
 
@@ -191,6 +200,7 @@ TEST(PulseSoundMono, GetsTheMeanOfLeftAndRight) {
   PulseSound sound;
   sound.setWaveOutVolume(65535, 0);
   EXPECT_EQ(server.sinkVolume().at("mono"), 32768);
+  EXPECT_EQ(sound.waveOutVolume(), (platform::Volume{32768, 32768}));
 }
 
 TEST_F(PulseSoundTest, PlaysInTheBackground) {

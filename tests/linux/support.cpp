@@ -106,12 +106,10 @@ std::optional<pid_t> waitForPidFile(const QString& path) {
 }
 
 char processState(pid_t pid) {
-  if (pid <= 0) return 0;
   // "pid (name) S ..." : the state follows the last ')'.
   const QString stat = readText(QStringLiteral("/proc/%1/stat").arg(pid));
   const qsizetype close = stat.lastIndexOf(u')');
-  if (close < 0 || stat.size() < close + 3) return 0;
-  return stat.at(close + 2).toLatin1();
+  return close >= 0 && close + 2 < stat.size() ? stat.at(close + 2).toLatin1() : 0;
 }
 
 bool processGone(pid_t pid) {

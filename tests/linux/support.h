@@ -66,7 +66,8 @@ std::optional<pid_t> waitForPidFile(const QString& path);
 
 // Gone: no such process, or only its zombie waiting to be collected.
 bool processGone(pid_t pid);
-// The state letter /proc shows (R, S, T, Z, ...), or 0 when it is not there.
+// The state letter of /proc/<pid>/stat ('T' stopped, 'Z' a zombie); 0 when
+// it cannot be read.
 char processState(pid_t pid);
 
 // Quotes a path for a command line (the rules of QProcess::splitCommand).

@@ -8,6 +8,7 @@
 
 #include "app/admin_mode.h"
 #include "app/kestrix.h"
+#include "model/settings.h"
 #include "platform/fake/fake_platform.h"
 
 namespace kestrix::test {
@@ -19,7 +20,13 @@ class KestrixTest : public ::testing::Test {
   fake::FakePlatform fake;
   std::unique_ptr<Kestrix> app;
 
+  // A window's save writes every one of its keys: before the start, each
+  // window whose keys are stored gets the rest at their defaults, as a file
+  // the program wrote holds them (off: the stored keys stay as they are).
+  bool completeSavedWindows = true;
+
   Kestrix& start(StartOptions options = {}) {
+    if (completeSavedWindows) completeStoredWindows();
     app = std::make_unique<Kestrix>(fake.platform);
     app->start(options);
     fake.events.clear();
@@ -31,6 +38,21 @@ class KestrixTest : public ::testing::Test {
       });
     }
     return *app;
+  }
+
+  void completeStoredWindows() {
+    for (const SettingKey& key : settingKeys()) {
+      const std::string section(key.section());
+      bool saved = false;
+      for (const SettingKey& other : settingKeysOf(key.window)) {
+        saved = saved || fake.settings.get(std::string(other.section()), other.key()).has_value();
+      }
+      if (!saved || fake.settings.get(section, key.key())) continue;
+      store(section, key.key(),
+            key.kind == SettingKind::Text         ? ""
+            : key.kind == SettingKind::CheckValue ? encodeCheckValue(0)
+                                                  : encodeBoolean(false));
+    }
   }
 
   // Ticks the slot's entry and presses "start".

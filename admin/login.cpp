@@ -23,11 +23,12 @@ std::string FirstEntryNotice(const std::string& userName, const std::string& pas
 
 std::string UnreadableCredentialsNotice(const std::string& reason, const std::string& folder) {
   return "The administrator's username and password could not be read:\r\n" + reason +
-         ".\r\nNobody can log in until they are reset. To reset them, end Kestrix and remove "
-         "the files username.txt and password.txt from the folder\r\n"
+         ".\r\nNobody can log in until they are reset. To reset them, end Kestrix, remove the "
+         "folder\r\n"
          "          " +
          folder +
-         "\r\nthen start Kestrix again and log in with the first-entry username and password.";
+         "\r\nand start Kestrix again: the first-entry username and password then count until "
+         "they are changed.";
 }
 
 bool CredentialsAreDefaults(Kestrix& app) {

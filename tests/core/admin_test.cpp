@@ -213,8 +213,9 @@ TEST_F(Admin, UnreadableCredentialsAdmitNobodyAndSayHowToReset) {
   const std::string& told = fake.desktop.messages[0].text;
   EXPECT_NE(told.find("password.txt\" holds no password"), std::string::npos) << told;
   EXPECT_NE(told.find("Nobody can log in"), std::string::npos) << told;
-  EXPECT_NE(told.find("remove the files username.txt and password.txt"), std::string::npos);
-  EXPECT_NE(told.find("/data/Kestrix/security"), std::string::npos);
+  EXPECT_NE(told.find("remove the folder\r\n          /data/Kestrix/security\r\n"),
+            std::string::npos)
+      << told;
   typeLogin("wicket", "tundra");
   login().FlatBttnEnter.click();
   EXPECT_EQ(messagesTitled("  Error!"), 2);

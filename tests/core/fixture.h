@@ -10,6 +10,7 @@
 #include "app/kestrix.h"
 #include "model/settings.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/common/saved_settings.h"
 
 namespace kestrix::test {
 
@@ -41,18 +42,8 @@ class KestrixTest : public ::testing::Test {
   }
 
   void completeStoredWindows() {
-    for (const SettingKey& key : settingKeys()) {
-      const std::string section(key.section());
-      bool saved = false;
-      for (const SettingKey& other : settingKeysOf(key.window)) {
-        saved = saved || fake.settings.get(std::string(other.section()), other.key()).has_value();
-      }
-      if (!saved || fake.settings.get(section, key.key())) continue;
-      store(section, key.key(),
-            key.kind == SettingKind::Text         ? ""
-            : key.kind == SettingKind::CheckValue ? encodeCheckValue(0)
-                                                  : encodeBoolean(false));
-    }
+    test_tables::completeSavedWindows(fake.settings);
+    fake.settings.writesSinceFlush = 0;
   }
 
   // Ticks the slot's entry and presses "start".

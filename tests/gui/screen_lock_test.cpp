@@ -29,6 +29,8 @@
 
 #include "app/kestrix.h"
 #include "gui/program.h"
+#include "platform/linux/ini_settings.h"
+#include "tests/common/saved_settings.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace kestrix::test {
@@ -170,12 +172,10 @@ class ScreenLockTest : public ::testing::Test {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "run inside tests/gui/x11_session.sh";
     ASSERT_TRUE(other.connected());
-    const QString settings = home.file(QStringLiteral("config/Kestrix"));
-    QDir().mkpath(settings);
-    QFile file(settings + QStringLiteral("/Kestrix.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ControlSettings]\nchkNTValue=1\n");
-    file.close();
+    linux_platform::IniSettingsStore settings;
+    settings.write("ControlSettings", "chkNTValue", "1");
+    test_tables::completeSavedWindows(settings);
+    ASSERT_TRUE(settings.flush());
   }
 
   void TearDown() override {
@@ -399,11 +399,9 @@ TEST_F(ScreenLockTest, TheLoginAboveTheLockTakesTypingAndACorrectLoginGivesTheDe
 // notice stands above it.
 TEST_F(ScreenLockTest, TheLockHoldsWhileTheDamageNoticeShows) {
   QFile file(home.file(QStringLiteral("config/Kestrix/Kestrix.ini")));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(
-      QByteArray("[ControlSettings]\nchkNTValue=1\n[TextSettings]\n"
-                 "txtProgramText=/usr/bin/firef\xff\x00\x01garbage\n",
-                 77));
+  // The saved file with one line that cannot be read.
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+  file.write(QByteArray("txtProgramText=/usr/bin/firef\xff\x00\x01garbage\n", 40));
   file.close();
   bool told = false;
   bool heldWhileTold = false;

@@ -211,6 +211,7 @@ TEST_F(EndToEnd, ADamagedSettingsFileKeepsWhatCanBeReadAndSaysSo) {
   file.close();
 
   ModalCloser closer;
+  completeSettings = false;
   start();
   EXPECT_TRUE(app->running());
   EXPECT_TRUE(main().visible());
@@ -265,6 +266,7 @@ TEST_F(EndToEnd, AnUnreadableSettingsFileStartsOnTheLockoutAndSaysSo) {
     c.make();
     const QFileInfo before(ini);
     ModalCloser closer;
+    completeSettings = false;
     start();
     EXPECT_TRUE(app->running());
     EXPECT_TRUE(app->frmLockout.visible());

@@ -173,9 +173,13 @@ class RealProgramTest : public ::testing::Test {
 
   // The settings a test stored are completed as the program would have
   // saved them (tests/common/saved_settings.h).
+  bool completeSettings = true;  // off: the settings file stays as the test left it
+
   Kestrix& start() {
-    test_tables::completeSavedWindows(linux().platform().settings);
-    linux().platform().settings.flush();
+    if (completeSettings) {
+      test_tables::completeSavedWindows(linux().platform().settings);
+      linux().platform().settings.flush();
+    }
     app = std::make_unique<Kestrix>(linux().platform());
     app->start();
     return *app;

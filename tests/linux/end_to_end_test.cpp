@@ -198,6 +198,46 @@ TEST_F(EndToEnd, ExitingTheTimerEndsTheRunningProgram) {
   EXPECT_TRUE(waitUntil([&] { return processGone(leader) && processGone(*child); }));
 }
 
+// Something other than a file in the slot log's place: "start" does not
+// wait on it, writes nothing through a link, says the line could not be
+// written, and the run goes on.
+TEST_F(EndToEnd, ASlotLogThatIsNoFileIsReportedAndTheRunGoesOn) {
+  const QString outside = home.file("outside.txt");
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(logFile().toLocal8Bit().constData(), 0600), 0); }},
+      {"a link to another file", [&] { ASSERT_TRUE(QFile::link(outside, logFile())); }},
+      {"a folder", [&] { QDir().mkpath(logFile()); }},
+  };
+  offer(1, QStringLiteral("sleep 100"), "01", "00", false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.reset();
+    QDir(home.file("data")).removeRecursively();
+    QDir().mkpath(QFileInfo(logFile()).absolutePath());
+    {
+      QFile target(outside);
+      ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      target.write("not a log\n");
+    }
+    c.make();
+    start();
+    ModalCloser closer;
+    pickAndStart(1);
+    ASSERT_TRUE(waitUntil([&] { return !closer.seen().empty(); }));
+    EXPECT_EQ(closer.seen()[0].title, QStringLiteral("  Error!"));
+    EXPECT_TRUE(
+        closer.seen()[0].text.contains(logFile() + QStringLiteral("\" could not be written")))
+        << closer.seen()[0].text.toStdString();
+    EXPECT_TRUE(main().tickRunning(1));
+    EXPECT_NE(main().ProcessId, 0);
+    EXPECT_EQ(readText(outside), QStringLiteral("not a log\n"));
+    main().FlatBttnExit.click();
+  }
+}
+
 TEST_F(EndToEnd, ADamagedSettingsFileKeepsWhatCanBeReadAndSaysSo) {
   const QString ini = home.file("config/Kestrix/Kestrix.ini");
   QDir().mkpath(QFileInfo(ini).absolutePath());

@@ -1,7 +1,10 @@
 #include "admin/frm_logs.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "app/kestrix.h"
 #include "model/settings.h"
@@ -13,9 +16,44 @@ namespace kestrix {
 namespace {
 constexpr PanelPlace kPanelPlace{160, 150};
 
-// Every entry ends with a line break; a line wider than the view is still one entry.
+// A view that holds only the last entries of a long log begins with this
+// line, which keeps the count the whole log's.
+constexpr std::string_view kEarlierBefore = "(";
+constexpr std::string_view kEarlierAfter = " earlier entries are not shown)\r\n";
+
+std::string earlierEntriesLine(std::int64_t earlier) {
+  return std::string(kEarlierBefore) + std::to_string(earlier) + std::string(kEarlierAfter);
+}
+
+// The entries a view stands for: its own lines and those its first line
+// says are left out. Every entry ends with a line break; a line wider than
+// the view is still one entry.
+std::int64_t entriesIn(std::string_view text) {
+  std::int64_t earlier = 0;
+  if (text.starts_with(kEarlierBefore)) {
+    const char* digits = text.data() + kEarlierBefore.size();
+    const char* end = text.data() + text.size();
+    const auto [after, error] = std::from_chars(digits, end, earlier);
+    if (error == std::errc() && after != digits &&
+        std::string_view(after, static_cast<std::size_t>(end - after)).starts_with(kEarlierAfter)) {
+      text.remove_prefix(static_cast<std::size_t>(after - text.data()) + kEarlierAfter.size());
+    } else {
+      earlier = 0;
+    }
+  }
+  return earlier + std::count(text.begin(), text.end(), '\n');
+}
+
 std::string countEntries(const std::string& text) {
-  return std::to_string(std::count(text.begin(), text.end(), '\n'));
+  return std::to_string(entriesIn(text));
+}
+
+// What the view shows of a log's tail: the tail, after the line that counts
+// what is left out.
+std::string viewOf(const platform::FileTail& tail) {
+  if (!tail.cut) return tail.text;
+  const std::int64_t shown = std::count(tail.text.begin(), tail.text.end(), '\n');
+  return earlierEntriesLine(std::max<std::int64_t>(0, tail.lines - shown)) + tail.text;
 }
 }  // namespace
 
@@ -71,15 +109,16 @@ FrmLogs::FrmLogs(Kestrix& app)
 void FrmLogs::update(int slot) {
   platform::Platform& platform = app_.platform;
   const std::string path = logPath(slot);
-  std::optional<std::string> content = platform.files.readAll(path);
-  if (!content && platform.files.exists(path)) {
+  // Only the log's last entries are read and shown, however long it grows.
+  const std::optional<platform::FileTail> tail = platform.files.readTail(path, kLogViewBytes);
+  if (!tail && platform.files.exists(path)) {
     // There is a log, but it cannot be read: say so and keep the view.
     platform.desktop.messageBox("The log file \"" + path + "\" could not be read.", "  Error!",
                                 platform::MessageIcon::Information);
     return;
   }
   // No file yet (or removed outside the program): no entries.
-  txtLogs[slot].setText(content.value_or(""));
+  txtLogs[slot].setText(tail ? viewOf(*tail) : std::string());
   lblLineCount[slot].setCaption(countEntries(txtLogs[slot].text()));
 }
 
@@ -105,6 +144,14 @@ std::string FrmLogs::logPath(int slot) const {
 void FrmLogs::formLoad() {
   app_.centreOnScreen(*this);
   applySettings(*this, app_.platform.settings);
+  // A view saved before it was bounded keeps only its last entries.
+  for (int slot : kSlots) {
+    const std::string& text = txtLogs[slot].text();
+    if (text.size() <= kLogViewBytes) continue;
+    platform::FileTail tail{.text = text, .lines = entriesIn(text), .cut = false};
+    platform::keepWholeLinesOfTail(tail, kLogViewBytes, true);
+    txtLogs[slot].setText(viewOf(tail));
+  }
   optLogs[1].setValue(true);
   for (int slot : kSlots) {
     if (!txtLogs[slot].text().empty()) continue;

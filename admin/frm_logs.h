@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "model/controls.h"
 #include "model/slots.h"
 #include "model/window.h"
@@ -24,6 +26,10 @@ class FrmLogs : public Window {
   PerSlot<FlatButton> FlatBttnUpdate;
   PerSlot<FlatButton> FlatBttnClear;
   PerSlot<FlatButton> FlatBttnClose;
+
+  // The most of a log the view reads and shows (and the settings keep):
+  // its last entries; a first line tells how many earlier ones are left out.
+  static constexpr std::size_t kLogViewBytes = 32 * 1024;
 
   std::string logPath(int slot) const;
   // "update": the file's content into the view; a missing file shows no entries.

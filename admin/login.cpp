@@ -1,5 +1,7 @@
 #include "admin/login.h"
 
+#include <optional>
+
 #include "app/admin_mode.h"
 #include "app/kestrix.h"
 
@@ -17,6 +19,16 @@ std::string FirstEntryNotice(const std::string& userName, const std::string& pas
          "\r\n"
          "Upon entry to the Admin area, please change\r\n"
          "these values by clicking the *password* button.";
+}
+
+std::string UnreadableCredentialsNotice(const std::string& reason, const std::string& folder) {
+  return "The administrator's username and password could not be read:\r\n" + reason +
+         ".\r\nNobody can log in until they are reset. To reset them, end Kestrix, remove the "
+         "folder\r\n"
+         "          " +
+         folder +
+         "\r\nand start Kestrix again: the first-entry username and password then count until "
+         "they are changed.";
 }
 
 bool CredentialsAreDefaults(Kestrix& app) {
@@ -39,7 +51,11 @@ bool IsCurrentPassword(Kestrix& app, const std::string& password) {
 void AdminPressed(Kestrix& app) {
   FrmMute& mute = app.frmMute;
   if (mute.chkSound.checked()) mute.chkMute.setValue(1);
-  if (CredentialsAreDefaults(app)) {
+  if (const std::optional<std::string> unreadable = app.platform.credentials.unreadable()) {
+    app.platform.desktop.messageBox(
+        UnreadableCredentialsNotice(*unreadable, app.platform.credentials.folder()), "  Error!",
+        platform::MessageIcon::Information);
+  } else if (CredentialsAreDefaults(app)) {
     const platform::DefaultCredentials defaults = app.platform.credentials.defaults();
     app.platform.desktop.messageBox(FirstEntryNotice(defaults.userName, defaults.password),
                                     "  Entry!", platform::MessageIcon::Information);

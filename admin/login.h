@@ -21,6 +21,10 @@ bool CredentialsAreDefaults(Kestrix& app);
 // `password` is the current password.
 bool IsCurrentPassword(Kestrix& app, const std::string& password);
 
+// What "admin" says while the stored credentials cannot be read (`reason`),
+// with how the administrator resets them in `folder`.
+std::string UnreadableCredentialsNotice(const std::string& reason, const std::string& folder);
+
 // The first-entry notice's text, which announces `userName` and `password`.
 std::string FirstEntryNotice(const std::string& userName, const std::string& password);
 

@@ -311,13 +311,18 @@ void FrmKestrix::formLoad() {
 
   app_.frmPolicy.load();
   app_.frmLockout.load();
+  // On a start onto the lockout the lock and the guard come first: every
+  // box the settings raise below (and the damage notice) stands above it.
+  if (app_.startsOnLockout()) app_.frmLockout.show();
   app_.frmLoad.load();
 
   applySettings(*this, platform.settings);
 
-  app_.reportSettingsDamage();
   if (app_.frmPolicy.chkPolicy.checked()) app_.frmPolicy.showViewer();
-  if (chkNT.checked() || app_.startOptions().lockoutScreen) app_.frmLockout.show();
+  if (chkNT.checked() || app_.startOptions().lockoutScreen || app_.securityUnknown()) {
+    app_.frmLockout.show();
+  }
+  app_.reportSettingsDamage();
   if (chkSecurity.checked()) setSecurityLabelLook(*this, true);
   ShowProgramPageAfterRun(app_);
 

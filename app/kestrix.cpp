@@ -1,6 +1,9 @@
 #include "app/kestrix.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <string_view>
 
 #include "model/settings.h"
 
@@ -33,6 +36,7 @@ void Kestrix::playClick() {
 void Kestrix::start(StartOptions options) {
   startOptions_ = options;
   running_ = true;
+  checkSettings();
   frmKestrix.load();
   if (running_) frmKestrix.show();
 }
@@ -69,20 +73,79 @@ bool Kestrix::saveKeys(const Window& window) {
   return false;
 }
 
-void Kestrix::reportSettingsDamage() {
+namespace {
+
+// The main window's security group: what protects the workstation.
+bool isSecurityKey(const SettingKey& key) {
+  static constexpr std::string_view kSecurity[] = {"chkAuto", "chkLockout", "chkSecurity",
+                                                   "chkDisableKeys", "chkNT"};
+  return key.window == "frmKestrix" &&
+         std::find(std::begin(kSecurity), std::end(kSecurity), key.control) != std::end(kSecurity);
+}
+
+std::string counted(int count, const char* one, const char* many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+void Kestrix::checkSettings() {
+  settingsNotice_.reset();
+  securityUnknown_ = false;
   const std::optional<platform::SettingsDamage> damage = platform.settings.damage();
-  if (!damage || settingsDamageReported_) return;
+  std::string text;
+  if (damage && !damage->unreadable.empty()) {
+    securityUnknown_ = true;
+    text = "The settings file \"" + damage->filePath +
+           "\" could not be read: " + damage->unreadable +
+           ".\r\nEvery setting is at its default. The file is left as it is and is not "
+           "overwritten, so settings changed now are not saved: repair or remove it, then start "
+           "Kestrix again.";
+  } else {
+    const LostSettings lost = lostSettingKeys(platform.settings);
+    if (!damage && lost.lost.empty()) return;
+    const bool mainWindowSaved = std::find(lost.savedWindows.begin(), lost.savedWindows.end(),
+                                           "frmKestrix") != lost.savedWindows.end();
+    // A damaged file that holds nothing of the main window may have lost
+    // all of it.
+    securityUnknown_ = std::any_of(lost.lost.begin(), lost.lost.end(), isSecurityKey) ||
+                       (damage && damage->damagedLines > 0 && !mainWindowSaved);
+    const int count = static_cast<int>(lost.lost.size());
+    text = damage ? "The settings file was damaged." : "The settings file is incomplete.";
+    if (damage && damage->damagedLines > 0) {
+      text += " " + counted(damage->damagedLines, "line", "lines") + " of it could not be read.";
+    }
+    text += count == 0 ? " No saved setting was lost; every setting was kept."
+                       : " " + std::to_string(count) + " of the " + std::to_string(lost.savedKeys) +
+                             " settings saved in it " +
+                             (count == 1 ? "is lost and back at its default"
+                                         : "are lost and back at their defaults") +
+                             "; every other setting was kept.";
+    if (damage) {
+      text += damage->copyPath.empty()
+                  ? "\r\nNo copy of the damaged file could be kept."
+                  : "\r\nThe damaged file is kept as \"" + damage->copyPath + "\".";
+    }
+  }
+  if (securityUnknown_) {
+    text +=
+        "\r\nThe security settings are not known, so the workstation starts on the lockout "
+        "screen. Log in, check them and close the administrator area to save them.";
+  }
+  settingsNotice_ = text;
+}
+
+bool Kestrix::startsOnLockout() {
+  if (startOptions_.lockoutScreen || securityUnknown_) return true;
+  const std::optional<std::string> nt =
+      platform.settings.read(std::string(kControlSettings), "chkNTValue");
+  return decodeCheckValue(nt.value_or("")) == 1;
+}
+
+void Kestrix::reportSettingsDamage() {
+  if (!settingsNotice_ || settingsDamageReported_) return;
   settingsDamageReported_ = true;
-  const int missing = missingSettingKeys(platform.settings);
-  const int total = static_cast<int>(settingKeys().size());
-  std::string text = "The settings file was damaged. " + std::to_string(missing) + " of its " +
-                     std::to_string(total) +
-                     " settings could not be read and are back at their defaults; every other "
-                     "setting was kept.";
-  text += damage->copyPath.empty()
-              ? "\r\nNo copy of the damaged file could be kept."
-              : "\r\nThe damaged file is kept as \"" + damage->copyPath + "\".";
-  platform.desktop.messageBox(text, "  Notice!", platform::MessageIcon::Information);
+  platform.desktop.messageBox(*settingsNotice_, "  Notice!", platform::MessageIcon::Information);
 }
 
 void Kestrix::centreOnScreen(Window& window) {

@@ -76,9 +76,15 @@ class Kestrix {
   // (the end of the program, when no box can be answered). False when it failed.
   bool saveKeys(const Window& window);
   // Tells the administrator, once, about damage the settings store found
-  // when it was opened: how many keys could not be read and where the
-  // damaged file is kept.
+  // when it was opened or keys it lost of what was saved: how many lines
+  // and settings could not be read, and where the damaged file is kept.
   void reportSettingsDamage();
+  // Whether the program begins on the lockout screen: asked for at the
+  // start, NT security stored on, or the stored security settings unknown
+  // (the settings file could not be read, or they were lost from it).
+  bool startsOnLockout();
+  // The stored security settings could not be read at the start.
+  bool securityUnknown() const { return securityUnknown_; }
   void centreOnScreen(Window& window);
 
   // The install folder and the files in it.
@@ -90,11 +96,16 @@ class Kestrix {
   // Tells the platform when the guard (NT security on, or the lockout screen
   // shown) comes or goes.
   void updateLockoutGuard();
+  // Looks at the settings store before any window applies its keys: damage,
+  // lost keys, and whether the security settings are known.
+  void checkSettings();
 
   StartOptions startOptions_;
   bool guarded_ = false;
   bool running_ = false;
   bool settingsDamageReported_ = false;
+  std::optional<std::string> settingsNotice_;  // what reportSettingsDamage tells
+  bool securityUnknown_ = false;
   std::optional<std::string> clickSound_;
 };
 

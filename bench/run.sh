@@ -64,4 +64,7 @@ echo "== start-up and idle: Kestrix beside a bare Qt window"
 echo
 echo "== a watched run"
 QT_QPA_PLATFORM=offscreen "$build/bench/watched_run_bench" || true
+echo
+echo "== the log viewer's update on a long slot log"
+"$build/bench/log_viewer_bench" || true
 exit 0

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <stdexcept>
 
 #include "model/controls.h"
@@ -265,6 +266,21 @@ int missingSettingKeys(platform::SettingsStore& store) {
     if (!store.read(std::string(key.section()), key.key())) ++missing;
   }
   return missing;
+}
+
+LostSettings lostSettingKeys(platform::SettingsStore& store) {
+  LostSettings result;
+  std::set<std::string_view> saved;
+  for (const SettingKey& key : settingKeys()) {
+    if (store.holdsOwn(std::string(key.section()), key.key())) saved.insert(key.window);
+  }
+  for (const SettingKey& key : settingKeys()) {
+    if (!saved.contains(key.window)) continue;
+    ++result.savedKeys;
+    if (!store.read(std::string(key.section()), key.key())) result.lost.push_back(key);
+  }
+  result.savedWindows.assign(saved.begin(), saved.end());
+  return result;
 }
 
 }  // namespace kestrix

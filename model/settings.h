@@ -60,4 +60,15 @@ bool saveSettings(const Window& window, platform::SettingsStore& store,
 // How many of the program's keys the store does not hold.
 int missingSettingKeys(platform::SettingsStore& store);
 
+// What the store lost of what was saved. Every save of a window writes all
+// its keys, so once the user's file holds any key of a window it holds them
+// all; a key missing from such a window is lost (a file cut short, a line
+// damaged), while a window that never saved misses its keys rightly.
+struct LostSettings {
+  std::vector<std::string_view> savedWindows;  // windows whose keys the user's file holds
+  int savedKeys = 0;                           // the keys of those windows
+  std::vector<SettingKey> lost;                // their keys the store does not hold
+};
+LostSettings lostSettingKeys(platform::SettingsStore& store);
+
 }  // namespace kestrix

@@ -5,6 +5,7 @@
 // platform/fake for tests.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -58,6 +59,12 @@ class Processes {
 // What opening the settings store found damaged.
 struct SettingsDamage {
   std::string copyPath;  // where the damaged file is kept; empty when it could not be kept
+  int damagedLines = 0;  // lines that could not be read
+  // Why the file could not be read at all (a folder or a pipe in its place,
+  // no permission, far too large); empty when it was read. Such a file is
+  // left as it is and never overwritten.
+  std::string unreadable;
+  std::string filePath;  // the settings file
 };
 
 // The per-user settings store: string values addressed by section and key.
@@ -65,6 +72,11 @@ class SettingsStore {
  public:
   virtual ~SettingsStore() = default;
   virtual std::optional<std::string> read(const std::string& section, const std::string& key) = 0;
+  // Whether the user's own file holds the key (read() may also give a
+  // default from beneath it).
+  virtual bool holdsOwn(const std::string& section, const std::string& key) {
+    return read(section, key).has_value();
+  }
   virtual void write(const std::string& section, const std::string& key,
                      const std::string& value) = 0;
   // Makes the writes so far durable: the whole file is replaced at once, or,
@@ -77,6 +89,32 @@ class SettingsStore {
   virtual std::optional<SettingsDamage> damage() = 0;
 };
 
+// The end of a text file and the number of its lines.
+struct FileTail {
+  std::string text;        // the last whole lines; all of the file when it is small
+  std::int64_t lines = 0;  // line breaks in the whole file
+  bool cut = false;        // earlier lines are left out of `text`
+};
+
+// Keeps at most `maxBytes` of the end of `tail.text` (the last bytes of a
+// file, all of it when `fromFileStart`), starting at the beginning of a line
+// unless one line alone is longer; marks the tail cut when anything before
+// it is left out.
+inline void keepWholeLinesOfTail(FileTail& tail, std::size_t maxBytes, bool fromFileStart) {
+  std::string& text = tail.text;
+  if (fromFileStart && text.size() <= maxBytes) return;
+  tail.cut = true;
+  bool atLineStart = false;
+  if (text.size() > maxBytes) {
+    atLineStart = text[text.size() - maxBytes - 1] == '\n';
+    text.erase(0, text.size() - maxBytes);
+  }
+  if (atLineStart) return;
+  const std::size_t firstBreak = text.find('\n');
+  if (firstBreak != std::string::npos && firstBreak + 1 < text.size())
+    text.erase(0, firstBreak + 1);
+}
+
 // Plain files. Paths are full paths as the Folders service gives them.
 class Files {
  public:
@@ -86,6 +124,17 @@ class Files {
   // not be written completely.
   virtual bool append(const std::string& path, const std::string& text) = 0;
   virtual std::optional<std::string> readAll(const std::string& path) = 0;
+  // At most the last `maxBytes` of a file, in whole lines, with the number
+  // of lines of the whole file; nothing when it cannot be read.
+  virtual std::optional<FileTail> readTail(const std::string& path, std::size_t maxBytes) {
+    std::optional<std::string> content = readAll(path);
+    if (!content) return std::nullopt;
+    FileTail tail;
+    for (const char c : *content) tail.lines += c == '\n' ? 1 : 0;
+    tail.text = std::move(*content);
+    keepWholeLinesOfTail(tail, maxBytes, true);
+    return tail;
+  }
   // Replaces the whole content, creating the folder when missing.
   virtual bool writeAll(const std::string& path, const std::string& text) = 0;
   virtual bool remove(const std::string& path) = 0;
@@ -270,9 +319,14 @@ struct DefaultCredentials {
 class Credentials {
  public:
   virtual ~Credentials() = default;
-  // Reads the stored values and returns the user name. A missing, empty or
-  // unreadable file counts as the default value.
+  // Reads the stored values and returns the user name. A missing file counts
+  // as the default value; a file that is there but cannot be read, or a
+  // password file without a password, admits nobody (see unreadable()).
   virtual std::string load() = 0;
+  // Why the stored credentials could not be read at the last load; nothing
+  // when they could. While they cannot, no password is the stored one and
+  // the defaults count for nothing, until replace() stores new ones.
+  virtual std::optional<std::string> unreadable() { return std::nullopt; }
   // The installation's default credentials, as the first-entry notice announces them.
   virtual DefaultCredentials defaults() = 0;
   // Whether `password` is the stored password (exact, case and blanks count).

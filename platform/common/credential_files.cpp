@@ -31,9 +31,13 @@ std::string CredentialFiles::folder() {
 
 // The text before the first line break, without a CR before it.
 std::optional<std::string> CredentialFiles::firstLine(const char* name) {
-  std::optional<std::string> content = readFile(folders_.join(folder(), name));
-  if (!content) return std::nullopt;
-  std::string line = content->substr(0, content->find('\n'));
+  const std::string path = folders_.join(folder(), name);
+  FileRead read = readFile(path);
+  if (!read.content) {
+    if (!read.missing) unreadable_ = "\"" + path + "\" cannot be read: " + read.error;
+    return std::nullopt;
+  }
+  std::string line = read.content->substr(0, read.content->find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }
@@ -41,20 +45,27 @@ std::optional<std::string> CredentialFiles::firstLine(const char* name) {
 std::string CredentialFiles::load() {
   hash_.clear();
   hashIsDefault_.reset();
-  const std::string stored = firstLine(kPasswordFile).value_or("");
-  if (isHash(stored)) {
-    hash_ = stored;
-  } else if (!stored.empty()) {
+  unreadable_.reset();
+  const std::optional<std::string> stored = firstLine(kPasswordFile);
+  if (stored && stored->empty() && !unreadable_) {
+    // Every save writes a hash: an empty password file is damage, not a
+    // way back to the published default.
+    unreadable_ = "\"" + folders_.join(folder(), kPasswordFile) + "\" holds no password";
+  }
+  if (stored && isHash(*stored)) {
+    hash_ = *stored;
+  } else if (stored && !stored->empty()) {
     // An older install kept the password itself: held as a hash from now on,
     // written as one at the next save.
-    hash_ = makeHash(stored);
-    hashIsDefault_ = stored == defaults_.password;
+    hash_ = makeHash(*stored);
+    hashIsDefault_ = *stored == defaults_.password;
   }
   const std::string userName = firstLine(kUserNameFile).value_or("");
   return userName.empty() ? defaults_.userName : userName;
 }
 
 bool CredentialFiles::verify(const std::string& password) {
+  if (unreadable_) return false;
   if (hash_.empty()) return password == defaults_.password;
   return hashMatches(hash_, password);
 }
@@ -66,6 +77,7 @@ bool CredentialFiles::passwordIsDefault() {
 }
 
 bool CredentialFiles::areDefaults(const std::string& userName) {
+  if (unreadable_) return false;
   return userName == defaults_.userName && passwordIsDefault();
 }
 
@@ -76,6 +88,7 @@ bool CredentialFiles::replace(const std::string& userName,
     if (made.empty()) return false;
     hash_ = made;
     hashIsDefault_ = *password == defaults_.password;
+    unreadable_.reset();
   }
   if (hash_.empty()) {
     // Still the default password: the file holds its hash like any other.

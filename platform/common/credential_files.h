@@ -13,10 +13,12 @@ namespace kestrix::common {
 
 // The files in the data folder's "security" folder: "username.txt" holds the
 // user name, "password.txt" a salted hash of the password, each followed by
-// CR LF; only the first line of each counts. A missing, empty or unreadable
-// file means the default. A password file that holds the password itself (an
-// older install) is accepted and holds a hash after the next save. The
-// password itself is never written, logged or shown; only its hash is kept.
+// CR LF; only the first line of each counts. A missing file means the
+// default; one that is there but cannot be read (a folder, a pipe, no
+// permission), or a password file without a first line, admits nobody until
+// the files are removed or new credentials are stored. A password file that holds the password
+// itself (an older install) is accepted and holds a hash after the next save. The password itself
+// is never written, logged or shown; only its hash is kept.
 class CredentialFiles : public platform::Credentials {
  public:
   CredentialFiles(platform::Folders& folders, platform::DefaultCredentials defaults);
@@ -26,6 +28,7 @@ class CredentialFiles : public platform::Credentials {
   static platform::DefaultCredentials builtInDefaults();
 
   std::string load() override;
+  std::optional<std::string> unreadable() override { return unreadable_; }
   platform::DefaultCredentials defaults() override { return defaults_; }
   bool verify(const std::string& password) override;
   bool areDefaults(const std::string& userName) override;
@@ -42,8 +45,14 @@ class CredentialFiles : public platform::Credentials {
   virtual bool hashMatches(const std::string& stored, const std::string& password) const = 0;
 
   // The operating system's part.
-  // The whole of a plain file; nothing when it is missing or cannot be read.
-  virtual std::optional<std::string> readFile(const std::string& path) = 0;
+  // The whole of a plain file; nothing when it is missing (`missing` set) or
+  // cannot be read (`error` says why).
+  struct FileRead {
+    std::optional<std::string> content;
+    bool missing = false;
+    std::string error;
+  };
+  virtual FileRead readFile(const std::string& path) = 0;
   // Makes `folder` (and the folders above it) when missing, open to its
   // owner only; true when it is a folder.
   virtual bool makePrivateFolder(const std::string& folder) = 0;
@@ -52,6 +61,8 @@ class CredentialFiles : public platform::Credentials {
   virtual bool replacePrivateFile(const std::string& path, const std::string& content) = 0;
 
  private:
+  // The first line of the file; nothing when it is missing or unreadable
+  // (which sets unreadable_).
   std::optional<std::string> firstLine(const char* name);
   bool passwordIsDefault();
 
@@ -60,6 +71,7 @@ class CredentialFiles : public platform::Credentials {
   // The stored password's hash; empty while the default password counts.
   std::string hash_;
   std::optional<bool> hashIsDefault_;
+  std::optional<std::string> unreadable_;
 };
 
 }  // namespace kestrix::common

@@ -197,6 +197,7 @@ void FakeDesktop::messageBox(const std::string& text, const std::string& title,
                              platform::MessageIcon icon) {
   messages.push_back({text, title, icon});
   events_.push_back("message " + title + ": " + text);
+  if (onMessage) onMessage(messages.back());
 }
 
 std::optional<std::string> FakeDesktop::openFileDialog(const std::string& title, const std::string&,
@@ -273,17 +274,21 @@ std::string FakeCredentials::load() {
 
 bool FakeCredentials::verify(const std::string& password) {
   ++verifies;
-  return password == password_;
+  return !unreadableReason && password == password_;
 }
 
 bool FakeCredentials::areDefaults(const std::string& userName) {
-  return userName == defaultValues.userName && password_ == defaultValues.password;
+  return !unreadableReason && userName == defaultValues.userName &&
+         password_ == defaultValues.password;
 }
 
 bool FakeCredentials::replace(const std::string& userName,
                               const std::optional<std::string>& password) {
   saves.push_back({userName, password});
-  if (password) password_ = *password;
+  if (password) {
+    password_ = *password;
+    unreadableReason.reset();
+  }
   if (!writable) return false;
   storedUserName = userName;
   storedPassword = password_;

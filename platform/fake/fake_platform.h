@@ -92,6 +92,10 @@ class FakeProcesses : public platform::Processes {
 class FakeSettings : public platform::SettingsStore {
  public:
   std::optional<std::string> read(const std::string& section, const std::string& key) override;
+  // Not recorded in `reads`.
+  bool holdsOwn(const std::string& section, const std::string& key) override {
+    return get(section, key).has_value();
+  }
   void write(const std::string& section, const std::string& key, const std::string& value) override;
   bool flush() override;
   std::string flushError() override { return failFlushes ? "the disk is full" : ""; }
@@ -184,6 +188,8 @@ class FakeDesktop : public platform::Desktop {
     platform::MessageIcon icon;
   };
   std::vector<Message> messages;
+  // Runs while each box is shown, to look at the program then.
+  std::function<void(const Message&)> onMessage;
   std::optional<std::string> nextFileAnswer;  // the next dialog's answer; nothing cancels
   std::optional<platform::ProgramChoice> nextProgramAnswer;
   std::optional<std::string> nextSoundAnswer;
@@ -251,6 +257,7 @@ class FakeSession : public platform::Session {
 class FakeCredentials : public platform::Credentials {
  public:
   std::string load() override;
+  std::optional<std::string> unreadable() override { return unreadableReason; }
   platform::DefaultCredentials defaults() override { return defaultValues; }
   bool verify(const std::string& password) override;
   bool areDefaults(const std::string& userName) override;
@@ -261,6 +268,8 @@ class FakeCredentials : public platform::Credentials {
   std::optional<std::string> storedUserName;
   std::optional<std::string> storedPassword;
   bool writable = true;
+  // Set: the stored credentials cannot be read and admit nobody.
+  std::optional<std::string> unreadableReason;
   struct Save {
     std::string userName;
     std::optional<std::string> password;

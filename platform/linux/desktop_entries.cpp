@@ -10,9 +10,14 @@
 #include <QTextStream>
 #include <algorithm>
 
+#include "platform/linux/regular_file.h"
+
 namespace kestrix::linux_platform {
 
 namespace {
+
+// Far more than any desktop entry holds.
+constexpr std::int64_t kMaxEntryBytes = 1 << 20;
 
 // The escapes of a desktop entry's string values: \s \n \t \r \\.
 QString unescapeValue(const QString& raw) {
@@ -168,11 +173,14 @@ std::optional<QString> commandLineFromExec(const QString& exec) {
 
 DesktopEntryRead readDesktopEntry(const QString& path, const QString& id, const QString& locale) {
   DesktopEntryRead read;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return read;
+  // A plain file of a sound size only: a pipe among the entries never stops the picker.
+  const ReadResult content =
+      readRegularFile(QFile::encodeName(path).toStdString(), Links::Follow, kMaxEntryBytes);
+  if (!content.content) return read;
+  QByteArray bytes = QByteArray::fromStdString(*content.content);
   QHash<QString, QString> values;
   bool inEntry = false;
-  QTextStream in(&file);
+  QTextStream in(&bytes, QIODevice::ReadOnly | QIODevice::Text);
   while (!in.atEnd()) {
     const QString line = in.readLine().trimmed();
     if (line.isEmpty() || line.startsWith(u'#')) continue;

@@ -13,6 +13,7 @@
 
 #include "platform/common/ini_codec.h"
 #include "platform/linux/atomic_file.h"
+#include "platform/linux/regular_file.h"
 
 namespace kestrix::linux_platform {
 
@@ -52,24 +53,17 @@ IniSettingsStore::IniSettingsStore(const QString& filePath, const QString& syste
 }
 
 void IniSettingsStore::readDefaults(const QString& systemFilePath) {
-  const QFileInfo info(systemFilePath);
-  if (!info.exists() && !info.isSymLink()) return;
-  QFile file(systemFilePath);
-  // As with the user's file, only a plain file is read.
-  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-    report(QStringLiteral("the system-wide settings file %1 cannot be read; its defaults are "
+  const ReadResult read = readRegularFile(QFile::encodeName(systemFilePath).toStdString(),
+                                          Links::Follow, kMaxFileBytes);
+  if (read.missing) return;
+  // As with the user's file, only a plain file of a sound size is read.
+  if (!read.content) {
+    report(QStringLiteral("the system-wide settings file %1 cannot be read (%2); its defaults are "
                           "left out")
-               .arg(systemFilePath));
+               .arg(systemFilePath, QString::fromStdString(read.error)));
     return;
   }
-  const QByteArray content = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    report(QStringLiteral("the system-wide settings file %1 cannot be read; its defaults are "
-                          "left out")
-               .arg(systemFilePath));
-    return;
-  }
-  common::IniContent parsed = common::parseIni(content.toStdString(), common::kSettingsSections);
+  common::IniContent parsed = common::parseIni(*read.content, common::kSettingsSections);
   defaults_ = std::move(parsed.sections);
   if (parsed.damagedLines > 0) {
     report(QStringLiteral("the system-wide settings file %1 is damaged: %2 lines could not be "
@@ -116,33 +110,35 @@ std::optional<QString> keepDamagedCopy(const QString& path, const QByteArray& co
 }  // namespace
 
 IniSettingsStore::IniSettingsStore(const QString& filePath) : path_(filePath) {
-  const QFileInfo info(path_);
-  if (!info.exists() && !info.isSymLink()) return;
-  QFile file(path_);
-  // Only a plain file is read: a folder, a pipe or a device in its place
-  // could not be read, or not without waiting forever.
-  if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+  const std::string path = QFile::encodeName(path_).toStdString();
+  // Only a plain file is read, never waited on, and never one far larger
+  // than any settings file Kestrix writes.
+  const ReadResult read = readRegularFile(path, Links::Follow, kMaxFileBytes);
+  if (read.missing) return;
+  if (!read.content) {
+    // What protects the workstation is unknown: the file is left as it is
+    // (never replaced by defaults) and the damage is told at the start.
     replaceable_ = false;
-    report(QStringLiteral("the settings file %1 cannot be read; the settings are kept in "
-                          "memory only")
-               .arg(path_));
+    damage_ = platform::SettingsDamage{
+        .copyPath = {},
+        .damagedLines = 0,
+        .unreadable = read.error.empty() ? std::string("it cannot be read") : read.error,
+        .filePath = path_.toStdString()};
+    report(QStringLiteral("the settings file %1 cannot be read (%2); it is left as it is and "
+                          "the settings are kept in memory only")
+               .arg(path_, QString::fromStdString(damage_->unreadable)));
     return;
   }
-  const QByteArray content = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    replaceable_ = false;
-    report(QStringLiteral("the settings file %1 cannot be read; the settings are kept in "
-                          "memory only")
-               .arg(path_));
-    return;
-  }
-  file.close();
-  common::IniContent parsed = common::parseIni(content.toStdString(), common::kSettingsSections);
+  const QByteArray content = QByteArray::fromStdString(*read.content);
+  common::IniContent parsed = common::parseIni(*read.content, common::kSettingsSections);
   sections_ = std::move(parsed.sections);
   if (parsed.damagedLines == 0) return;
 
   const std::optional<QString> copy = keepDamagedCopy(path_, content);
-  damage_ = platform::SettingsDamage{.copyPath = copy ? copy->toStdString() : std::string()};
+  damage_ = platform::SettingsDamage{.copyPath = copy ? copy->toStdString() : std::string(),
+                                     .damagedLines = parsed.damagedLines,
+                                     .unreadable = {},
+                                     .filePath = path_.toStdString()};
   report(QStringLiteral("the settings file %1 was damaged (%2 lines could not be read); %3")
              .arg(path_)
              .arg(parsed.damagedLines)
@@ -151,6 +147,11 @@ IniSettingsStore::IniSettingsStore(const QString& filePath) : path_(filePath) {
   // The keys read from it become the file; without a copy the damaged file
   // stays as it is until the next save.
   if (copy && !flush()) report(QString::fromStdString(flushError_));
+}
+
+bool IniSettingsStore::holdsOwn(const std::string& section, const std::string& key) {
+  const auto found = sections_.find(section);
+  return found != sections_.end() && found->second.contains(key);
 }
 
 IniSettingsStore::~IniSettingsStore() = default;
@@ -188,7 +189,7 @@ void IniSettingsStore::write(const std::string& section, const std::string& key,
 bool IniSettingsStore::flush() {
   if (!replaceable_) {
     flushError_ = "The settings file \"" + path_.toStdString() +
-                  "\" is not a file that can be read, so it is not replaced.";
+                  "\" could not be read when the program started, so it is not replaced.";
     return false;
   }
   if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {

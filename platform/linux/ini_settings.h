@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@ namespace kestrix::linux_platform {
 // state). A damaged file is kept as Kestrix.ini.damaged-1 (-2, ... for later
 // ones, never overwritten), the keys read from it are written back as a
 // sound file, and damage() tells what was found. A file that cannot be read
-// at all (a folder or a pipe in its place, no permission) is left alone and
-// the settings live in memory only.
+// at all (a folder, a pipe or a device in its place, no permission, larger
+// than kMaxFileBytes) is damage too: it is left alone, never replaced by the
+// defaults, and the settings live in memory only.
 //
 // A system-wide file in the same format (Kestrix/Kestrix.ini in the first
 // folder of $XDG_CONFIG_DIRS that holds one, /etc/xdg by default) gives the
@@ -45,7 +47,12 @@ class IniSettingsStore : public platform::SettingsStore {
   IniSettingsStore(const QString& filePath, const QString& systemFilePath);
   ~IniSettingsStore() override;
 
+  // Far beyond any settings file Kestrix writes (with six full log views it
+  // is about a fifth of this); a larger file is not read.
+  static constexpr std::int64_t kMaxFileBytes = 1 << 20;
+
   std::optional<std::string> read(const std::string& section, const std::string& key) override;
+  bool holdsOwn(const std::string& section, const std::string& key) override;
   void write(const std::string& section, const std::string& key, const std::string& value) override;
   bool flush() override;
   std::string flushError() override { return flushError_; }

@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <vector>
+
+#include "platform/linux/regular_file.h"
 
 namespace kestrix::linux_platform {
 
@@ -33,13 +37,10 @@ bool somethingAt(const std::string& path) {
 
 bool LocalFiles::append(const std::string& path, const std::string& text) {
   if (!makeParentFolder(qpath(path))) return false;
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  struct stat before {};
-  if (::fstat(fd, &before) != 0) {
-    ::close(fd);
-    return false;
-  }
+  // A link in the log's place is not followed into whatever it points to.
+  RegularFile file(path, O_WRONLY | O_APPEND | O_CREAT, Links::Refuse);
+  if (!file.isOpen()) return false;
+  const int fd = file.fd();
   std::size_t written = 0;
   while (written < text.size()) {
     const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
@@ -51,18 +52,48 @@ bool LocalFiles::append(const std::string& path, const std::string& text) {
   // cut back off, so the next line does not continue a fragment.
   const bool whole = written == text.size();
   if (!whole && written > 0) {
-    while (::ftruncate(fd, before.st_size) != 0 && errno == EINTR) {
+    while (::ftruncate(fd, file.size()) != 0 && errno == EINTR) {
     }
   }
-  return ::close(fd) == 0 && whole;
+  return file.close() && whole;
 }
 
 std::optional<std::string> LocalFiles::readAll(const std::string& path) {
-  QFile in(qpath(path));
-  if (!QFileInfo(in).isFile() || !in.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray content = in.readAll();
-  if (in.error() != QFileDevice::NoError) return std::nullopt;
-  return content.toStdString();
+  return readRegularFile(path, Links::Refuse).content;
+}
+
+std::optional<platform::FileTail> LocalFiles::readTail(const std::string& path,
+                                                       std::size_t maxBytes) {
+  RegularFile file(path, O_RDONLY, Links::Refuse);
+  if (!file.isOpen()) return std::nullopt;
+  // One pass over the whole file counts its lines in a fixed buffer; only
+  // the tail is kept.
+  platform::FileTail tail;
+  // One byte more than asked for tells whether the tail starts a line.
+  const std::int64_t from =
+      std::max<std::int64_t>(0, file.size() - static_cast<std::int64_t>(maxBytes) - 1);
+  bool fromFileStart = from == 0;
+  std::int64_t offset = 0;
+  std::vector<char> buffer(1 << 16);
+  for (;;) {
+    const ssize_t n = ::read(file.fd(), buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    const char* begin = buffer.data();
+    const char* end = begin + n;
+    tail.lines += std::count(begin, end, '\n');
+    const std::int64_t keepFrom = std::max<std::int64_t>(from, offset);
+    if (keepFrom < offset + n) tail.text.append(begin + (keepFrom - offset), end);
+    offset += n;
+    // A file that grows while it is read keeps only its last bytes.
+    if (tail.text.size() > 2 * (maxBytes + 1)) {
+      tail.text.erase(0, tail.text.size() - (maxBytes + 1));
+      fromFileStart = false;
+    }
+  }
+  platform::keepWholeLinesOfTail(tail, maxBytes, fromFileStart);
+  return tail;
 }
 
 bool LocalFiles::writeAll(const std::string& path, const std::string& text) {

@@ -5,11 +5,15 @@
 namespace kestrix::linux_platform {
 
 // Plain files on the local file system; the contents are bytes, written and
-// read back as they are.
+// read back as they are. Only regular files are read or appended to, and a
+// link in a file's place is refused (see regular_file.h).
 class LocalFiles : public platform::Files {
  public:
   bool append(const std::string& path, const std::string& text) override;
   std::optional<std::string> readAll(const std::string& path) override;
+  // Counts the lines in one pass and keeps only the tail.
+  std::optional<platform::FileTail> readTail(const std::string& path,
+                                             std::size_t maxBytes) override;
   // One atomic replacement (a temporary file renamed over the old one).
   bool writeAll(const std::string& path, const std::string& text) override;
   // Removes a file, or a folder with everything in it.

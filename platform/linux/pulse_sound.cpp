@@ -1,5 +1,6 @@
 #include "platform/linux/pulse_sound.h"
 
+#include <fcntl.h>
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
@@ -9,13 +10,13 @@
 #include <pulse/volume.h>
 #include <sndfile.h>
 
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 #include "platform/linux/assets.h"
+#include "platform/linux/regular_file.h"
 
 namespace kestrix::linux_platform {
 
@@ -98,11 +99,9 @@ void report(const char* what) {
 }
 
 struct SoundFile {
-  explicit SoundFile(const std::string& path) {
-    // Only plain files: a pipe in the path's place would never end.
-    if (!path.empty() && QFileInfo(QString::fromStdString(path)).isFile()) {
-      file = sf_open(path.c_str(), SFM_READ, &info);
-    }
+  // Only plain files: a pipe in the path's place would never end.
+  explicit SoundFile(const std::string& path) : opened(path, O_RDONLY, Links::Follow) {
+    if (opened.isOpen()) file = sf_open_fd(opened.fd(), SFM_READ, &info, SF_FALSE);
   }
   ~SoundFile() {
     if (file != nullptr) sf_close(file);
@@ -116,6 +115,7 @@ struct SoundFile {
            static_cast<unsigned>(info.samplerate) <= PA_RATE_MAX;
   }
 
+  RegularFile opened;
   SF_INFO info{};
   SNDFILE* file = nullptr;
 };

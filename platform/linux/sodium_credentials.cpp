@@ -6,10 +6,9 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/linux/atomic_file.h"
+#include "platform/linux/regular_file.h"
 
 namespace kestrix::linux_platform {
 
@@ -39,15 +38,10 @@ bool SodiumCredentials::hashMatches(const std::string& stored, const std::string
   return crypto_pwhash_str_verify(stored.c_str(), password.data(), password.size()) == 0;
 }
 
-std::optional<std::string> SodiumCredentials::readFile(const std::string& path) {
-  // Only a plain file: a pipe or a device in its place is never waited on.
-  struct stat status {};
-  if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) return std::nullopt;
-  return content;
+common::CredentialFiles::FileRead SodiumCredentials::readFile(const std::string& path) {
+  // A plain file only, never waited on, never followed through a link.
+  ReadResult read = readRegularFile(path, Links::Refuse, kMaxFileBytes);
+  return {.content = std::move(read.content), .missing = read.missing, .error = read.error};
 }
 
 bool SodiumCredentials::makePrivateFolder(const std::string& folder) {

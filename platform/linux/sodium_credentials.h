@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -22,10 +23,13 @@ class SodiumCredentials : public common::CredentialFiles {
   static std::string hash(const std::string& password);
 
  protected:
+  // Far more than a user name or a hash; a larger file is not read.
+  static constexpr std::int64_t kMaxFileBytes = 64 * 1024;
+
   std::string makeHash(const std::string& password) const override { return hash(password); }
   bool isHash(const std::string& stored) const override;
   bool hashMatches(const std::string& stored, const std::string& password) const override;
-  std::optional<std::string> readFile(const std::string& path) override;
+  FileRead readFile(const std::string& path) override;
   bool makePrivateFolder(const std::string& folder) override;
   bool replacePrivateFile(const std::string& path, const std::string& content) override;
 };

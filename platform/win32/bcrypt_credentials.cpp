@@ -104,9 +104,14 @@ bool BcryptCredentials::isHash(const std::string& stored) const {
   return stored.rfind(kPrefix, 0) == 0;
 }
 
-std::optional<std::string> BcryptCredentials::readFile(const std::string& path) {
+common::CredentialFiles::FileRead BcryptCredentials::readFile(const std::string& path) {
   WinFiles files;
-  return files.readAll(path);
+  FileRead read{.content = files.readAll(path), .missing = false, .error = {}};
+  if (!read.content) {
+    read.missing = !files.exists(path);
+    read.error = "it is not a file that can be read";
+  }
+  return read;
 }
 
 bool BcryptCredentials::makePrivateFolder(const std::string& folder) {

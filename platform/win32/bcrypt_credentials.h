@@ -31,7 +31,7 @@ class BcryptCredentials : public common::CredentialFiles {
   bool hashMatches(const std::string& stored, const std::string& password) const override {
     return matches(stored, password);
   }
-  std::optional<std::string> readFile(const std::string& path) override;
+  FileRead readFile(const std::string& path) override;
   bool makePrivateFolder(const std::string& folder) override;
   bool replacePrivateFile(const std::string& path, const std::string& content) override;
 

@@ -40,6 +40,10 @@ IniStore::IniStore(std::wstring filePath) : path_(std::move(filePath)) {
       (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? std::nullopt : files.readAll(utf8(path_));
   if (!content) {
     replaceable_ = false;
+    damage_ = platform::SettingsDamage{.copyPath = {},
+                                       .damagedLines = 0,
+                                       .unreadable = "it is not a file that can be read",
+                                       .filePath = utf8(path_)};
     report("the settings file " + utf8(path_) +
            " cannot be read; the settings are kept in memory only");
     return;
@@ -57,7 +61,10 @@ IniStore::IniStore(std::wstring filePath) : path_(std::move(filePath)) {
       break;
     }
   }
-  damage_ = platform::SettingsDamage{.copyPath = copyPath};
+  damage_ = platform::SettingsDamage{.copyPath = copyPath,
+                                     .damagedLines = parsed.damagedLines,
+                                     .unreadable = {},
+                                     .filePath = utf8(path_)};
   report("the settings file " + utf8(path_) + " was damaged (" +
          std::to_string(parsed.damagedLines) + " lines could not be read); " +
          (copyPath.empty() ? "no copy of it could be kept" : "it is kept as " + copyPath));

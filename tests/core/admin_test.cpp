@@ -218,6 +218,27 @@ TEST_F(Admin, NoNoticeWhenStoredCredentialsDiffer) {
   EXPECT_TRUE(login().visible());
 }
 
+// Stored credentials that cannot be read admit nobody, not even by the
+// published defaults, and "admin" says how to reset them.
+TEST_F(Admin, UnreadableCredentialsAdmitNobodyAndSayHowToReset) {
+  fake.credentials.unreadableReason = "\"/data/Kestrix/security/password.txt\" holds no password";
+  start();
+  main().FlatBttnAdmin.click();
+  EXPECT_EQ(messagesTitled("  Entry!"), 0);
+  ASSERT_EQ(messagesTitled("  Error!"), 1);
+  const std::string& told = fake.desktop.messages[0].text;
+  EXPECT_NE(told.find("password.txt\" holds no password"), std::string::npos) << told;
+  EXPECT_NE(told.find("Nobody can log in"), std::string::npos) << told;
+  EXPECT_NE(told.find("remove the folder\r\n          /data/Kestrix/security\r\n"),
+            std::string::npos)
+      << told;
+  typeLogin("wicket", "tundra");
+  login().FlatBttnEnter.click();
+  EXPECT_EQ(messagesTitled("  Error!"), 2);
+  EXPECT_EQ(fake.desktop.messages.back().text, kNotFound);
+  EXPECT_TRUE(main().isUserMode());
+}
+
 // ---- the password window ------------------------------------------------------
 
 TEST_F(Admin, PasswordWindowNeverShowsTheStoredPassword) {

@@ -8,7 +8,9 @@
 
 #include "app/admin_mode.h"
 #include "app/kestrix.h"
+#include "model/settings.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/common/saved_settings.h"
 
 namespace kestrix::test {
 
@@ -19,7 +21,13 @@ class KestrixTest : public ::testing::Test {
   fake::FakePlatform fake;
   std::unique_ptr<Kestrix> app;
 
+  // A window's save writes every one of its keys: before the start, each
+  // window whose keys are stored gets the rest at their defaults, as a file
+  // the program wrote holds them (off: the stored keys stay as they are).
+  bool completeSavedWindows = true;
+
   Kestrix& start(StartOptions options = {}) {
+    if (completeSavedWindows) completeStoredWindows();
     app = std::make_unique<Kestrix>(fake.platform);
     app->start(options);
     fake.events.clear();
@@ -31,6 +39,11 @@ class KestrixTest : public ::testing::Test {
       });
     }
     return *app;
+  }
+
+  void completeStoredWindows() {
+    test_tables::completeSavedWindows(fake.settings);
+    fake.settings.writesSinceFlush = 0;
   }
 
   // Ticks the slot's entry and presses "start".

@@ -24,17 +24,23 @@ std::string lines(int count, const std::string& line) {
 
 TEST_F(Logs, UpdateCountsEntriesByLineBreaks) {
   const std::string entry = "15/12/2026          09:30:00\r\n";
+  // The view holds the last whole entries that fit in its bound (30 bytes each).
+  const int shown = static_cast<int>(FrmLogs::kLogViewBytes) / 30;
   const struct {
     const char* name;
     std::string file;
-    const char* count;
+    std::string count;
+    std::string view;  // empty: the whole file
   } cases[] = {
-      {"empty file", "", "0"},
-      {"one entry", entry, "1"},
-      {"three entries", lines(3, entry), "3"},
-      {"a line far wider than the view", std::string(5000, 'x') + "\r\n", "1"},
-      {"line feeds alone", "a\nb\n", "2"},
-      {"more than 16 bits hold", lines(40000, entry), "40000"},
+      {"empty file", "", "0", ""},
+      {"one entry", entry, "1", ""},
+      {"three entries", lines(3, entry), "3", ""},
+      {"a line far wider than the view", std::string(5000, 'x') + "\r\n", "1", ""},
+      {"line feeds alone", "a\nb\n", "2", ""},
+      {"more than 16 bits hold", lines(40000, entry), "40000",
+       "(" + std::to_string(40000 - shown) + " earlier entries are not shown)\r\n" +
+           lines(shown, entry)},
+      {"just within the bound", lines(shown, entry), std::to_string(shown), ""},
   };
   start();
   // The buttons come on with the slot's first run.
@@ -42,10 +48,29 @@ TEST_F(Logs, UpdateCountsEntriesByLineBreaks) {
   for (const auto& c : cases) {
     fake.files.files[path(3)] = c.file;
     logs().FlatBttnUpdate[3].click();
-    EXPECT_TRUE(logs().txtLogs[3].text() == c.file) << c.name;
+    EXPECT_TRUE(logs().txtLogs[3].text() == (c.view.empty() ? c.file : c.view)) << c.name;
     EXPECT_EQ(logs().lblLineCount[3].caption(), c.count) << c.name;
   }
   EXPECT_TRUE(fake.desktop.messages.empty());
+}
+
+// A view saved whole by an earlier version is bounded at the start and
+// saved bounded, its count still the whole log's.
+TEST_F(Logs, ASavedViewIsBoundedWithItsCountKept) {
+  const std::string entry = "15/12/2026          09:30:00\r\n";
+  storeText("txtLogs5Text", lines(50000, entry));
+  start();
+  const std::string& view = logs().txtLogs[5].text();
+  EXPECT_LE(view.size(), FrmLogs::kLogViewBytes + 64);
+  EXPECT_TRUE(view.starts_with("(")) << view.substr(0, 80);
+  EXPECT_EQ(logs().lblLineCount[5].caption(), "50000");
+  ExitTimer(*app);
+  const std::optional<std::string> saved = fake.settings.get("TextSettings", "txtLogs5Text");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(*saved, view);
+  // At the next start the count is the whole log's again.
+  start();
+  EXPECT_EQ(logs().lblLineCount[5].caption(), "50000");
 }
 
 TEST_F(Logs, ARunAddsToTheFileAndUpdateBringsItIntoTheView) {

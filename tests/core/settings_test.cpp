@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -131,7 +132,15 @@ TEST_F(KestrixTest, FirstStartOnAnEmptyStoreOffersNothing) {
 
 TEST_F(KestrixTest, WindowsReadTheirKeysInLoadOrder) {
   start();
-  // Policy first, then the loader's windows, then the main window itself.
+  // Policy first, then whether NT security is stored on (the lock comes
+  // before any other window applies its keys), then the loader's windows,
+  // then the main window itself.
+  std::vector<std::string>& reads = fake.settings.reads;
+  const auto peek = std::find(reads.begin(), reads.end(), "chkNTValue");
+  ASSERT_NE(peek, reads.end());
+  ASSERT_NE(peek + 1, reads.end());
+  EXPECT_EQ(*(peek + 1), "txtLogsText");
+  reads.erase(peek);
   std::vector<std::string> windowsInReadOrder;
   for (const std::string& key : fake.settings.reads) {
     for (const SettingKey& entry : settingKeys()) {
@@ -257,26 +266,123 @@ TEST_F(KestrixTest, AFailedSaveIsToldAndKeepsTheOldSettings) {
   EXPECT_EQ(fake.settings.durable, saved);
 }
 
-// Damage the store found is told once, at the start, with what was lost.
-TEST_F(KestrixTest, DamagedSettingsAreToldOnceAtTheStart) {
-  offerSlot(1, "0", "30", "0");
-  fake.settings.damageFound = platform::SettingsDamage{"/config/Kestrix.ini.damaged-2"};
-  const std::size_t stored = fake.settings.values.size();
-  app = std::make_unique<Kestrix>(fake.platform);
-  app->start();
+// What the store found damaged or lost is told once, at the start, counted
+// right; where the security settings are not known the workstation starts on
+// the lockout screen, and the notice stands above it.
+TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) {
+  const int mainKeys = static_cast<int>(settingKeysOf("frmKestrix").size());
+  const int optionKeys = static_cast<int>(settingKeysOf("frmOptions").size());
+  const auto damaged = [](int lines) {
+    return platform::SettingsDamage{.copyPath = "/config/Kestrix.ini.damaged-2",
+                                    .damagedLines = lines,
+                                    .unreadable = {},
+                                    .filePath = "/config/Kestrix.ini"};
+  };
+  const struct Case {
+    const char* name;
+    std::optional<platform::SettingsDamage> damage;
+    bool mainWindowSaved;
+    std::vector<std::string> cutKeys;  // ControlSettings keys lost after the save
+    std::vector<std::string> told;     // what the notice says; none: no notice
+    bool lockout;
+  } cases[] = {
+      {"one damaged line that held no key",
+       damaged(1),
+       true,
+       {},
+       {"The settings file was damaged. 1 line of it could not be read. No saved setting was "
+        "lost",
+        "\"/config/Kestrix.ini.damaged-2\""},
+       false},
+      {"one damaged line that held a key",
+       damaged(1),
+       true,
+       {"picProgramsVisible"},
+       {"1 line of it could not be read. 1 of the " + std::to_string(mainKeys + optionKeys) +
+        " settings saved in it is lost"},
+       false},
+      {"cut at a line end, NT security lost",
+       std::nullopt,
+       true,
+       {"chkNTValue", "optTimerVIValue", "optTimerVValue"},
+       {"The settings file is incomplete. 3 of the " + std::to_string(mainKeys + optionKeys) +
+            " settings saved in it are lost",
+        "starts on the lockout screen"},
+       true},
+      {"damaged, nothing of the main window read",
+       damaged(4),
+       false,
+       {},
+       {"4 lines of it could not be read", "starts on the lockout screen"},
+       true},
+      {"unreadable",
+       platform::SettingsDamage{.copyPath = {},
+                                .damagedLines = 0,
+                                .unreadable = "it is a pipe, not a file",
+                                .filePath = "/config/Kestrix.ini"},
+       false,
+       {},
+       {"\"/config/Kestrix.ini\" could not be read: it is a pipe, not a file", "is not overwritten",
+        "starts on the lockout screen"},
+       true},
+      {"whole, a window never saved", std::nullopt, false, {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.reset();
+    fake.settings.values.clear();
+    fake.desktop.messages.clear();
+    fake.session.guards.clear();
+    fake.settings.damageFound = c.damage;
+    offerSlot(1, "0", "30", "0");
+    if (!c.mainWindowSaved) {
+      for (const SettingKey& key : settingKeysOf("frmKestrix")) {
+        fake.settings.values.erase(std::string(key.section()) + "/" + key.key());
+      }
+    }
+    completeStoredWindows();
+    for (const std::string& key : c.cutKeys) fake.settings.values.erase("ControlSettings/" + key);
+    completeSavedWindows = false;
+    bool lockedWhenTold = false;
+    fake.desktop.onMessage = [&](const auto&) { lockedWhenTold = app->frmLockout.visible(); };
+    start();
+    fake.desktop.onMessage = nullptr;
+    EXPECT_EQ(app->frmLockout.visible(), c.lockout);
+    if (c.told.empty()) {
+      EXPECT_TRUE(fake.desktop.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(fake.desktop.messages.size(), 1u);
+    EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
+    for (const std::string& part : c.told) {
+      EXPECT_NE(fake.desktop.messages[0].text.find(part), std::string::npos)
+          << fake.desktop.messages[0].text;
+    }
+    EXPECT_EQ(lockedWhenTold, c.lockout);
+    if (c.lockout) {
+      EXPECT_EQ(fake.session.guards, std::vector<bool>{true});
+    }
+    // The keys that were read still apply.
+    EXPECT_EQ(main().lblCounter[1].caption(), c.mainWindowSaved ? "00:30:00" : "00:00:00");
+    CloseAdmin(*app);
+    EXPECT_EQ(fake.desktop.messages.size(), 1u);
+  }
+}
+
+// With NT security stored on, the lock and the guard come before the other
+// windows apply their keys, so a box any of them raises stands above it.
+TEST_F(KestrixTest, AStartWithNTSecurityLocksBeforeAnyWindowAppliesItsKeys) {
+  storeControl("chkNTValue", "1");
+  storeControl("chkAutoValue", "0");
+  storeControl("chkSecurityValue", "1");  // refused without auto start: a notice at the start
+  bool lockedWhenTold = false;
+  fake.desktop.onMessage = [&](const auto&) { lockedWhenTold = app->frmLockout.visible(); };
+  start();
+  fake.desktop.onMessage = nullptr;
   ASSERT_EQ(fake.desktop.messages.size(), 1u);
-  EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
-  const std::size_t all = settingKeys().size();
-  EXPECT_NE(fake.desktop.messages[0].text.find(std::to_string(all - stored) + " of its " +
-                                               std::to_string(all)),
-            std::string::npos)
-      << fake.desktop.messages[0].text;
-  EXPECT_NE(fake.desktop.messages[0].text.find("\"/config/Kestrix.ini.damaged-2\""),
-            std::string::npos);
-  // The keys that were read still apply.
-  EXPECT_EQ(main().lblCounter[1].caption(), "00:30:00");
-  CloseAdmin(*app);
-  EXPECT_EQ(fake.desktop.messages.size(), 1u);
+  EXPECT_TRUE(lockedWhenTold);
+  EXPECT_TRUE(app->frmLockout.visible());
+  EXPECT_EQ(fake.session.guards, std::vector<bool>{true});
 }
 
 TEST_F(KestrixTest, ExitTimerSavesTheMainWindowsKeysBeforeTheOtherWindowsUnload) {

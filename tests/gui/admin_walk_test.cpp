@@ -31,6 +31,7 @@
 #include "model/slots.h"
 #include "platform/linux/ini_settings.h"
 #include "platform/linux/linux_platform.h"
+#include "tests/common/saved_settings.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace kestrix::test {
@@ -301,6 +302,7 @@ TEST_F(AdminWalk, TheWholePathThroughTheWidgetsAndEveryValueBackAfterARestart) {
   {
     linux_platform::LinuxPlatform first;
     first.platform().settings.write("TextSettings", "txtLogs2Text", firstEntry.toStdString());
+    test_tables::completeSavedWindows(first.platform().settings);
     first.platform().settings.flush();
   }
 
@@ -514,6 +516,7 @@ TEST_F(AdminWalk, ALockoutScreenIsReleasedByACorrectLogin) {
     // NT security on: the program starts on the lockout screen.
     linux_platform::LinuxPlatform first;
     first.platform().settings.write("ControlSettings", "chkNTValue", "1");
+    test_tables::completeSavedWindows(first.platform().settings);
     first.platform().settings.flush();
   }
   launch();

@@ -19,6 +19,7 @@
 #include "app/kestrix.h"
 #include "gui/renderer.h"
 #include "platform/fake/fake_platform.h"
+#include "tests/common/saved_settings.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace kestrix::test {
@@ -77,6 +78,7 @@ TEST_F(OptionsWalk, AnAdministratorSetsUpSlotTwoThroughTheWidgets) {
   const std::string logFile = "/data/Kestrix/kestrixII.log";
   const std::string entry = "14/12/2026          18:02:11\r\n";
   fake.settings.values["TextSettings/txtLogs2Text"] = entry;
+  test_tables::completeSavedWindows(fake.settings);
   fake.files.files[logFile] = entry + entry;
   start();
   FrmKestrix& main = app->frmKestrix;

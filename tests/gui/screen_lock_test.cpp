@@ -9,11 +9,13 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -27,6 +29,8 @@
 
 #include "app/kestrix.h"
 #include "gui/program.h"
+#include "platform/linux/ini_settings.h"
+#include "tests/common/saved_settings.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace kestrix::test {
@@ -168,12 +172,10 @@ class ScreenLockTest : public ::testing::Test {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "run inside tests/gui/x11_session.sh";
     ASSERT_TRUE(other.connected());
-    const QString settings = home.file(QStringLiteral("config/Kestrix"));
-    QDir().mkpath(settings);
-    QFile file(settings + QStringLiteral("/Kestrix.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ControlSettings]\nchkNTValue=1\n");
-    file.close();
+    linux_platform::IniSettingsStore settings;
+    settings.write("ControlSettings", "chkNTValue", "1");
+    test_tables::completeSavedWindows(settings);
+    ASSERT_TRUE(settings.flush());
   }
 
   void TearDown() override {
@@ -390,6 +392,54 @@ TEST_F(ScreenLockTest, TheLoginAboveTheLockTakesTypingAndACorrectLoginGivesTheDe
   EXPECT_TRUE(other.grabKeyboard());
   EXPECT_TRUE(other.grabPointer());
   other.ungrab();
+}
+
+// A start onto the lockout with a damaged settings file: the lock holds the
+// keyboard and the pointer before the damage notice is answered, and the
+// notice stands above it.
+TEST_F(ScreenLockTest, TheLockHoldsWhileTheDamageNoticeShows) {
+  QFile file(home.file(QStringLiteral("config/Kestrix/Kestrix.ini")));
+  // The saved file with one line that cannot be read.
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Append));
+  file.write(QByteArray("txtProgramText=/usr/bin/firef\xff\x00\x01garbage\n", 40));
+  file.close();
+  bool told = false;
+  bool heldWhileTold = false;
+  bool boxAboveLock = false;
+  QElapsedTimer waiting;
+  waiting.start();
+  QTimer watcher;
+  watcher.setInterval(50);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || program == nullptr) return;
+    told = true;
+    if (QWidget* lockFace = program->renderer.windowWidget("frmLockout")) {
+      const auto lockId = static_cast<xcb_window_t>(lockFace->winId());
+      if (other.viewable(lockId)) {
+        const bool keyboard = other.grabKeyboard();
+        const bool pointer = other.grabPointer();
+        other.ungrab();
+        heldWhileTold = heldWhileTold || (!keyboard && !pointer);
+        const auto boxId = static_cast<xcb_window_t>(box->winId());
+        const std::vector<xcb_window_t> order = other.stacking();
+        boxAboveLock = boxAboveLock ||
+                       (other.viewable(boxId) && std::find(order.begin(), order.end(), boxId) >
+                                                     std::find(order.begin(), order.end(), lockId));
+      }
+    }
+    if ((heldWhileTold && boxAboveLock) || waiting.elapsed() > 10000) {
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    }
+  });
+  watcher.start();
+  program = std::make_unique<gui::Program>();
+  program->app.start();  // returns once the notice is answered
+  watcher.stop();
+  EXPECT_TRUE(told) << "no damage notice";
+  EXPECT_TRUE(heldWhileTold) << "another program could take the keyboard or the pointer";
+  EXPECT_TRUE(boxAboveLock) << "the notice is not above the lock";
+  EXPECT_TRUE(program->app.frmLockout.visible());
 }
 
 }  // namespace

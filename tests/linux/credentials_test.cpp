@@ -110,28 +110,18 @@ TEST_F(Credentials, APlainDefaultPasswordStillCountsAsTheDefault) {
   EXPECT_FALSE(credentials.areDefaults("warden"));
 }
 
-TEST_F(Credentials, MissingEmptyOrUnreadableFilesMeanTheDefaults) {
+// Only files that are not there mean the defaults (a first start); an
+// empty user name line is a user name saved empty. Files that are there but
+// cannot be read are in the table of odd files (odd_files_test.cpp).
+TEST_F(Credentials, MissingFilesMeanTheDefaults) {
   struct Case {
     const char* name;
     std::function<void()> arrange;
   };
   const Case cases[] = {
       {"missing", [] {}},
-      {"empty",
-       [this] {
-         writeFile("username.txt", "");
-         writeFile("password.txt", "");
-       }},
-      {"empty lines",
-       [this] {
-         writeFile("username.txt", "\r\n");
-         writeFile("password.txt", "\r\nsecond\r\n");
-       }},
-      {"folders in their place",
-       [this] {
-         QDir().mkpath(file("username.txt"));
-         QDir().mkpath(file("password.txt"));
-       }},
+      {"missing folder", [this] { QDir(securityFolder()).removeRecursively(); }},
+      {"empty user name line, no password file", [this] { writeFile("username.txt", "\r\n"); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -139,19 +129,11 @@ TEST_F(Credentials, MissingEmptyOrUnreadableFilesMeanTheDefaults) {
     c.arrange();
     SodiumCredentials credentials(folders);
     EXPECT_EQ(credentials.load(), "wicket");
+    EXPECT_EQ(credentials.unreadable(), std::nullopt);
     EXPECT_TRUE(credentials.areDefaults("wicket"));
     EXPECT_TRUE(credentials.verify("tundra"));
     EXPECT_FALSE(credentials.verify(""));
   }
-}
-
-TEST_F(Credentials, AFileWithoutReadPermissionMeansTheDefaults) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  writeFile("password.txt", "pine\r\n");
-  ::chmod(file("password.txt").toLocal8Bit().constData(), 0);
-  SodiumCredentials credentials(folders);
-  credentials.load();
-  EXPECT_TRUE(credentials.verify("tundra"));
 }
 
 TEST_F(Credentials, ASaveThatCannotBeWrittenFailsAndKeepsTheValues) {

@@ -3,7 +3,10 @@
 
 #include "platform/linux/desktop_entries.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -18,6 +21,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <future>
 
 #include "platform/linux/qt_desktop.h"
 #include "support.h"
@@ -101,6 +105,29 @@ TEST(DesktopEntries, TheMenuOffersApplicationsOnlyAndEarlierFoldersWin) {
 
   // Missing folders give nothing, and no failure.
   EXPECT_TRUE(installedApplications({kFixtures + QStringLiteral("/none")}, {}).empty());
+}
+
+// A pipe or a folder named like an entry is passed over; listing never
+// waits on it (run apart, so a wait would fail the test, not hang it).
+TEST(DesktopEntries, APipeOrAFolderAmongTheEntriesIsPassedOver) {
+  TempHome home;
+  const QString folder = home.file("applications");
+  ASSERT_TRUE(QDir().mkpath(folder + "/folder.desktop"));
+  ASSERT_EQ(::mkfifo((folder + "/pipe.desktop").toLocal8Bit().constData(), 0600), 0);
+  QFile entry(folder + "/plain.desktop");
+  ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+  entry.write("[Desktop Entry]\nType=Application\nName=Plain\nExec=plain\n");
+  entry.close();
+  auto listed = std::async(std::launch::async, [&] { return installedApplications({folder}, {}); });
+  if (listed.wait_for(30s) != std::future_status::ready) {
+    // Let it go before failing: open the pipe's writing end.
+    const int writer =
+        ::open((folder + "/pipe.desktop").toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+    listed.wait();
+    if (writer >= 0) ::close(writer);
+    FAIL() << "listing waited on the pipe";
+  }
+  EXPECT_EQ(namesOf(listed.get()), QStringList{"Plain"});
 }
 
 TEST(DesktopEntries, TheNameIsTakenInTheUsersLanguage) {

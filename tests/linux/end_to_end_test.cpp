@@ -2,6 +2,7 @@
 // log file, real programs (shell scripts), the real clock and timers.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "app/kestrix.h"
@@ -196,6 +198,46 @@ TEST_F(EndToEnd, ExitingTheTimerEndsTheRunningProgram) {
   EXPECT_TRUE(waitUntil([&] { return processGone(leader) && processGone(*child); }));
 }
 
+// Something other than a file in the slot log's place: "start" does not
+// wait on it, writes nothing through a link, says the line could not be
+// written, and the run goes on.
+TEST_F(EndToEnd, ASlotLogThatIsNoFileIsReportedAndTheRunGoesOn) {
+  const QString outside = home.file("outside.txt");
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(logFile().toLocal8Bit().constData(), 0600), 0); }},
+      {"a link to another file", [&] { ASSERT_TRUE(QFile::link(outside, logFile())); }},
+      {"a folder", [&] { QDir().mkpath(logFile()); }},
+  };
+  offer(1, QStringLiteral("sleep 100"), "01", "00", false);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.reset();
+    QDir(home.file("data")).removeRecursively();
+    QDir().mkpath(QFileInfo(logFile()).absolutePath());
+    {
+      QFile target(outside);
+      ASSERT_TRUE(target.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      target.write("not a log\n");
+    }
+    c.make();
+    start();
+    ModalCloser closer;
+    pickAndStart(1);
+    ASSERT_TRUE(waitUntil([&] { return !closer.seen().empty(); }));
+    EXPECT_EQ(closer.seen()[0].title, QStringLiteral("  Error!"));
+    EXPECT_TRUE(
+        closer.seen()[0].text.contains(logFile() + QStringLiteral("\" could not be written")))
+        << closer.seen()[0].text.toStdString();
+    EXPECT_TRUE(main().tickRunning(1));
+    EXPECT_NE(main().ProcessId, 0);
+    EXPECT_EQ(readText(outside), QStringLiteral("not a log\n"));
+    main().FlatBttnExit.click();
+  }
+}
+
 TEST_F(EndToEnd, ADamagedSettingsFileKeepsWhatCanBeReadAndSaysSo) {
   const QString ini = home.file("config/Kestrix/Kestrix.ini");
   QDir().mkpath(QFileInfo(ini).absolutePath());
@@ -209,6 +251,7 @@ TEST_F(EndToEnd, ADamagedSettingsFileKeepsWhatCanBeReadAndSaysSo) {
   file.close();
 
   ModalCloser closer;
+  completeSettings = false;
   start();
   EXPECT_TRUE(app->running());
   EXPECT_TRUE(main().visible());
@@ -219,12 +262,67 @@ TEST_F(EndToEnd, ADamagedSettingsFileKeepsWhatCanBeReadAndSaysSo) {
   EXPECT_EQ(copy.readAll(), damaged);
   ASSERT_EQ(closer.seen().size(), 1u);
   EXPECT_EQ(closer.seen()[0].title, QStringLiteral("  Notice!"));
-  // Only chkLockoutValue could be read.
-  const auto all = static_cast<qsizetype>(settingKeys().size());
-  EXPECT_TRUE(closer.seen()[0].text.contains(QString::number(all - 1) + QStringLiteral(" of its ") +
-                                             QString::number(all)))
-      << closer.seen()[0].text.toStdString();
-  EXPECT_TRUE(closer.seen()[0].text.contains(ini + ".damaged-1"));
+  // One line could not be read; of the main window's keys only
+  // chkLockoutValue was, so the security settings are not known.
+  const auto mainKeys = static_cast<qsizetype>(settingKeysOf("frmKestrix").size());
+  const QString told = closer.seen()[0].text;
+  EXPECT_TRUE(told.contains(QStringLiteral("1 line of it could not be read. ") +
+                            QString::number(mainKeys - 1) + QStringLiteral(" of the ") +
+                            QString::number(mainKeys) + QStringLiteral(" settings saved in it")))
+      << told.toStdString();
+  EXPECT_TRUE(told.contains(ini + ".damaged-1"));
+  EXPECT_TRUE(app->frmLockout.visible());
+}
+
+// A settings file that cannot be read starts nothing open: the workstation
+// starts on the lockout screen, the administrator is told, and the file is
+// left as it is.
+TEST_F(EndToEnd, AnUnreadableSettingsFileStartsOnTheLockoutAndSaysSo) {
+  const QString ini = home.file("config/Kestrix/Kestrix.ini");
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    const char* reason;
+  } cases[] = {
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(ini.toLocal8Bit().constData(), 0600), 0); },
+       "it is a pipe, not a file"},
+      {"a folder", [&] { QDir().mkpath(ini); }, "it is a folder, not a file"},
+      {"a link to /dev/zero", [&] { QFile::link("/dev/zero", ini); }, "it is a device, not a file"},
+      {"far too large",
+       [&] {
+         QFile file(ini);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("[ControlSettings]\nchkNTValue=1\n[TextSettings]\n");
+         file.write("txtPolicyText=" + QByteArray(2 << 20, 'x') + "\n");
+       },
+       "it is larger than"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    app.reset();
+    linux_.reset();
+    QDir(home.file("config")).removeRecursively();
+    QDir().mkpath(QFileInfo(ini).absolutePath());
+    c.make();
+    const QFileInfo before(ini);
+    ModalCloser closer;
+    completeSettings = false;
+    start();
+    EXPECT_TRUE(app->running());
+    EXPECT_TRUE(app->frmLockout.visible());
+    ASSERT_EQ(closer.seen().size(), 1u);
+    EXPECT_EQ(closer.seen()[0].title, QStringLiteral("  Notice!"));
+    const QString told = closer.seen()[0].text;
+    EXPECT_TRUE(told.contains(ini + QStringLiteral("\" could not be read: ") + c.reason))
+        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("starts on the lockout screen")));
+    // A save leaves it as it is.
+    app->saveKeys(main());
+    const QFileInfo after(ini);
+    EXPECT_EQ(after.isDir(), before.isDir());
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.size(), before.size());
+  }
 }
 
 // The timer stopped from outside (SIGSTOP) gains nothing: the first tick

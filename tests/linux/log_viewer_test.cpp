@@ -55,6 +55,19 @@ TEST_F(LogViewer, UpdateShowsTheFileAndCountsItsLines) {
   big.close();
   logs().FlatBttnUpdate[2].click();
   EXPECT_EQ(logs().lblLineCount[2].caption(), "70000");
+  // The view holds the last entries only, whole, after the line that counts
+  // the others; what is saved of it at the end is as bounded.
+  const std::string& view = logs().txtLogs[2].text();
+  const int shown = static_cast<int>(FrmLogs::kLogViewBytes / line.size());
+  EXPECT_TRUE(
+      view.starts_with("(" + std::to_string(70000 - shown) + " earlier entries are not shown)\r\n"))
+      << view.substr(0, 80);
+  EXPECT_TRUE(view.ends_with(line));
+  EXPECT_LE(view.size(), FrmLogs::kLogViewBytes + 64);
+  ExitTimer(*app);
+  start();
+  EXPECT_EQ(logs().lblLineCount[2].caption(), "70000");
+  EXPECT_LE(logs().txtLogs[2].text().size(), FrmLogs::kLogViewBytes + 64);
 }
 
 TEST_F(LogViewer, ClearRemovesTheFileAndAMissingFileIsNoError) {

@@ -21,6 +21,7 @@
 
 #include "app/kestrix.h"
 #include "platform/linux/linux_platform.h"
+#include "tests/common/saved_settings.h"
 
 class QTimer;
 class QWidget;
@@ -61,6 +62,7 @@ void runEventLoop(std::chrono::milliseconds time);
 // Writes an executable /bin/sh script with `body` and returns its path.
 QString writeScript(const QString& path, const QString& body);
 QString readText(const QString& path);
+
 // A pid written into a file by a test program, once it is there.
 std::optional<pid_t> waitForPidFile(const QString& path);
 
@@ -172,7 +174,15 @@ class RealProgramTest : public ::testing::Test {
     return *linux_;
   }
 
+  // The settings a test stored are completed as the program would have
+  // saved them (tests/common/saved_settings.h).
+  bool completeSettings = true;  // off: the settings file stays as the test left it
+
   Kestrix& start() {
+    if (completeSettings) {
+      test_tables::completeSavedWindows(linux().platform().settings);
+      linux().platform().settings.flush();
+    }
     app = std::make_unique<Kestrix>(linux().platform());
     app->start();
     return *app;

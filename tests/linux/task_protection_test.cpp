@@ -53,6 +53,7 @@ class TaskProtection : public ::testing::Test {
     store.write("TextSettings", "txtProgramText", quoted(program).toStdString());
     store.write("TextSettings", "txtTitleText", "Stubborn");
     store.write("ControlSettings", "chkStartProgramValue", "1");
+    test_tables::completeSavedWindows(store);
     ASSERT_TRUE(store.flush());
   }
 

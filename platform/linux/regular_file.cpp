@@ -1,0 +1,98 @@
+#include "platform/linux/regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace kestrix::linux_platform {
+
+namespace {
+
+std::string notAFile(mode_t mode) {
+  if (S_ISDIR(mode)) return "it is a folder, not a file";
+  if (S_ISFIFO(mode)) return "it is a pipe, not a file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device, not a file";
+  if (S_ISSOCK(mode)) return "it is a socket, not a file";
+  return "it is not a plain file";
+}
+
+}  // namespace
+
+RegularFile::RegularFile(const std::string& path, int flags, Links links, mode_t mode) {
+  // O_NONBLOCK: opening a pipe or a device never waits for its other end.
+  int all = flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  if (links == Links::Refuse) all |= O_NOFOLLOW;
+  fd_ = ::open(path.c_str(), all, mode);
+  if (fd_ < 0) {
+    errno_ = errno;
+    error_ = errno_ == ELOOP && links == Links::Refuse ? "it is a link, not a file"
+                                                       : std::strerror(errno_);
+    return;
+  }
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) {
+    errno_ = errno;
+    error_ = std::strerror(errno_);
+  } else if (!S_ISREG(status.st_mode)) {
+    errno_ = EINVAL;
+    error_ = notAFile(status.st_mode);
+  } else {
+    size_ = status.st_size;
+    // A regular file: reads and writes may wait for the disk as usual.
+    const int current = ::fcntl(fd_, F_GETFL);
+    if (current != -1) ::fcntl(fd_, F_SETFL, current & ~O_NONBLOCK);
+    return;
+  }
+  ::close(fd_);
+  fd_ = -1;
+}
+
+RegularFile::~RegularFile() {
+  close();
+}
+
+bool RegularFile::close() {
+  if (fd_ < 0) return true;
+  const int fd = fd_;
+  fd_ = -1;
+  return ::close(fd) == 0;
+}
+
+ReadResult readRegularFile(const std::string& path, Links links, std::int64_t limit) {
+  ReadResult result;
+  RegularFile file(path, O_RDONLY, links);
+  if (!file.isOpen()) {
+    result.missing = file.missing();
+    result.error = file.error();
+    return result;
+  }
+  if (file.size() > limit) {
+    result.tooLarge = true;
+    result.error = "it is larger than " + std::to_string(limit) + " bytes";
+    return result;
+  }
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(file.fd(), buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      result.error = std::strerror(errno);
+      return result;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the limit all the same.
+    if (static_cast<std::int64_t>(content.size()) > limit) {
+      result.tooLarge = true;
+      result.error = "it is larger than " + std::to_string(limit) + " bytes";
+      return result;
+    }
+  }
+  result.content = std::move(content);
+  return result;
+}
+
+}  // namespace kestrix::linux_platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kestrix::linux_platform {
+
+// Whether a symbolic link in a file's place is followed to its target.
+enum class Links { Follow, Refuse };
+
+// A plain file opened for the program's own use. Every file Kestrix opens is
+// opened through this: the open never waits (a pipe without a writer, a
+// device), and what is found must be a regular file; a folder, a pipe, a
+// device or a socket in the file's place (and, with Links::Refuse, a link)
+// is refused as an error. Closed at the end of its life.
+class RegularFile {
+ public:
+  // `flags` as for open(2) (O_RDONLY, O_WRONLY | O_APPEND | O_CREAT, ...);
+  // `mode` for a file the open makes.
+  RegularFile(const std::string& path, int flags, Links links, mode_t mode = 0666);
+  ~RegularFile();
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+
+  bool isOpen() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  // The file's size when it was opened.
+  std::int64_t size() const { return size_; }
+  // Whether nothing is in the file's place (the open failed with ENOENT).
+  bool missing() const { return errno_ == ENOENT; }
+  // Why it could not be opened, for a person ("it is a folder", ...).
+  const std::string& error() const { return error_; }
+  // Closes now; false when the close reported an error.
+  bool close();
+
+ private:
+  int fd_ = -1;
+  int errno_ = 0;
+  std::int64_t size_ = 0;
+  std::string error_;
+};
+
+// The whole content of the regular file at `path`, read without waiting.
+struct ReadResult {
+  std::optional<std::string> content;  // nothing when it could not be read
+  bool missing = false;                // nothing is in its place
+  bool tooLarge = false;               // larger than the limit; not read
+  std::string error;                   // why it could not be read, for a person
+};
+ReadResult readRegularFile(const std::string& path, Links links, std::int64_t limit = INT64_MAX);
+
+}  // namespace kestrix::linux_platform

@@ -31,6 +31,11 @@ class TableBuilder {
     keys_.push_back({window_, std::move(control), property, kind});
     return *this;
   }
+  // The key just added is written on its own, when its value changes.
+  TableBuilder& writtenAlone() {
+    keys_.back().writtenAlone = true;
+    return *this;
+  }
   // One key per slot, named by the suffix rule.
   TableBuilder& perSlot(std::string_view base, Property property, SettingKind kind) {
     for (int slot : kSlots) add(suffixName(base, slot), property, kind);
@@ -98,7 +103,7 @@ std::vector<SettingKey> buildTable() {
 
   // The level to give back comes first: a saved mute is applied again by its
   // box's reaction.
-  table.window("frmMute").add("txtVolume", Text, SettingKind::Text);
+  table.window("frmMute").add("txtVolume", Text, SettingKind::Text).writtenAlone();
   for (const char* box : {"chkMute", "chkMuteClear", "chkMuteMessage", "chkSound"}) {
     table.add(box, Value, CheckValue);
   }
@@ -272,10 +277,11 @@ LostSettings lostSettingKeys(platform::SettingsStore& store) {
   LostSettings result;
   std::set<std::string_view> saved;
   for (const SettingKey& key : settingKeys()) {
+    if (key.writtenAlone) continue;
     if (store.holdsOwn(std::string(key.section()), key.key())) saved.insert(key.window);
   }
   for (const SettingKey& key : settingKeys()) {
-    if (!saved.contains(key.window)) continue;
+    if (key.writtenAlone || !saved.contains(key.window)) continue;
     ++result.savedKeys;
     if (!store.read(std::string(key.section()), key.key())) result.lost.push_back(key);
   }

@@ -31,6 +31,10 @@ struct SettingKey {
   std::string control;  // the control's name
   Property property;
   SettingKind kind;
+  // Written on its own as soon as it changes, not only with its window's
+  // other keys (and added after files were first saved): its presence does
+  // not say the window has saved, nor its absence that something was lost.
+  bool writtenAlone = false;
 
   std::string key() const;
   std::string_view section() const {

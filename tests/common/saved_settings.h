@@ -5,9 +5,7 @@
 // a key of, the window's other keys at the values an absent key reads as.
 // Without them the program reads the window as cut short and says so.
 
-#include <set>
 #include <string>
-#include <string_view>
 
 #include "model/settings.h"
 #include "platform/platform.h"
@@ -15,14 +13,8 @@
 namespace kestrix::test_tables {
 
 inline void completeSavedWindows(platform::SettingsStore& store) {
-  std::set<std::string_view> saved;
-  for (const SettingKey& key : settingKeys()) {
-    if (store.holdsOwn(std::string(key.section()), key.key())) saved.insert(key.window);
-  }
-  for (const SettingKey& key : settingKeys()) {
-    const std::string section(key.section());
-    if (!saved.contains(key.window) || store.read(section, key.key())) continue;
-    store.write(section, key.key(),
+  for (const SettingKey& key : lostSettingKeys(store).lost) {
+    store.write(std::string(key.section()), key.key(),
                 key.kind == SettingKind::Text         ? std::string()
                 : key.kind == SettingKind::CheckValue ? encodeCheckValue(0)
                                                       : encodeBoolean(false));

@@ -144,6 +144,7 @@ TEST_F(LockdownTest, AStartAppliesTheStoredSecurityGroupWithoutItsWindows) {
     storeControl("chkSecurityValue", c.security ? "1" : "0");
     storeControl("chkDisRunValue", c.security ? "1" : "0");
     storeControl("chkNTValue", c.nt ? "1" : "0");
+    completeStoredWindows();
     // Started by hand: what the start itself shows is in the events.
     app = std::make_unique<Kestrix>(fake.platform);
     fake.events.clear();

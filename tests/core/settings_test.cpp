@@ -369,6 +369,29 @@ TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) 
   }
 }
 
+// The mute level is written alone, at once, when muting begins, and files
+// saved before it was kept lack it: neither is damage.
+TEST_F(KestrixTest, TheMuteLevelKeptAloneIsNeitherASaveNorALoss) {
+  for (const bool alone : {true, false}) {
+    SCOPED_TRACE(alone ? "only the level kept" : "a file from before the level was kept");
+    app.reset();
+    fake.settings.values.clear();
+    fake.desktop.messages.clear();
+    offerSlot(1, "0", "30", "0");
+    if (alone) {
+      fake.settings.values["TextSettings/txtVolumeText"] = "30000 30000";
+    } else {
+      storeControl("chkMuteValue", "0");
+    }
+    completeStoredWindows();
+    if (!alone) fake.settings.values.erase("TextSettings/txtVolumeText");
+    completeSavedWindows = false;
+    start();
+    EXPECT_TRUE(fake.desktop.messages.empty());
+    EXPECT_FALSE(app->frmLockout.visible());
+  }
+}
+
 // With NT security stored on, the lock and the guard come before the other
 // windows apply their keys, so a box any of them raises stands above it.
 TEST_F(KestrixTest, AStartWithNTSecurityLocksBeforeAnyWindowAppliesItsKeys) {

@@ -308,7 +308,7 @@ struct Renderer::Impl {
     // does not undo what the desktop did to another (a window the person moved).
     std::optional<Rect> appliedGeometry;
     WindowState appliedState = WindowState::Normal;
-    Control* appliedFocus = nullptr;
+    unsigned appliedFocusRequests = 0;
     bool shownOnce = false;
   };
 
@@ -370,18 +370,17 @@ struct Renderer::Impl {
 
   // ---- Building ----------------------------------------------------------
 
-  void build(WindowView& v) {
-    Window& window = *v.model;
-    v.widget = std::make_unique<WindowWidget>();
-    WindowWidget& w = *v.widget;
-    w.setObjectName(toQt(window.name()));
+  // A screen lock is up: shown and holding the display.
+  bool screenLocked() const { return screenLock && screenLock->engaged(); }
+
+  Qt::WindowFlags windowFlags(const Window& window) const {
     Qt::WindowFlags flags = window.style.showInTaskbar ? Qt::Window : Qt::Tool;
     switch (view::frameKind(window.style)) {
       case view::FrameKind::ScreenLock:
         // Out of the window manager's hands: no shortcut of its can move,
         // minimise or cover it, and it may span every monitor.
-        flags = Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
-        break;
+        return Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+               (window.onTop() ? Qt::WindowStaysOnTopHint : Qt::Widget);
       case view::FrameKind::TitleBar:
         // A title bar with only the buttons the window has: no minimise or
         // maximise box, and a close box only where the window offers one.
@@ -393,7 +392,19 @@ struct Renderer::Impl {
         break;
     }
     if (window.onTop()) flags |= Qt::WindowStaysOnTopHint;
-    w.setWindowFlags(flags);
+    // Above a lock the window is out of the window manager's hands as the
+    // lock is, so that no frame of its comes between them; Qt keeps the
+    // window unmanaged whenever it makes or changes it, whatever its past.
+    if (window.style.aboveScreenLock && screenLocked()) flags |= Qt::X11BypassWindowManagerHint;
+    return flags;
+  }
+
+  void build(WindowView& v) {
+    Window& window = *v.model;
+    v.widget = std::make_unique<WindowWidget>();
+    WindowWidget& w = *v.widget;
+    w.setObjectName(toQt(window.name()));
+    w.setWindowFlags(windowFlags(window));
     if (!window.style.takesFocusWhenShown) w.setAttribute(Qt::WA_ShowWithoutActivating);
     if (window.style.aboveScreenLock) w.setProperty(ScreenLock::kAboveLockProperty, true);
     w.setFont(baseFont);
@@ -559,6 +570,8 @@ struct Renderer::Impl {
                              model.type(text.toStdString());
                              resync(model);
                            });
+          QObject::connect(edit, &QLineEdit::returnPressed, edit,
+                           [&model] { model.pressReturn(); });
           widget = edit;
         }
         break;
@@ -808,9 +821,18 @@ struct Renderer::Impl {
     const QString name = toQt(view::accessibleName(window));
     if (w.accessibleName() != name) w.setAccessibleName(name);
 
-    // Changing a flag hides a window on show; it is shown again below.
-    const bool onTop = w.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (onTop != window.onTop()) w.setWindowFlag(Qt::WindowStaysOnTopHint, window.onTop());
+    const Qt::WindowFlags flags = windowFlags(window);
+    if (w.windowFlags() != flags) {
+      if ((w.windowFlags() ^ flags) == Qt::WindowStaysOnTopHint && w.windowHandle() != nullptr) {
+        // Only on top or not (a window does that around its message box):
+        // told to the desktop as the window stands, so it keeps its place
+        // and the keyboard.
+        w.overrideWindowFlags(flags);
+      } else {
+        // Changing the frame hides a window on show; it is shown again below.
+        w.setWindowFlags(flags);
+      }
+    }
 
     applyGeometry(v);
 
@@ -828,6 +850,11 @@ struct Renderer::Impl {
         if (screenLock) screenLock->release();
         w.hide();
       }
+      // The windows that may stand above it leave the window manager's
+      // care while it is up, those already on show too.
+      for (auto& other : windows) {
+        if (other->model->style.aboveScreenLock && other->widget) syncWindow(*other);
+      }
     } else if (shown) {
       if (window.windowState() == WindowState::Maximized) {
         if (!w.isVisible() || !w.isFullScreen()) w.showFullScreen();
@@ -844,10 +871,11 @@ struct Renderer::Impl {
       w.hide();
     }
 
-    if (shown && (window.focus() != v.appliedFocus || !wasVisible) && window.focus() != nullptr) {
+    if (shown && (window.focusRequests() != v.appliedFocusRequests || !wasVisible) &&
+        window.focus() != nullptr) {
       if (QWidget* focus = widgetOf(*window.focus())) focus->setFocus(Qt::OtherFocusReason);
     }
-    v.appliedFocus = window.focus();
+    v.appliedFocusRequests = window.focusRequests();
   }
 
   // ---- What the desktop asks -------------------------------------------------

@@ -225,29 +225,42 @@ void ScreenLock::keepOnTop() {
   xcb_flush(watch_);
 }
 
-// The keyboard goes to the topmost of our windows: a dialog, else the lock.
+// The keyboard goes to the topmost of our windows that takes it: a dialog
+// above the lock, else the lock.
 void ScreenLock::focusTopmost() {
   if (watch_ == nullptr || window_ == nullptr) return;
-  QWidget* target = window_;
-  for (const QPointer<QWidget>& widget : above_) {
-    if (widget != nullptr && widget->isVisible()) target = widget;
+  std::set<xcb_window_t> candidates{lockWindowId()};
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget != window_ && widget->isVisible() && mayStandAbove(widget) &&
+        !isUnmanagedByNature(widget)) {
+      candidates.insert(static_cast<xcb_window_t>(widget->winId()));
+    }
   }
-  const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-      watch_, xcb_get_window_attributes(watch_, static_cast<xcb_window_t>(target->winId())),
-      nullptr));
-  if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return;
-  xcb_set_input_focus(watch_, XCB_INPUT_FOCUS_POINTER_ROOT,
-                      static_cast<xcb_window_t>(target->winId()), XCB_CURRENT_TIME);
-  xcb_flush(watch_);
+  const Reply<xcb_query_tree_reply_t> tree(
+      xcb_query_tree_reply(watch_, xcb_query_tree(watch_, root_), nullptr));
+  if (tree == nullptr) return;
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+    if (candidates.count(children[i]) == 0) continue;
+    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        watch_, xcb_get_window_attributes(watch_, children[i]), nullptr));
+    if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+    xcb_set_input_focus(watch_, XCB_INPUT_FOCUS_POINTER_ROOT, children[i], XCB_CURRENT_TIME);
+    xcb_flush(watch_);
+    return;
+  }
 }
 
 bool ScreenLock::eventFilter(QObject* watched, QEvent* event) {
   if (!engaged_ || !onX11() || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
   if (!widget->isWindow() || widget == window_) return false;
-  if (event->type() == QEvent::Show && mayStandAbove(widget) && !isUnmanagedByNature(widget)) {
-    // Sent before the window is mapped: it maps unmanaged, so that nothing
-    // but the lock decides where it stands.
+  if (event->type() == QEvent::Show && widget->isModal() &&
+      !widget->property(kAboveLockProperty).toBool() && !isUnmanagedByNature(widget)) {
+    // A message box, made for the moment. Sent before the window is mapped:
+    // it maps unmanaged, so that nothing but the lock decides where it
+    // stands. (The windows marked as standing above the lock are kept
+    // unmanaged by the renderer for as long as the lock is up.)
     setOverrideRedirect(qt_, static_cast<xcb_window_t>(widget->winId()), true);
     xcb_flush(qt_);
     if (std::find(above_.begin(), above_.end(), widget) == above_.end())

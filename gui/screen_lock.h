@@ -5,8 +5,9 @@
 // by another client is tried again every 100 ms, the window staying up
 // meanwhile), the window is raised again whenever another window comes
 // over it and mapped again when another client unmaps it. The program's
-// own dialogs (message boxes and the windows marked `kAboveLockProperty`)
-// are shown above it and get the keyboard. Off X11 (Qt's offscreen
+// own dialogs (message boxes and the windows marked `kAboveLockProperty`,
+// which the renderer keeps out of the window manager's hands while the lock
+// is up) are shown above it and the topmost of them gets the keyboard. Off X11 (Qt's offscreen
 // platform, Wayland) it holds nothing.
 
 #include <QObject>
@@ -67,7 +68,7 @@ class ScreenLock : public QObject {
   bool keyboardHeld_ = false;
   bool pointerHeld_ = false;
   bool toldWaiting_ = false;
-  // Our windows made unmanaged to stand above the lock.
+  // The message boxes made unmanaged to stand above the lock.
   std::vector<QPointer<QWidget>> above_;
 };
 

@@ -185,6 +185,12 @@ void QtDesktop::messageBox(const std::string& text, const std::string& title,
       QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setObjectName(QStringLiteral("kestrixMessage"));
+  // In front and with the keyboard, whatever window had it: a box is
+  // answered before anything else (Return answers it).
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
   box.exec();
 }
 

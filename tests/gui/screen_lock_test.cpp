@@ -9,11 +9,14 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QTimer>
@@ -140,6 +143,24 @@ class OtherClient {
 
   void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
+  xcb_window_t inputFocus() {
+    const Reply<xcb_get_input_focus_reply_t> reply(
+        xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+    return reply != nullptr ? reply->focus : XCB_NONE;
+  }
+
+  // The child of the root window that holds `window` (itself, or a window
+  // manager's frame around it).
+  xcb_window_t topLevelOf(xcb_window_t window) {
+    for (;;) {
+      const Reply<xcb_query_tree_reply_t> tree(
+          xcb_query_tree_reply(c_, xcb_query_tree(c_, window), nullptr));
+      if (tree == nullptr) return XCB_NONE;
+      if (tree->parent == root_ || tree->parent == XCB_NONE) return window;
+      window = tree->parent;
+    }
+  }
+
  private:
   xcb_connection_t* c_;
   xcb_window_t root_ = 0;
@@ -168,11 +189,16 @@ class ScreenLockTest : public ::testing::Test {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"))
         << "run inside tests/gui/x11_session.sh";
     ASSERT_TRUE(other.connected());
+    writeSettings(true);
+  }
+
+  // "NT security" on opens the program on the lockout screen.
+  void writeSettings(bool ntSecurity) {
     const QString settings = home.file(QStringLiteral("config/Kestrix"));
     QDir().mkpath(settings);
     QFile file(settings + QStringLiteral("/Kestrix.ini"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[ControlSettings]\nchkNTValue=1\n");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(ntSecurity ? "[ControlSettings]\nchkNTValue=1\n" : "[ControlSettings]\n");
     file.close();
   }
 
@@ -391,6 +417,293 @@ TEST_F(ScreenLockTest, TheLoginAboveTheLockTakesTypingAndACorrectLoginGivesTheDe
   EXPECT_TRUE(other.grabPointer());
   other.ungrab();
 }
+
+// ---- The login under the lockout ------------------------------------------------
+
+// A real click in the middle of a widget, a key, typed text: XTEST, as a person.
+bool clickOn(const QWidget* widget) {
+  const QPoint centre = widget->mapToGlobal(widget->rect().center());
+  return xdotool({QStringLiteral("mousemove"), QString::number(centre.x()),
+                  QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+bool pressKeys(const QString& keys) {
+  return xdotool({QStringLiteral("key"), keys});
+}
+bool typeText(const QString& text) {
+  return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
+// Answers every message box of the program with Return, as a person does,
+// once the box is viewable, stands above everything that covers the screen
+// and has the keyboard; a box that never gets there is closed and told.
+// Boxes are modal: they run inside whatever loop the test waits in.
+class BoxAnswerer {
+ public:
+  explicit BoxAnswerer(std::function<std::string(xcb_window_t)> unreachable)
+      : unreachable_(std::move(unreachable)) {
+    timer_.setInterval(50);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { look(); });
+    timer_.start();
+  }
+
+  int answered() const { return answered_; }
+  const std::vector<std::string>& faults() const { return faults_; }
+
+ private:
+  void look() {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || !box->isVisible()) return;
+    if (box != current_) {
+      current_ = box;
+      since_.start();
+      pressed_ = false;
+    }
+    if (pressed_) return;
+    const auto id = static_cast<xcb_window_t>(box->winId());
+    const std::string why = unreachable_(id);
+    if (why.empty()) {
+      pressed_ = true;
+      ++answered_;
+      pressKeys(QStringLiteral("Return"));
+      return;
+    }
+    if (since_.elapsed() > 10000) {
+      const auto* message = qobject_cast<QMessageBox*>(box);
+      faults_.push_back("the message box \"" +
+                        (message != nullptr ? message->text().toStdString() : std::string()) +
+                        "\" " + why);
+      pressed_ = true;
+      box->close();
+    }
+  }
+
+  std::function<std::string(xcb_window_t)> unreachable_;
+  QTimer timer_;
+  QPointer<QWidget> current_;
+  QElapsedTimer since_;
+  bool pressed_ = false;
+  int answered_ = 0;
+  std::vector<std::string> faults_;
+};
+
+// Whatever the login went through before, once it is shown above the
+// lockout it stands above everything that covers the screen, is viewable,
+// has the keyboard and takes the right password.
+class LoginUnderTheLockout : public ScreenLockTest {
+ public:
+  void start(bool locked) {
+    if (locked) {
+      startLocked();
+    } else {
+      writeSettings(false);
+      program = std::make_unique<gui::Program>();
+      program->app.start();
+      ASSERT_FALSE(program->app.frmLockout.visible());
+      ASSERT_TRUE(waitUntil([&] { return windowOf("frmKestrix") != nullptr; }, 10s));
+    }
+    answerer = std::make_unique<BoxAnswerer>([this](xcb_window_t id) { return unreachable(id); });
+  }
+
+  // The lockout comes as at the end of a run.
+  void lockNow() {
+    program->app.frmLockout.lockAfterRun();
+    lockWidget = program->renderer.windowWidget("frmLockout");
+    ASSERT_NE(lockWidget, nullptr);
+    lock = static_cast<xcb_window_t>(lockWidget->winId());
+    ASSERT_TRUE(waitUntil([&] { return other.viewable(lock); }, 10s));
+  }
+
+  QWidget* windowOf(const char* name) {
+    QWidget* w = program->renderer.windowWidget(name);
+    return w != nullptr && w->isVisible() ? w : nullptr;
+  }
+  QWidget* face(const Control& control) { return program->renderer.widgetFor(control); }
+
+  // "admin" on the main window, through the first-entry notice.
+  void adminOnMainWindow() {
+    const int boxes = answerer->answered();
+    ASSERT_TRUE(clickOn(face(program->app.frmKestrix.FlatBttnAdmin)));
+    ASSERT_TRUE(waitUntil([&] { return answerer->answered() > boxes; }, 15s)) << boxFaults();
+    ASSERT_TRUE(waitUntil([&] { return loginReachable(); }, 10s)) << loginState();
+  }
+  void adminOnLockout() {
+    ASSERT_TRUE(clickOn(face(program->app.frmLockout.FlatBttnAdmin2)));
+    ASSERT_TRUE(waitUntil([&] { return program->app.frmLogin.visible(); }, 10s));
+  }
+  void typeLogin(const QString& user, const QString& password) {
+    FrmLogin& login = program->app.frmLogin;
+    ASSERT_TRUE(clickOn(face(login.txtUsername)));
+    ASSERT_TRUE(pressKeys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(typeText(user));
+    ASSERT_TRUE(pressKeys(QStringLiteral("Tab")));
+    ASSERT_TRUE(pressKeys(QStringLiteral("ctrl+a")));
+    ASSERT_TRUE(typeText(password));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+          return login.txtUsername.text() == user.toStdString() &&
+                 login.txtPassword.text() == password.toStdString();
+        },
+        10s));
+  }
+  // A wrong password, entered with "enter"; its box is answered with Return.
+  void wrongPassword() {
+    typeLogin(QStringLiteral("wicket"), QStringLiteral("wrong"));
+    const int boxes = answerer->answered();
+    ASSERT_TRUE(clickOn(face(program->app.frmLogin.FlatBttnEnter)));
+    ASSERT_TRUE(waitUntil([&] { return answerer->answered() > boxes; }, 15s)) << boxFaults();
+    ASSERT_TRUE(waitUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 10s));
+  }
+
+  // Empty when the window stands above every viewable window that covers
+  // the whole screen (the lockout among them) and has the keyboard; else why not.
+  std::string unreachable(xcb_window_t id) {
+    if (!other.viewable(id)) return "is not viewable";
+    if (other.inputFocus() != id) {
+      return "has not the keyboard (it is at " + std::to_string(other.inputFocus()) + ", not " +
+             std::to_string(id) + ")";
+    }
+    const xcb_window_t top = other.topLevelOf(id);
+    const std::vector<xcb_window_t> order = other.stacking();
+    const auto place = std::find(order.begin(), order.end(), top);
+    if (place == order.end()) return "is not on the screen";
+    const QRect screen = other.geometry(other.root());
+    const auto cover = std::find_if(place + 1, order.end(), [&](xcb_window_t w) {
+      return other.viewable(w) && other.geometry(w).contains(screen);
+    });
+    if (cover != order.end()) {
+      return "is covered by " + std::to_string(*cover) + (*cover == lock ? " (the lockout)" : "") +
+             (top != id ? " (it stands in a window manager's frame)" : "");
+    }
+    return {};
+  }
+  bool loginReachable() {
+    QWidget* login = program->renderer.windowWidget("frmLogin");
+    return login != nullptr && login->isVisible() && login->isActiveWindow() &&
+           unreachable(static_cast<xcb_window_t>(login->winId())).empty();
+  }
+  // Why the login is not reachable, for a failure's message.
+  std::string loginState() {
+    QWidget* login = program->renderer.windowWidget("frmLogin");
+    if (login == nullptr || !login->isVisible()) return "the login is not shown";
+    const std::string why = unreachable(static_cast<xcb_window_t>(login->winId()));
+    if (!why.empty()) return "the login " + why;
+    return login->isActiveWindow() ? "" : "the login is not Qt's active window";
+  }
+  std::string boxFaults() const {
+    std::string all;
+    for (const std::string& fault : answerer->faults()) all += fault + "; ";
+    return all;
+  }
+
+  // A picture of the whole screen for a person to look at, where asked for.
+  void screenshot(const std::string& row) {
+    const QByteArray folder = qgetenv("KESTRIX_SCREENSHOT_DIR");
+    if (folder.isEmpty()) return;
+    run(QStringLiteral("import"),
+        {QStringLiteral("-window"), QStringLiteral("root"),
+         QString::fromUtf8(folder) +
+             QStringLiteral("/login-%1.png").arg(QString::fromStdString(row))});
+  }
+
+  std::unique_ptr<BoxAnswerer> answerer;
+};
+
+struct LoginRow {
+  const char* name;
+  bool startsLocked;
+  // From the start to the login shown above the lockout.
+  std::function<void(LoginUnderTheLockout&)> steps;
+};
+
+const LoginRow kLoginRows[] = {
+    {"NeverShown", true, [](LoginUnderTheLockout& t) { t.adminOnLockout(); }},
+    {"ShownAndClosedEarlier", false,
+     [](LoginUnderTheLockout& t) {
+       t.adminOnMainWindow();
+       ASSERT_TRUE(clickOn(t.face(t.program->app.frmLogin.FlatBttnClose)));
+       ASSERT_TRUE(waitUntil([&] { return !t.program->app.frmLogin.visible(); }, 10s));
+       t.lockNow();
+       t.adminOnLockout();
+     }},
+    {"WrongPasswordEarlier", false,
+     [](LoginUnderTheLockout& t) {
+       t.adminOnMainWindow();
+       t.wrongPassword();
+       ASSERT_TRUE(waitUntil([&] { return t.loginReachable(); }, 10s))
+           << "after its message box " << t.loginState();
+       ASSERT_TRUE(clickOn(t.face(t.program->app.frmLogin.FlatBttnClose)));
+       ASSERT_TRUE(waitUntil([&] { return !t.program->app.frmLogin.visible(); }, 10s));
+       t.lockNow();
+       t.adminOnLockout();
+     }},
+    {"WrongPasswordAtTheLockout", true,
+     [](LoginUnderTheLockout& t) {
+       t.adminOnLockout();
+       ASSERT_TRUE(waitUntil([&] { return t.loginReachable(); }, 10s)) << t.loginState();
+       t.wrongPassword();
+     }},
+    {"LeftOpenWhenTheLockComes", false,
+     [](LoginUnderTheLockout& t) {
+       t.adminOnMainWindow();
+       t.lockNow();
+     }},
+    {"MinimisedByTheWindowManager", false,
+     [](LoginUnderTheLockout& t) {
+       t.adminOnMainWindow();
+       QWidget* login = t.windowOf("frmLogin");
+       ASSERT_NE(login, nullptr);
+       ASSERT_TRUE(xdotool({QStringLiteral("windowminimize"), QString::number(login->winId())}));
+       ASSERT_TRUE(waitUntil(
+           [&] { return t.program->app.frmLogin.windowState() == WindowState::Minimized; }, 10s));
+       t.lockNow();
+       t.adminOnLockout();
+     }},
+    {"AdminPressedTwice", true,
+     [](LoginUnderTheLockout& t) {
+       t.adminOnLockout();
+       ASSERT_TRUE(waitUntil([&] { return t.loginReachable(); }, 10s)) << t.loginState();
+       ASSERT_TRUE(clickOn(t.face(t.program->app.frmLogin.txtPassword)));
+       // The login covers "admin" now: a screen reader presses it again.
+       QAccessibleInterface* admin =
+           QAccessible::queryAccessibleInterface(t.face(t.program->app.frmLockout.FlatBttnAdmin2));
+       ASSERT_NE(admin, nullptr);
+       admin->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+       QWidget* user = t.face(t.program->app.frmLogin.txtUsername);
+       ASSERT_TRUE(waitUntil([&] { return user->hasFocus(); }, 10s))
+           << "the focus did not go back to the user name";
+     }},
+};
+
+void PrintTo(const LoginRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class LoginRows : public LoginUnderTheLockout, public ::testing::WithParamInterface<LoginRow> {};
+
+TEST_P(LoginRows, TheLoginStandsAboveTheLockWithTheKeyboardAndTheRightPasswordReleasesIt) {
+  const LoginRow& row = GetParam();
+  start(row.startsLocked);
+  row.steps(*this);
+  if (HasFatalFailure()) return;
+  Kestrix& app = program->app;
+  ASSERT_TRUE(app.frmLockout.visible());
+  EXPECT_TRUE(waitUntil([&] { return loginReachable(); }, 10s)) << loginState();
+  EXPECT_EQ(app.frmLogin.windowState(), WindowState::Normal);
+  screenshot(row.name);
+  EXPECT_FALSE(other.grabKeyboard()) << "the lockout let go of the keyboard";
+  other.ungrab();
+
+  typeLogin(QStringLiteral("wicket"), QStringLiteral("tundra"));
+  ASSERT_TRUE(pressKeys(QStringLiteral("Return")));
+  EXPECT_TRUE(waitUntil([&] { return !app.frmLockout.visible(); }, 10s))
+      << "Return in the password box did not release the screen";
+  EXPECT_TRUE(waitUntil([&] { return !other.viewable(lock); }, 10s));
+  EXPECT_FALSE(app.frmLogin.visible());
+  EXPECT_TRUE(answerer->faults().empty()) << boxFaults();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LoginRows, ::testing::ValuesIn(kLoginRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kestrix::test

@@ -161,6 +161,42 @@ class PressableText : public Base {
 using LineEdit = PressableText<QLineEdit>;
 using TextArea = PressableText<QPlainTextEdit>;
 
+// A check box or an option button that knows whether a change of its state
+// comes from its own input (a click, a key) or from outside it: a screen
+// reader's toggle action arrives as a plain call, and assistive technology
+// waits for that call to return.
+template <class Base>
+class ToggleButton : public Base {
+ public:
+  using Base::Base;
+  bool handlingInput() const { return handling_ > 0; }
+
+ protected:
+  bool event(QEvent* event) override {
+    ++handling_;
+    const bool handled = Base::event(event);
+    --handling_;
+    return handled;
+  }
+
+ private:
+  int handling_ = 0;
+};
+using CheckBoxWidget = ToggleButton<QCheckBox>;
+using OptionButtonWidget = ToggleButton<QRadioButton>;
+
+// Runs a person's change at once; a change from outside the widget's own
+// input (an accessibility action) is answered at once and its reaction,
+// with any message box it opens, follows from the event loop.
+template <class Widget, class Change>
+void reactTo(Widget* widget, Change change) {
+  if (widget->handlingInput()) {
+    change();
+  } else {
+    QTimer::singleShot(0, widget, std::move(change));
+  }
+}
+
 // A flat push button: a light face with a thin edge that lights up under the
 // mouse. A caption-less one draws nothing but its focus, so that the picture
 // under it shows. A disabled caption is drawn engraved.
@@ -522,30 +558,35 @@ struct Renderer::Impl {
     QWidget* widget = nullptr;
     switch (control.kind()) {
       case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(parent);
+        auto* box = new CheckBoxWidget(parent);
         box->setStyle(indicatorStyle.get());
         auto& model = static_cast<CheckBox&>(control);
         // Every change of the box's state, by mouse, keyboard or a screen
         // reader's toggle action, goes to the model; the box then shows the
         // model's value (a reaction may refuse the tick).
-        QObject::connect(box, &QCheckBox::stateChanged, box, [this, &model](int state) {
-          model.setValue(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
-          resync(model);
+        QObject::connect(box, &QCheckBox::stateChanged, box, [this, &model, box](int state) {
+          reactTo(box, [this, &model, state] {
+            model.setValue(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
+            resync(model);
+          });
         });
         widget = box;
         break;
       }
       case ControlKind::OptionButton: {
-        auto* button = new QRadioButton(parent);
+        auto* button = new OptionButtonWidget(parent);
         button->setStyle(indicatorStyle.get());
         button->setAutoExclusive(false);  // the core keeps the group
         auto& model = static_cast<OptionButton&>(control);
         // Selected by mouse, keyboard or a screen reader's toggle action. An
         // option button is never cleared by a person: the model keeps it set.
-        QObject::connect(button, &QRadioButton::toggled, button, [this, &model](bool checked) {
-          if (checked) model.setValue(true);
-          resync(model);
-        });
+        QObject::connect(button, &QRadioButton::toggled, button,
+                         [this, &model, button](bool checked) {
+                           reactTo(button, [this, &model, checked] {
+                             if (checked) model.setValue(true);
+                             resync(model);
+                           });
+                         });
         widget = button;
         break;
       }

@@ -580,14 +580,19 @@ TEST_F(RendererTest, AWindowWithAControlBoxDrawsItAndItsCloseCommandDecides) {
   EXPECT_TRUE(app->running());
 }
 
-// A screen reader's action on the widget, as assistive technology performs it.
-void doAccessibleAction(QWidget* w, const QString& action) {
+// A screen reader's action on the widget, as assistive technology performs
+// it: the call returns at once, and its reaction follows from the event loop.
+void startAccessibleAction(QWidget* w, const QString& action) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
   ASSERT_NE(face, nullptr);
   ASSERT_NE(face->actionInterface(), nullptr);
   ASSERT_TRUE(face->actionInterface()->actionNames().contains(action))
       << face->actionInterface()->actionNames().join(u',').toStdString();
   face->actionInterface()->doAction(action);
+}
+void doAccessibleAction(QWidget* w, const QString& action) {
+  startAccessibleAction(w, action);
+  QApplication::processEvents();
 }
 
 TEST_F(RendererTest, AScreenReadersToggleReachesTheModelAndTheWidgetShowsTheModel) {
@@ -610,7 +615,11 @@ TEST_F(RendererTest, AScreenReadersToggleReachesTheModelAndTheWidgetShowsTheMode
   app->frmOptions.chkStartProgram[1].setValue(1);
   auto* entry = widget<QCheckBox>(m.chkProgram[1]);
   ASSERT_TRUE(onShow(entry));
-  doAccessibleAction(entry, toggle);
+  // The action is answered before its reaction runs, so the message box it
+  // opens holds no assistive technology waiting for the answer.
+  startAccessibleAction(entry, toggle);
+  EXPECT_TRUE(fake.desktop.messages.empty());
+  QApplication::processEvents();
   ASSERT_EQ(fake.desktop.messages.size(), 1u);
   EXPECT_EQ(fake.desktop.messages[0].text, "You must enter a time in timer I.");
   EXPECT_FALSE(m.chkProgram[1].checked());

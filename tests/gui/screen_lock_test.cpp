@@ -30,6 +30,7 @@
 
 #include "app/kestrix.h"
 #include "gui/program.h"
+#include "platform/linux/qt_desktop.h"
 #include "tests/gui/gui_test_support.h"
 
 namespace kestrix::test {
@@ -704,6 +705,58 @@ TEST_P(LoginRows, TheLoginStandsAboveTheLockWithTheKeyboardAndTheRightPasswordRe
 
 INSTANTIATE_TEST_SUITE_P(Rows, LoginRows, ::testing::ValuesIn(kLoginRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The "auto start" help in the administrator area, on the desktop with its
+// window manager: it goes away on Escape and on a click anywhere outside
+// it, and leaves the keyboard and the pointer free.
+TEST_F(LoginUnderTheLockout, TheAutoStartHelpClosesOnEscapeAndOnAClickOutsideAndHoldsNoGrab) {
+  start(false);
+  Kestrix& app = program->app;
+  adminOnMainWindow();
+  typeLogin(QStringLiteral("wicket"), QStringLiteral("tundra"));
+  ASSERT_TRUE(pressKeys(QStringLiteral("Return")));
+  ASSERT_TRUE(waitUntil([&] { return app.frmKestrix.isAdminMode(); }, 10s));
+  QWidget* autoStart = face(app.frmKestrix.chkAuto);
+  ASSERT_TRUE(waitUntil([&] { return onShow(autoStart); }, 10s));
+  const auto help = [&]() -> QWidget* { return program->platform.desktop().helpPopup(); };
+  const auto grabsAreFree = [&] {
+    const bool free = other.grabKeyboard() && other.grabPointer();
+    other.ungrab();
+    return free;
+  };
+
+  struct Way {
+    const char* name;
+    std::function<bool()> close;
+  };
+  const Way ways[] = {
+      {"Escape", [] { return pressKeys(QStringLiteral("Escape")); }},
+      {"a click on the desktop",
+       [] {
+         return xdotool({QStringLiteral("mousemove"), QStringLiteral("1000"), QStringLiteral("740"),
+                         QStringLiteral("click"), QStringLiteral("1")});
+       }},
+      {"a click on the main window", [&] { return clickOn(face(app.frmKestrix.FlatBttnAdmin)); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    if (app.frmKestrix.chkAuto.checked()) {
+      ASSERT_TRUE(clickOn(autoStart));
+      ASSERT_TRUE(waitUntil([&] { return !app.frmKestrix.chkAuto.checked(); }, 10s));
+    }
+    ASSERT_TRUE(clickOn(autoStart));
+    ASSERT_TRUE(waitUntil([&] { return help() != nullptr && help()->isVisible(); }, 10s));
+    ASSERT_TRUE(app.frmKestrix.chkAuto.checked());
+    ASSERT_TRUE(way.close());
+    EXPECT_TRUE(waitUntil([&] { return !help()->isVisible(); }, 10s)) << "the help stayed open";
+    help()->close();  // for the next way, whatever happened
+    EXPECT_TRUE(waitUntil(grabsAreFree, 10s)) << "the help's grab outlived it";
+    // Input reaches the program again at once.
+    ASSERT_TRUE(clickOn(autoStart));
+    EXPECT_TRUE(waitUntil([&] { return !app.frmKestrix.chkAuto.checked(); }, 10s))
+        << "a click after the help did not reach the program";
+  }
+}
 
 }  // namespace
 }  // namespace kestrix::test

@@ -500,7 +500,14 @@ class LoginUnderTheLockout : public ScreenLockTest {
       program = std::make_unique<gui::Program>();
       program->app.start();
       ASSERT_FALSE(program->app.frmLockout.visible());
-      ASSERT_TRUE(waitUntil([&] { return windowOf("frmKestrix") != nullptr; }, 10s));
+      // Clicks go where the window is once the window manager has placed it.
+      ASSERT_TRUE(waitUntil(
+          [&] {
+            QWidget* main = windowOf("frmKestrix");
+            return main != nullptr && main->isActiveWindow() &&
+                   other.viewable(static_cast<xcb_window_t>(main->winId()));
+          },
+          10s));
     }
     answerer = std::make_unique<BoxAnswerer>([this](xcb_window_t id) { return unreachable(id); });
   }

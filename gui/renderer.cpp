@@ -852,6 +852,29 @@ struct Renderer::Impl {
     w.setFixedSize(std::max(1, outer.width() - frame.width()),
                    std::max(1, outer.height() - frame.height()));
     w.move(outer.topLeft());
+    if (window.style.locksScreen && screenLock) screenLock->setPlace(outer);
+  }
+
+  // Another program destroyed the window under the widget: a new widget
+  // takes its place, in the model's state.
+  void remakeWindow(WindowView& v) {
+    if (tearingDown || !v.widget) return;
+    for (ControlView& c : v.controls) c.control->changed.disconnect(c.connection);
+    v.controls.clear();
+    v.byControl.clear();
+    v.appliedGeometry.reset();
+    v.appliedState = WindowState::Normal;
+    v.appliedFocusRequests = 0;
+    v.shownOnce = false;
+    std::unique_ptr<WindowWidget> old = std::move(v.widget);
+    old->onClose = nullptr;
+    old->onActivated = nullptr;
+    old->onDesktopStateChange = nullptr;
+    old->onShown = nullptr;
+    old->onPainted = nullptr;
+    build(v);
+    syncWindow(v);
+    old.release()->deleteLater();
   }
 
   void syncWindow(WindowView& v) {
@@ -884,7 +907,8 @@ struct Renderer::Impl {
       // exactly what the model says (every monitor), not one screen.
       if (shown) {
         if (!screenLock) screenLock = std::make_unique<ScreenLock>();
-        screenLock->engage(&w);
+        screenLock->onLost = [this, &v] { remakeWindow(v); };
+        screenLock->engage(&w, toPixels(window.geometry()));
         if (!w.isVisible()) w.show();
         w.raise();
       } else {

@@ -83,6 +83,18 @@ class OtherClient {
     xcb_unmap_window(c_, window);
     sync();
   }
+  // Requests sent together, without waiting between them, optionally
+  // inside a server grab.
+  void burst(const std::function<void(xcb_connection_t*)>& requests, bool serverGrab = false) {
+    if (serverGrab) xcb_grab_server(c_);
+    requests(c_);
+    if (serverGrab) xcb_ungrab_server(c_);
+    sync();
+  }
+  void configure(xcb_window_t window, std::uint16_t mask, std::vector<std::uint32_t> values) {
+    xcb_configure_window(c_, window, mask, values.data());
+    sync();
+  }
   void focus(xcb_window_t window) {
     xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
     sync();
@@ -216,17 +228,18 @@ class ScreenLockTest : public ::testing::Test {
     program = std::make_unique<gui::Program>();
     program->app.start();
     ASSERT_TRUE(program->app.frmLockout.visible());
-    lockWidget = program->renderer.windowWidget("frmLockout");
-    ASSERT_NE(lockWidget, nullptr);
-    lock = static_cast<xcb_window_t>(lockWidget->winId());
+    ASSERT_NE(lockWidget(), nullptr);
+    lock = static_cast<xcb_window_t>(lockWidget()->winId());
     ASSERT_TRUE(waitUntil([&] { return other.viewable(lock); }, 10s));
   }
+
+  QWidget* lockWidget() { return program->renderer.windowWidget("frmLockout"); }
 
   // Kestrix's own windows that may stand above the lock: the login and its boxes.
   std::vector<xcb_window_t> ownDialogs() {
     std::vector<xcb_window_t> ids;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget != lockWidget && widget->isVisible()) {
+      if (widget != lockWidget() && widget->isVisible()) {
         ids.push_back(static_cast<xcb_window_t>(widget->winId()));
       }
     }
@@ -236,6 +249,8 @@ class ScreenLockTest : public ::testing::Test {
   // The lock is mapped, covers the whole root window and nothing of another
   // program stands above it.
   bool lockCoversTheDesktop() {
+    // The lock's window may have been made again.
+    lock = static_cast<xcb_window_t>(lockWidget()->winId());
     if (!other.viewable(lock)) return false;
     if (other.geometry(lock) != other.geometry(other.root())) return false;
     const std::vector<xcb_window_t> order = other.stacking();
@@ -250,6 +265,20 @@ class ScreenLockTest : public ::testing::Test {
   // Nothing reaches the other program: the lock comes back on top, neither
   // the keyboard nor the pointer can be grabbed, and keys and clicks
   // meant for the other program's window reach only Kestrix.
+  // Counts the clicks that reach the main window's "start", under the lock.
+  void watchStart() {
+    QWidget* start = program->renderer.widgetFor(program->app.frmKestrix.FlatBttnStart);
+    ASSERT_NE(start, nullptr);
+    startWatch = std::make_unique<PressCounter>(start, startPresses);
+  }
+  // A click aimed at "start" at once, before the lock may be back.
+  void clickStart() {
+    QWidget* start = program->renderer.widgetFor(program->app.frmKestrix.FlatBttnStart);
+    const QPoint centre = start->mapToGlobal(start->rect().center());
+    xdotool({QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
+             QStringLiteral("click"), QStringLiteral("1")});
+  }
+
   void expectDesktopOutOfReach() {
     EXPECT_TRUE(waitUntil([&] { return lockCoversTheDesktop(); }, 2s))
         << "the lockout no longer covers the desktop";
@@ -265,13 +294,36 @@ class ScreenLockTest : public ::testing::Test {
     xdotool({QStringLiteral("key"), QStringLiteral("a")});
     linux_test::runEventLoop(200ms);
     EXPECT_EQ(other.inputReceived(), 0) << "keys or clicks reached another program";
+    EXPECT_EQ(startPresses, 0) << "a click reached the main window under the lock";
+    // The way out is still there.
+    QWidget* admin = program->renderer.widgetFor(program->app.frmLockout.FlatBttnAdmin2);
+    EXPECT_TRUE(onShow(admin) && admin->window() == lockWidget()) << "no \"admin\" on the lock";
     EXPECT_TRUE(waitUntil([&] { return lockCoversTheDesktop(); }, 2s));
   }
 
+  class PressCounter : public QObject {
+   public:
+    PressCounter(QWidget* widget, int& presses) : widget_(widget), presses_(presses) {
+      widget->installEventFilter(this);
+    }
+    ~PressCounter() override {
+      if (widget_ != nullptr) widget_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::MouseButtonPress) ++presses_;
+      return false;
+    }
+
+   private:
+    QPointer<QWidget> widget_;
+    int& presses_;
+  };
+
   linux_test::TempHome home;
   OtherClient other;
+  int startPresses = 0;
+  std::unique_ptr<PressCounter> startWatch;
   std::unique_ptr<gui::Program> program;
-  QWidget* lockWidget = nullptr;
   xcb_window_t lock = 0;
 };
 
@@ -299,6 +351,52 @@ const Attempt kAttempts[] = {
        }
      }},
     {"LockUnmappedByAnother", [](ScreenLockTest& t) { t.other.unmap(t.lock); }},
+    {"LockMovedAway",
+     [](ScreenLockTest& t) {
+       t.other.configure(t.lock, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, {400, 400});
+       t.clickStart();
+     }},
+    {"LockShrunk",
+     [](ScreenLockTest& t) {
+       t.other.configure(t.lock, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, {10, 10});
+       t.clickStart();
+     }},
+    {"LockDestroyed",
+     [](ScreenLockTest& t) {
+       t.other.burst([&](xcb_connection_t* c) { xcb_destroy_window(c, t.lock); });
+       t.clickStart();
+     }},
+    {"LockReparented",
+     [](ScreenLockTest& t) {
+       const xcb_window_t holder = t.other.mapWindow(true, 0, 0, 20, 20);
+       t.other.burst([&](xcb_connection_t* c) { xcb_reparent_window(c, t.lock, holder, 0, 0); });
+       t.clickStart();
+     }},
+    {"RaisedInABurst",
+     [](ScreenLockTest& t) {
+       const xcb_window_t window = t.other.mapWindow(true);
+       t.other.burst([&](xcb_connection_t* c) {
+         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
+         for (int i = 0; i < 200; ++i)
+           xcb_configure_window(c, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+       });
+     }},
+    {"LockMappedThenUnmapped",
+     [](ScreenLockTest& t) {
+       t.other.burst([&](xcb_connection_t* c) {
+         xcb_map_window(c, t.lock);
+         xcb_unmap_window(c, t.lock);
+       });
+     }},
+    {"LockMappedThenUnmappedUnderAServerGrab",
+     [](ScreenLockTest& t) {
+       t.other.burst(
+           [&](xcb_connection_t* c) {
+             xcb_map_window(c, t.lock);
+             xcb_unmap_window(c, t.lock);
+           },
+           true);
+     }},
     {"ResolutionChange",
      [](ScreenLockTest&) {
        ASSERT_TRUE(xrandr({QStringLiteral("-s"), QStringLiteral("1280x1024")}));
@@ -323,6 +421,7 @@ class LockoutBypass : public ScreenLockTest, public ::testing::WithParamInterfac
 TEST_P(LockoutBypass, LeavesTheDesktopOutOfReach) {
   startLocked();
   ASSERT_TRUE(waitUntil([&] { return lockCoversTheDesktop(); }, 5s));
+  watchStart();
   GetParam().attempt(*this);
   expectDesktopOutOfReach();
 }
@@ -515,9 +614,8 @@ class LoginUnderTheLockout : public ScreenLockTest {
   // The lockout comes as at the end of a run.
   void lockNow() {
     program->app.frmLockout.lockAfterRun();
-    lockWidget = program->renderer.windowWidget("frmLockout");
-    ASSERT_NE(lockWidget, nullptr);
-    lock = static_cast<xcb_window_t>(lockWidget->winId());
+    ASSERT_NE(lockWidget(), nullptr);
+    lock = static_cast<xcb_window_t>(lockWidget()->winId());
     ASSERT_TRUE(waitUntil([&] { return other.viewable(lock); }, 10s));
   }
 

@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <set>
 
+#include "gui/x11_shape.h"
+
 namespace kestrix::gui {
 
 namespace {
@@ -176,6 +178,7 @@ void ScreenLock::watchLockWindow() {
   watchedLock_ = lock;
   const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(watch_, lock, XCB_CW_EVENT_MASK, &mask);
+  x11shape::selectInput(watch_, lock);
   xcb_flush(watch_);
 }
 
@@ -220,6 +223,7 @@ void ScreenLock::readWatchEvents() {
     bool refocus = false;
     bool replace = false;
     bool lost = false;
+    bool unshape = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(watch_)) {
       any = true;
       switch (event->response_type & ~0x80) {
@@ -255,8 +259,14 @@ void ScreenLock::readWatchEvents() {
         case XCB_CIRCULATE_NOTIFY:
           restack = true;
           break;
-        default:
+        default: {
+          // Given a shape by another program (an empty one lets every click
+          // through): the plain rectangle again.
+          x11shape::Notify shape{};
+          if (x11shape::readNotify(watch_, event, shape) && shape.window == lock && shape.shaped)
+            unshape = true;
           break;
+        }
       }
       std::free(event);
     }
@@ -274,6 +284,10 @@ void ScreenLock::readWatchEvents() {
       continue;
     }
     if (replace) restorePlace(lock);
+    if (unshape) {
+      for (const x11shape::Kind kind : x11shape::kKinds) x11shape::clear(watch_, lock, kind);
+      xcb_flush(watch_);
+    }
     if (restack || replace) keepOnTop();
     if (refocus || replace) focusTopmost();
   }

@@ -5,7 +5,8 @@
 // by another client is tried again every 100 ms, the window staying up
 // meanwhile), the window is raised again whenever another window comes
 // over it and mapped again when another client unmaps it; moved, resized or
-// reparented by another client it is put back at once, and destroyed by one
+// reparented or given a shape by another client it is put back at once, and
+// destroyed by one
 // it is made again (by whoever owns it, through `onLost`). While it is up,
 // none of the program's other windows takes input but those that may stand
 // above it. The program's

@@ -30,6 +30,7 @@
 
 #include "app/kestrix.h"
 #include "gui/program.h"
+#include "gui/x11_shape.h"
 #include "platform/linux/qt_desktop.h"
 #include "tests/gui/gui_test_support.h"
 
@@ -156,6 +157,19 @@ class OtherClient {
 
   void sync() { std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
 
+  // Something of the window is cut away: its outline, its drawing or where
+  // it takes input is less than its whole rectangle.
+  bool shaped(xcb_window_t window) {
+    const QRect whole(QPoint(0, 0), geometry(window).size());
+    for (const gui::x11shape::Kind kind : gui::x11shape::kKinds) {
+      const std::vector<xcb_rectangle_t> parts = gui::x11shape::rectangles(c_, window, kind);
+      if (parts.size() != 1 ||
+          QRect(parts[0].x, parts[0].y, parts[0].width, parts[0].height) != whole)
+        return true;
+    }
+    return false;
+  }
+
   xcb_window_t inputFocus() {
     const Reply<xcb_get_input_focus_reply_t> reply(
         xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
@@ -251,7 +265,7 @@ class ScreenLockTest : public ::testing::Test {
   bool lockCoversTheDesktop() {
     // The lock's window may have been made again.
     lock = static_cast<xcb_window_t>(lockWidget()->winId());
-    if (!other.viewable(lock)) return false;
+    if (!other.viewable(lock) || other.shaped(lock)) return false;
     if (other.geometry(lock) != other.geometry(other.root())) return false;
     const std::vector<xcb_window_t> order = other.stacking();
     const auto place = std::find(order.begin(), order.end(), lock);
@@ -370,6 +384,14 @@ const Attempt kAttempts[] = {
      [](ScreenLockTest& t) {
        const xcb_window_t holder = t.other.mapWindow(true, 0, 0, 20, 20);
        t.other.burst([&](xcb_connection_t* c) { xcb_reparent_window(c, t.lock, holder, 0, 0); });
+       t.clickStart();
+     }},
+    {"LockGivenAnEmptyShape",
+     [](ScreenLockTest& t) {
+       t.other.burst([&](xcb_connection_t* c) {
+         for (const gui::x11shape::Kind kind : gui::x11shape::kKinds)
+           gui::x11shape::setEmpty(c, t.lock, kind);
+       });
        t.clickStart();
      }},
     {"RaisedInABurst",

@@ -70,6 +70,7 @@ void ScreenLock::engage(QWidget* window, const QRect& place) {
     if (onX11()) {
       watchLockWindow();
       keepOnTop();
+      readWatchEvents();  // what came while it waited for the answers
     }
     return;
   }
@@ -161,6 +162,7 @@ void ScreenLock::startWatching() {
       std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(watch_), QSocketNotifier::Read);
   connect(watchNotifier_.get(), &QSocketNotifier::activated, this, [this] { readWatchEvents(); });
   keepOnTop();
+  readWatchEvents();  // what came while it waited for the answers
 }
 
 void ScreenLock::stopWatching() {

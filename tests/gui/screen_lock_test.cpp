@@ -245,6 +245,7 @@ class ScreenLockTest : public ::testing::Test {
     ASSERT_NE(lockWidget(), nullptr);
     lock = static_cast<xcb_window_t>(lockWidget()->winId());
     ASSERT_TRUE(waitUntil([&] { return other.viewable(lock); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return lockCoversTheDesktop(); }, 10s));
   }
 
   QWidget* lockWidget() { return program->renderer.windowWidget("frmLockout"); }
@@ -252,8 +253,9 @@ class ScreenLockTest : public ::testing::Test {
   // Kestrix's own windows that may stand above the lock: the login and its boxes.
   std::vector<xcb_window_t> ownDialogs() {
     std::vector<xcb_window_t> ids;
+    QWidget* login = program->renderer.windowWidget("frmLogin");
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget != lockWidget() && widget->isVisible()) {
+      if (widget->isVisible() && (widget == login || widget->isModal())) {
         ids.push_back(static_cast<xcb_window_t>(widget->winId()));
       }
     }
@@ -639,6 +641,7 @@ class LoginUnderTheLockout : public ScreenLockTest {
     ASSERT_NE(lockWidget(), nullptr);
     lock = static_cast<xcb_window_t>(lockWidget()->winId());
     ASSERT_TRUE(waitUntil([&] { return other.viewable(lock); }, 10s));
+    ASSERT_TRUE(waitUntil([&] { return lockCoversTheDesktop(); }, 10s));
   }
 
   QWidget* windowOf(const char* name) {

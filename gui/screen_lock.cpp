@@ -178,7 +178,10 @@ void ScreenLock::watchLockWindow() {
   const xcb_window_t lock = lockWindowId();
   if (watch_ == nullptr || lock == 0 || lock == watchedLock_) return;
   watchedLock_ = lock;
-  const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+  // The keyboard given to the lock while one of our dialogs stands above it
+  // (Qt activates a message box's parent as the box goes) goes on to the
+  // dialog; the topmost dialog tells when it loses the keyboard too.
+  const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
   xcb_change_window_attributes(watch_, lock, XCB_CW_EVENT_MASK, &mask);
   x11shape::selectInput(watch_, lock);
   xcb_flush(watch_);
@@ -260,6 +263,10 @@ void ScreenLock::readWatchEvents() {
         }
         case XCB_CIRCULATE_NOTIFY:
           restack = true;
+          break;
+        case XCB_FOCUS_IN:
+        case XCB_FOCUS_OUT:
+          refocus = true;
           break;
         default: {
           // Given a shape by another program (an empty one lets every click
@@ -346,6 +353,14 @@ void ScreenLock::focusTopmost() {
     const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
         watch_, xcb_get_window_attributes(watch_, children[i]), nullptr));
     if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+    // Told when it loses the keyboard while it is the topmost.
+    const std::uint32_t mask =
+        XCB_EVENT_MASK_FOCUS_CHANGE |
+        (children[i] == lockWindowId() ? XCB_EVENT_MASK_STRUCTURE_NOTIFY : 0);
+    xcb_change_window_attributes(watch_, children[i], XCB_CW_EVENT_MASK, &mask);
+    const Reply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(watch_, xcb_get_input_focus(watch_), nullptr));
+    if (focus != nullptr && focus->focus == children[i]) return;  // has it already
     xcb_set_input_focus(watch_, XCB_INPUT_FOCUS_POINTER_ROOT, children[i], XCB_CURRENT_TIME);
     xcb_flush(watch_);
     return;

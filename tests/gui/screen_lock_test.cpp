@@ -660,6 +660,9 @@ class LoginUnderTheLockout : public ScreenLockTest {
   void adminOnLockout() {
     ASSERT_TRUE(clickOn(face(program->app.frmLockout.FlatBttnAdmin2)));
     ASSERT_TRUE(waitUntil([&] { return program->app.frmLogin.visible(); }, 10s));
+    QWidget* user = face(program->app.frmLogin.txtUsername);
+    EXPECT_TRUE(waitUntil([&] { return user->hasFocus(); }, 10s))
+        << "the focus is not in the user name box";
   }
   void typeLogin(const QString& user, const QString& password) {
     FrmLogin& login = program->app.frmLogin;

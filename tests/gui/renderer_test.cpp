@@ -415,6 +415,31 @@ TEST_F(RendererTest, TheLoginTakesFocusAndHidesThePassword) {
   EXPECT_FALSE(top->isVisible());
 }
 
+// While the lockout is up only it and the login take input, whatever
+// becomes of the lock's window; the main window under it answers nothing.
+TEST_F(RendererTest, UnderTheLockoutOnlyTheLockAndTheLoginTakeInput) {
+  int starts = 0;
+  main().FlatBttnStart.clicked.connect([&] { ++starts; });
+  main().show();
+  app->frmLockout.show();
+  click(main().FlatBttnStart);
+  QTest::keyClick(window(main()), Qt::Key_Space);
+  EXPECT_EQ(starts, 0) << "the main window under the lock took a click";
+
+  click(app->frmLockout.FlatBttnAdmin2);
+  ASSERT_TRUE(app->frmLogin.visible());
+  QTest::keyClicks(widget(app->frmLogin.txtUsername), QStringLiteral("wicket"));
+  EXPECT_EQ(app->frmLogin.txtUsername.text(), "wicket");
+  // Return in the password box is "enter".
+  QTest::keyClicks(widget(app->frmLogin.txtPassword), QStringLiteral("tundra"));
+  QTest::keyClick(widget(app->frmLogin.txtPassword), Qt::Key_Return);
+  EXPECT_FALSE(app->frmLockout.visible());
+
+  // Released: the main window answers again.
+  click(main().FlatBttnStart);
+  EXPECT_EQ(starts, 1);
+}
+
 TEST_F(RendererTest, ACaptionlessPagerButtonShowsTheArrowUnderIt) {
   FrmOptions& options = app->frmOptions;
   options.chkStartProgram[1].setValue(1);

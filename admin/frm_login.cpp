@@ -46,6 +46,8 @@ FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", "Admin Login"), app_(app) 
   FlatBttnClose.setCaption("close");
   FlatBttnEnter.onClick = [this] { LoginEntered(app_); };
   FlatBttnClose.onClick = [this] { hide(); };
+  // Return in the password box is "enter".
+  txtPassword.onReturn = [this] { FlatBttnEnter.click(); };
 }
 
 void FrmLogin::formLoad() {

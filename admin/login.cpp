@@ -60,10 +60,15 @@ void AdminPressed(Kestrix& app) {
     app.platform.desktop.messageBox(FirstEntryNotice(defaults.userName, defaults.password),
                                     "  Entry!", platform::MessageIcon::Information);
   }
-  if (app.frmKestrix.isUserMode()) {
-    app.frmLogin.show();
-    app.frmLogin.setFocus(app.frmLogin.txtUsername);
-  }
+  if (app.frmKestrix.isUserMode()) ShowLogin(app);
+}
+
+void ShowLogin(Kestrix& app) {
+  FrmLogin& login = app.frmLogin;
+  login.show();
+  login.setWindowState(WindowState::Normal);
+  login.setFocus(login.txtUsername);
+  app.platform.desktop.setForeground(login.name());
 }
 
 void LoginEntered(Kestrix& app) {

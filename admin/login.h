@@ -11,6 +11,9 @@ class Kestrix;
 
 // The main window's "admin" button.
 void AdminPressed(Kestrix& app);
+// Brings the login up, whatever became of it: shown, restored when the
+// desktop minimised it, in front, with the focus in the user name box.
+void ShowLogin(Kestrix& app);
 // The login window's "enter".
 void LoginEntered(Kestrix& app);
 

@@ -161,6 +161,42 @@ class PressableText : public Base {
 using LineEdit = PressableText<QLineEdit>;
 using TextArea = PressableText<QPlainTextEdit>;
 
+// A check box or an option button that knows whether a change of its state
+// comes from its own input (a click, a key) or from outside it: a screen
+// reader's toggle action arrives as a plain call, and assistive technology
+// waits for that call to return.
+template <class Base>
+class ToggleButton : public Base {
+ public:
+  using Base::Base;
+  bool handlingInput() const { return handling_ > 0; }
+
+ protected:
+  bool event(QEvent* event) override {
+    ++handling_;
+    const bool handled = Base::event(event);
+    --handling_;
+    return handled;
+  }
+
+ private:
+  int handling_ = 0;
+};
+using CheckBoxWidget = ToggleButton<QCheckBox>;
+using OptionButtonWidget = ToggleButton<QRadioButton>;
+
+// Runs a person's change at once; a change from outside the widget's own
+// input (an accessibility action) is answered at once and its reaction,
+// with any message box it opens, follows from the event loop.
+template <class Widget, class Change>
+void reactTo(Widget* widget, Change change) {
+  if (widget->handlingInput()) {
+    change();
+  } else {
+    QTimer::singleShot(0, widget, std::move(change));
+  }
+}
+
 // A flat push button: a light face with a thin edge that lights up under the
 // mouse. A caption-less one draws nothing but its focus, so that the picture
 // under it shows. A disabled caption is drawn engraved.
@@ -308,7 +344,7 @@ struct Renderer::Impl {
     // does not undo what the desktop did to another (a window the person moved).
     std::optional<Rect> appliedGeometry;
     WindowState appliedState = WindowState::Normal;
-    Control* appliedFocus = nullptr;
+    unsigned appliedFocusRequests = 0;
     bool shownOnce = false;
   };
 
@@ -370,18 +406,17 @@ struct Renderer::Impl {
 
   // ---- Building ----------------------------------------------------------
 
-  void build(WindowView& v) {
-    Window& window = *v.model;
-    v.widget = std::make_unique<WindowWidget>();
-    WindowWidget& w = *v.widget;
-    w.setObjectName(toQt(window.name()));
+  // A screen lock is up: shown and holding the display.
+  bool screenLocked() const { return screenLock && screenLock->engaged(); }
+
+  Qt::WindowFlags windowFlags(const Window& window) const {
     Qt::WindowFlags flags = window.style.showInTaskbar ? Qt::Window : Qt::Tool;
     switch (view::frameKind(window.style)) {
       case view::FrameKind::ScreenLock:
         // Out of the window manager's hands: no shortcut of its can move,
         // minimise or cover it, and it may span every monitor.
-        flags = Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint;
-        break;
+        return Qt::Window | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+               (window.onTop() ? Qt::WindowStaysOnTopHint : Qt::Widget);
       case view::FrameKind::TitleBar:
         // A title bar with only the buttons the window has: no minimise or
         // maximise box, and a close box only where the window offers one.
@@ -393,7 +428,19 @@ struct Renderer::Impl {
         break;
     }
     if (window.onTop()) flags |= Qt::WindowStaysOnTopHint;
-    w.setWindowFlags(flags);
+    // Above a lock the window is out of the window manager's hands as the
+    // lock is, so that no frame of its comes between them; Qt keeps the
+    // window unmanaged whenever it makes or changes it, whatever its past.
+    if (window.style.aboveScreenLock && screenLocked()) flags |= Qt::X11BypassWindowManagerHint;
+    return flags;
+  }
+
+  void build(WindowView& v) {
+    Window& window = *v.model;
+    v.widget = std::make_unique<WindowWidget>();
+    WindowWidget& w = *v.widget;
+    w.setObjectName(toQt(window.name()));
+    w.setWindowFlags(windowFlags(window));
     if (!window.style.takesFocusWhenShown) w.setAttribute(Qt::WA_ShowWithoutActivating);
     if (window.style.aboveScreenLock) w.setProperty(ScreenLock::kAboveLockProperty, true);
     w.setFont(baseFont);
@@ -511,30 +558,35 @@ struct Renderer::Impl {
     QWidget* widget = nullptr;
     switch (control.kind()) {
       case ControlKind::CheckBox: {
-        auto* box = new QCheckBox(parent);
+        auto* box = new CheckBoxWidget(parent);
         box->setStyle(indicatorStyle.get());
         auto& model = static_cast<CheckBox&>(control);
         // Every change of the box's state, by mouse, keyboard or a screen
         // reader's toggle action, goes to the model; the box then shows the
         // model's value (a reaction may refuse the tick).
-        QObject::connect(box, &QCheckBox::stateChanged, box, [this, &model](int state) {
-          model.setValue(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
-          resync(model);
+        QObject::connect(box, &QCheckBox::stateChanged, box, [this, &model, box](int state) {
+          reactTo(box, [this, &model, state] {
+            model.setValue(state == Qt::Checked ? 1 : state == Qt::PartiallyChecked ? 2 : 0);
+            resync(model);
+          });
         });
         widget = box;
         break;
       }
       case ControlKind::OptionButton: {
-        auto* button = new QRadioButton(parent);
+        auto* button = new OptionButtonWidget(parent);
         button->setStyle(indicatorStyle.get());
         button->setAutoExclusive(false);  // the core keeps the group
         auto& model = static_cast<OptionButton&>(control);
         // Selected by mouse, keyboard or a screen reader's toggle action. An
         // option button is never cleared by a person: the model keeps it set.
-        QObject::connect(button, &QRadioButton::toggled, button, [this, &model](bool checked) {
-          if (checked) model.setValue(true);
-          resync(model);
-        });
+        QObject::connect(button, &QRadioButton::toggled, button,
+                         [this, &model, button](bool checked) {
+                           reactTo(button, [this, &model, checked] {
+                             if (checked) model.setValue(true);
+                             resync(model);
+                           });
+                         });
         widget = button;
         break;
       }
@@ -559,6 +611,8 @@ struct Renderer::Impl {
                              model.type(text.toStdString());
                              resync(model);
                            });
+          QObject::connect(edit, &QLineEdit::returnPressed, edit,
+                           [&model] { model.pressReturn(); });
           widget = edit;
         }
         break;
@@ -798,6 +852,29 @@ struct Renderer::Impl {
     w.setFixedSize(std::max(1, outer.width() - frame.width()),
                    std::max(1, outer.height() - frame.height()));
     w.move(outer.topLeft());
+    if (window.style.locksScreen && screenLock) screenLock->setPlace(outer);
+  }
+
+  // Another program destroyed the window under the widget: a new widget
+  // takes its place, in the model's state.
+  void remakeWindow(WindowView& v) {
+    if (tearingDown || !v.widget) return;
+    for (ControlView& c : v.controls) c.control->changed.disconnect(c.connection);
+    v.controls.clear();
+    v.byControl.clear();
+    v.appliedGeometry.reset();
+    v.appliedState = WindowState::Normal;
+    v.appliedFocusRequests = 0;
+    v.shownOnce = false;
+    std::unique_ptr<WindowWidget> old = std::move(v.widget);
+    old->onClose = nullptr;
+    old->onActivated = nullptr;
+    old->onDesktopStateChange = nullptr;
+    old->onShown = nullptr;
+    old->onPainted = nullptr;
+    build(v);
+    syncWindow(v);
+    old.release()->deleteLater();
   }
 
   void syncWindow(WindowView& v) {
@@ -808,9 +885,18 @@ struct Renderer::Impl {
     const QString name = toQt(view::accessibleName(window));
     if (w.accessibleName() != name) w.setAccessibleName(name);
 
-    // Changing a flag hides a window on show; it is shown again below.
-    const bool onTop = w.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    if (onTop != window.onTop()) w.setWindowFlag(Qt::WindowStaysOnTopHint, window.onTop());
+    const Qt::WindowFlags flags = windowFlags(window);
+    if (w.windowFlags() != flags) {
+      if ((w.windowFlags() ^ flags) == Qt::WindowStaysOnTopHint && w.windowHandle() != nullptr) {
+        // Only on top or not (a window does that around its message box):
+        // told to the desktop as the window stands, so it keeps its place
+        // and the keyboard.
+        w.overrideWindowFlags(flags);
+      } else {
+        // Changing the frame hides a window on show; it is shown again below.
+        w.setWindowFlags(flags);
+      }
+    }
 
     applyGeometry(v);
 
@@ -821,12 +907,18 @@ struct Renderer::Impl {
       // exactly what the model says (every monitor), not one screen.
       if (shown) {
         if (!screenLock) screenLock = std::make_unique<ScreenLock>();
-        screenLock->engage(&w);
+        screenLock->onLost = [this, &v] { remakeWindow(v); };
+        screenLock->engage(&w, toPixels(window.geometry()));
         if (!w.isVisible()) w.show();
         w.raise();
       } else {
         if (screenLock) screenLock->release();
         w.hide();
+      }
+      // The windows that may stand above it leave the window manager's
+      // care while it is up, those already on show too.
+      for (auto& other : windows) {
+        if (other->model->style.aboveScreenLock && other->widget) syncWindow(*other);
       }
     } else if (shown) {
       if (window.windowState() == WindowState::Maximized) {
@@ -844,10 +936,11 @@ struct Renderer::Impl {
       w.hide();
     }
 
-    if (shown && (window.focus() != v.appliedFocus || !wasVisible) && window.focus() != nullptr) {
+    if (shown && (window.focusRequests() != v.appliedFocusRequests || !wasVisible) &&
+        window.focus() != nullptr) {
       if (QWidget* focus = widgetOf(*window.focus())) focus->setFocus(Qt::OtherFocusReason);
     }
-    v.appliedFocus = window.focus();
+    v.appliedFocusRequests = window.focusRequests();
   }
 
   // ---- What the desktop asks -------------------------------------------------

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QInputEvent>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <algorithm>
@@ -12,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+
+#include "gui/x11_shape.h"
 
 namespace kestrix::gui {
 
@@ -59,9 +62,18 @@ ScreenLock::~ScreenLock() {
   release();
 }
 
-void ScreenLock::engage(QWidget* window) {
-  if (engaged_ && window_ == window) return;
-  if (engaged_) release();
+void ScreenLock::engage(QWidget* window, const QRect& place) {
+  place_ = place;
+  if (engaged_) {
+    // The same lock, or one made again after another program destroyed it.
+    window_ = window;
+    if (onX11()) {
+      watchLockWindow();
+      keepOnTop();
+      readWatchEvents();  // what came while it waited for the answers
+    }
+    return;
+  }
   engaged_ = true;
   window_ = window;
   qApp->installEventFilter(this);
@@ -145,55 +157,151 @@ void ScreenLock::startWatching() {
   const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(watch_, rootOf(watch_), XCB_CW_EVENT_MASK, &mask);
   xcb_flush(watch_);
+  watchLockWindow();
   watchNotifier_ =
       std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(watch_), QSocketNotifier::Read);
   connect(watchNotifier_.get(), &QSocketNotifier::activated, this, [this] { readWatchEvents(); });
   keepOnTop();
+  readWatchEvents();  // what came while it waited for the answers
 }
 
 void ScreenLock::stopWatching() {
   watchNotifier_.reset();
   if (watch_ != nullptr) xcb_disconnect(watch_);
   watch_ = nullptr;
+  watchedLock_ = 0;
 }
 
-void ScreenLock::readWatchEvents() {
-  if (watch_ == nullptr) return;
+// The lock's own changes wherever it stands: moved into another program's
+// window, it is no longer among the root window's children.
+void ScreenLock::watchLockWindow() {
   const xcb_window_t lock = lockWindowId();
-  bool restack = false;
-  bool refocus = false;
-  while (xcb_generic_event_t* event = xcb_poll_for_event(watch_)) {
-    switch (event->response_type & ~0x80) {
-      case XCB_UNMAP_NOTIFY: {
-        const auto* unmap = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
-        // Only the program hides the lock: another client's unmap is undone.
-        if (unmap->window == lock && window_ != nullptr && window_->isVisible()) {
-          xcb_map_window(watch_, lock);
+  if (watch_ == nullptr || lock == 0 || lock == watchedLock_) return;
+  watchedLock_ = lock;
+  // The keyboard given to the lock while one of our dialogs stands above it
+  // (Qt activates a message box's parent as the box goes) goes on to the
+  // dialog; the topmost dialog tells when it loses the keyboard too.
+  const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_FOCUS_CHANGE;
+  xcb_change_window_attributes(watch_, lock, XCB_CW_EVENT_MASK, &mask);
+  x11shape::selectInput(watch_, lock);
+  xcb_flush(watch_);
+}
+
+// Back on the root window, where and as large as the program put it, mapped.
+void ScreenLock::restorePlace(unsigned window) {
+  if (window_ == nullptr || !window_->isVisible() || place_.isEmpty()) return;
+  const Reply<xcb_query_tree_reply_t> tree(
+      xcb_query_tree_reply(watch_, xcb_query_tree(watch_, window), nullptr));
+  if (tree != nullptr && tree->parent != root_) {
+    xcb_reparent_window(watch_, window, root_, static_cast<std::int16_t>(place_.x()),
+                        static_cast<std::int16_t>(place_.y()));
+  }
+  const Reply<xcb_get_geometry_reply_t> geometry(
+      xcb_get_geometry_reply(watch_, xcb_get_geometry(watch_, window), nullptr));
+  if (geometry != nullptr && (geometry->x != place_.x() || geometry->y != place_.y() ||
+                              geometry->width != place_.width() ||
+                              geometry->height != place_.height() || geometry->border_width != 0)) {
+    const std::uint32_t values[] = {
+        static_cast<std::uint32_t>(place_.x()), static_cast<std::uint32_t>(place_.y()),
+        static_cast<std::uint32_t>(place_.width()), static_cast<std::uint32_t>(place_.height()), 0};
+    xcb_configure_window(watch_, window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT | XCB_CONFIG_WINDOW_BORDER_WIDTH,
+                         values);
+  }
+  xcb_map_window(watch_, window);
+  xcb_flush(watch_);
+}
+
+// Every reply the watcher waits for may leave events queued inside the X
+// library, where no notifier sees them: the queue is drained again after
+// each round of answers, until a round finds it empty. A flood of events
+// is taken in rounds, the rest from the event loop, so the program stays
+// responsive.
+void ScreenLock::readWatchEvents() {
+  constexpr int kRoundsAtOnce = 64;
+  for (int round = 0; round < kRoundsAtOnce; ++round) {
+    if (watch_ == nullptr) return;
+    const xcb_window_t lock = lockWindowId();
+    bool any = false;
+    bool restack = false;
+    bool refocus = false;
+    bool replace = false;
+    bool lost = false;
+    bool unshape = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(watch_)) {
+      any = true;
+      switch (event->response_type & ~0x80) {
+        case XCB_UNMAP_NOTIFY: {
+          const auto* unmap = reinterpret_cast<xcb_unmap_notify_event_t*>(event);
+          // Only the program hides the lock: another client's unmap is undone.
+          if (unmap->window == lock) replace = true;
+          refocus = true;
+          restack = true;
+          break;
         }
-        refocus = true;
-        restack = true;
-        break;
+        case XCB_MAP_NOTIFY:
+          refocus = true;
+          restack = true;
+          break;
+        case XCB_CONFIGURE_NOTIFY: {
+          const auto* configure = reinterpret_cast<xcb_configure_notify_event_t*>(event);
+          if (configure->window == lock) replace = true;
+          restack = true;
+          break;
+        }
+        case XCB_REPARENT_NOTIFY: {
+          const auto* reparent = reinterpret_cast<xcb_reparent_notify_event_t*>(event);
+          if (reparent->window == lock) replace = true;
+          restack = true;
+          break;
+        }
+        case XCB_DESTROY_NOTIFY: {
+          const auto* destroy = reinterpret_cast<xcb_destroy_notify_event_t*>(event);
+          if (destroy->window == lock) lost = true;
+          break;
+        }
+        case XCB_CIRCULATE_NOTIFY:
+          restack = true;
+          break;
+        case XCB_FOCUS_IN:
+        case XCB_FOCUS_OUT:
+          refocus = true;
+          break;
+        default: {
+          // Given a shape by another program (an empty one lets every click
+          // through): the plain rectangle again.
+          x11shape::Notify shape{};
+          if (x11shape::readNotify(watch_, event, shape) && shape.window == lock && shape.shaped)
+            unshape = true;
+          break;
+        }
       }
-      case XCB_MAP_NOTIFY:
-        refocus = true;
-        restack = true;
-        break;
-      case XCB_CONFIGURE_NOTIFY:
-      case XCB_CIRCULATE_NOTIFY:
-      case XCB_REPARENT_NOTIFY:
-        restack = true;
-        break;
-      default:
-        break;
+      std::free(event);
     }
-    std::free(event);
+    if (xcb_connection_has_error(watch_) != 0) {
+      stopWatching();
+      return;
+    }
+    if (!any) return;
+    if (lost) {
+      watchedLock_ = 0;
+      // Made again by its owner, which engages the lock for the new window.
+      QTimer::singleShot(0, this, [this] {
+        if (engaged_ && onLost) onLost();
+      });
+      continue;
+    }
+    if (replace) restorePlace(lock);
+    if (unshape) {
+      for (const x11shape::Kind kind : x11shape::kKinds) x11shape::clear(watch_, lock, kind);
+      xcb_flush(watch_);
+    }
+    if (restack || replace) keepOnTop();
+    if (refocus || replace) focusTopmost();
   }
-  if (xcb_connection_has_error(watch_) != 0) {
-    stopWatching();
-    return;
-  }
-  if (restack) keepOnTop();
-  if (refocus) focusTopmost();
+  // Still more: the rest from the next turn of the event loop.
+  QTimer::singleShot(0, this, [this] { readWatchEvents(); });
 }
 
 // The lock above every window of other programs, our own dialogs above the lock.
@@ -225,29 +333,60 @@ void ScreenLock::keepOnTop() {
   xcb_flush(watch_);
 }
 
-// The keyboard goes to the topmost of our windows: a dialog, else the lock.
+// The keyboard goes to the topmost of our windows that takes it: a dialog
+// above the lock, else the lock.
 void ScreenLock::focusTopmost() {
   if (watch_ == nullptr || window_ == nullptr) return;
-  QWidget* target = window_;
-  for (const QPointer<QWidget>& widget : above_) {
-    if (widget != nullptr && widget->isVisible()) target = widget;
+  std::set<xcb_window_t> candidates{lockWindowId()};
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget != window_ && widget->isVisible() && mayStandAbove(widget) &&
+        !isUnmanagedByNature(widget)) {
+      candidates.insert(static_cast<xcb_window_t>(widget->winId()));
+    }
   }
-  const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-      watch_, xcb_get_window_attributes(watch_, static_cast<xcb_window_t>(target->winId())),
-      nullptr));
-  if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return;
-  xcb_set_input_focus(watch_, XCB_INPUT_FOCUS_POINTER_ROOT,
-                      static_cast<xcb_window_t>(target->winId()), XCB_CURRENT_TIME);
-  xcb_flush(watch_);
+  const Reply<xcb_query_tree_reply_t> tree(
+      xcb_query_tree_reply(watch_, xcb_query_tree(watch_, root_), nullptr));
+  if (tree == nullptr) return;
+  const xcb_window_t* children = xcb_query_tree_children(tree.get());
+  for (int i = xcb_query_tree_children_length(tree.get()) - 1; i >= 0; --i) {
+    if (candidates.count(children[i]) == 0) continue;
+    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        watch_, xcb_get_window_attributes(watch_, children[i]), nullptr));
+    if (attributes == nullptr || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+    // Told when it loses the keyboard while it is the topmost.
+    const std::uint32_t mask =
+        XCB_EVENT_MASK_FOCUS_CHANGE |
+        (children[i] == lockWindowId() ? XCB_EVENT_MASK_STRUCTURE_NOTIFY : 0);
+    xcb_change_window_attributes(watch_, children[i], XCB_CW_EVENT_MASK, &mask);
+    const Reply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(watch_, xcb_get_input_focus(watch_), nullptr));
+    if (focus != nullptr && focus->focus == children[i]) return;  // has it already
+    xcb_set_input_focus(watch_, XCB_INPUT_FOCUS_POINTER_ROOT, children[i], XCB_CURRENT_TIME);
+    xcb_flush(watch_);
+    return;
+  }
+}
+
+// While the lock is up only the lock and the windows that stand above it
+// take input: nothing reaches a window under it, whatever another program
+// does to the lock.
+bool ScreenLock::takesInput(const QWidget* widget) const {
+  const QWidget* window = widget->window();
+  return window == window_ || mayStandAbove(window) || isUnmanagedByNature(window);
 }
 
 bool ScreenLock::eventFilter(QObject* watched, QEvent* event) {
-  if (!engaged_ || !onX11() || !watched->isWidgetType()) return false;
+  if (!engaged_ || !watched->isWidgetType()) return false;
   auto* widget = static_cast<QWidget*>(watched);
+  if (dynamic_cast<QInputEvent*>(event) != nullptr && !takesInput(widget)) return true;
+  if (!onX11()) return false;
   if (!widget->isWindow() || widget == window_) return false;
-  if (event->type() == QEvent::Show && mayStandAbove(widget) && !isUnmanagedByNature(widget)) {
-    // Sent before the window is mapped: it maps unmanaged, so that nothing
-    // but the lock decides where it stands.
+  if (event->type() == QEvent::Show && widget->isModal() &&
+      !widget->property(kAboveLockProperty).toBool() && !isUnmanagedByNature(widget)) {
+    // A message box, made for the moment. Sent before the window is mapped:
+    // it maps unmanaged, so that nothing but the lock decides where it
+    // stands. (The windows marked as standing above the lock are kept
+    // unmanaged by the renderer for as long as the lock is up.)
     setOverrideRedirect(qt_, static_cast<xcb_window_t>(widget->winId()), true);
     xcb_flush(qt_);
     if (std::find(above_.begin(), above_.end(), widget) == above_.end())

@@ -1,5 +1,6 @@
 #include "lockdown/frm_lockout.h"
 
+#include "admin/login.h"
 #include "app/kestrix.h"
 
 namespace kestrix {
@@ -26,10 +27,7 @@ FrmLockout::FrmLockout(Kestrix& app) : Window("frmLockout", ""), app_(app) {
   FlatBttnAdmin2.setCaption("admin");
   FlatBttnAdmin2.setFont({.bold = true});
 
-  FlatBttnAdmin2.onClick = [this] {
-    app_.frmLogin.show();
-    app_.frmLogin.setFocus(app_.frmLogin.txtUsername);
-  };
+  FlatBttnAdmin2.onClick = [this] { ShowLogin(app_); };
 }
 
 void FrmLockout::lockAfterRun() {

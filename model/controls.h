@@ -173,8 +173,13 @@ class TextBox : public Control {
   void click() {
     if (onClick) onClick();
   }
+  // A person pressed Return in the box (a one-line box).
+  void pressReturn() {
+    if (onReturn) onReturn();
+  }
   std::function<void()> onChange;
   std::function<void()> onClick;
+  std::function<void()> onReturn;
 
   // Characters a person may type; 0 is no limit.
   int maxLength() const { return maxLength_; }

@@ -82,6 +82,7 @@ void Window::unload() {
 
 void Window::setFocus(Control& control) {
   focus_ = &control;
+  ++focusRequests_;
   changed.emit();
 }
 

@@ -81,7 +81,11 @@ class Window {
   void unload();
 
   Control* focus() const { return focus_; }
+  // Puts the focus into `control`, also when the model's focus is there
+  // already and a person has moved it elsewhere since.
   void setFocus(Control& control);
+  // How often the focus was put anywhere: each call of `setFocus` counts.
+  unsigned focusRequests() const { return focusRequests_; }
 
   // The person (or the desktop) activated the window.
   void activate();
@@ -121,6 +125,7 @@ class Window {
   Rect geometry_;
   bool loaded_ = false;
   Control* focus_ = nullptr;
+  unsigned focusRequests_ = 0;
   std::vector<Control*> controls_;
 };
 

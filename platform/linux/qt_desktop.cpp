@@ -10,10 +10,12 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -70,6 +72,32 @@ QString helpPopupText(int topic) {
 }
 
 namespace {
+
+// A label shown as a popup. A label keeps the keys and clicks it gets for
+// its text, so what closes any other popup (Escape, a click outside it,
+// which the popup's grab brings here) is answered here.
+class HelpPopupLabel : public QLabel {
+ public:
+  HelpPopupLabel() : QLabel(nullptr, Qt::Popup) {}
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (!rect().contains(event->position().toPoint())) {
+      event->accept();
+      close();
+      return;
+    }
+    QLabel::mousePressEvent(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) {
+      event->accept();
+      close();
+      return;
+    }
+    QLabel::keyPressEvent(event);
+  }
+};
 
 QIcon applicationIcon(const QString& icon) {
   QIcon found;
@@ -205,6 +233,12 @@ void QtDesktop::messageBox(const std::string& text, const std::string& title,
       QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setObjectName(QStringLiteral("kestrixMessage"));
+  // In front and with the keyboard, whatever window had it: a box is
+  // answered before anything else (Return answers it).
+  QTimer::singleShot(0, &box, [&box] {
+    box.raise();
+    box.activateWindow();
+  });
   box.exec();
 }
 
@@ -253,8 +287,8 @@ void QtDesktop::showHelpPopup(int topic) {
   const QString text = helpPopupText(topic);
   if (text.isEmpty()) return;
   if (popup_ == nullptr) {
-    // A popup closes by itself at the next click anywhere.
-    auto* label = new QLabel(nullptr, Qt::Popup);
+    // A popup closes by itself at the next click anywhere, and on Escape.
+    auto* label = new HelpPopupLabel;
     label->setObjectName(QStringLiteral("kestrixHelpPopup"));
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);

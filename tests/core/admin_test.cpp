@@ -127,6 +127,38 @@ TEST_F(Admin, LoginCloseHidesAndKeepsTheTypedTexts) {
   EXPECT_TRUE(login().txtPassword.masked());
 }
 
+TEST_F(Admin, ReturnInThePasswordBoxIsEnter) {
+  start();
+  main().FlatBttnAdmin.click();
+  typeLogin("wicket", "wrong");
+  login().txtPassword.pressReturn();
+  EXPECT_EQ(messagesTitled("  Error!"), 1);
+  login().txtUsername.pressReturn();  // only the password box enters
+  EXPECT_EQ(messagesTitled("  Error!"), 1);
+  typeLogin("wicket", "tundra");
+  login().txtPassword.pressReturn();
+  EXPECT_TRUE(main().isAdminMode());
+}
+
+// "admin", on the main window or the lockout, brings the login up whatever
+// became of it: shown, restored, in front, the focus in the user name box.
+TEST_F(Admin, AdminBringsTheLoginUpWhateverBecameOfIt) {
+  start();
+  for (FlatButton* admin : {&main().FlatBttnAdmin, &app->frmLockout.FlatBttnAdmin2}) {
+    admin->click();
+    login().desktopSetState(WindowState::Minimized);
+    const unsigned focusRequests = login().focusRequests();
+    fake.events.clear();
+    admin->click();
+    EXPECT_TRUE(login().visible());
+    EXPECT_EQ(login().windowState(), WindowState::Normal);
+    EXPECT_EQ(login().focus(), &login().txtUsername);
+    EXPECT_EQ(login().focusRequests(), focusRequests + 1) << "the focus goes back to the box";
+    EXPECT_EQ(eventsLike({"foreground "}), (std::vector<std::string>{"foreground frmLogin"}));
+    login().FlatBttnClose.click();
+  }
+}
+
 // ---- the first-entry notice ---------------------------------------------------
 
 TEST_F(Admin, FirstEntryNoticeAnnouncesTheDefaultsOnEveryPress) {

@@ -434,6 +434,31 @@ TEST_F(RendererTest, TheLoginTakesFocusAndHidesThePassword) {
   EXPECT_FALSE(top->isVisible());
 }
 
+// While the lockout is up only it and the login take input, whatever
+// becomes of the lock's window; the main window under it answers nothing.
+TEST_F(RendererTest, UnderTheLockoutOnlyTheLockAndTheLoginTakeInput) {
+  int starts = 0;
+  main().FlatBttnStart.clicked.connect([&] { ++starts; });
+  main().show();
+  app->frmLockout.show();
+  click(main().FlatBttnStart);
+  QTest::keyClick(window(main()), Qt::Key_Space);
+  EXPECT_EQ(starts, 0) << "the main window under the lock took a click";
+
+  click(app->frmLockout.FlatBttnAdmin2);
+  ASSERT_TRUE(app->frmLogin.visible());
+  QTest::keyClicks(widget(app->frmLogin.txtUsername), QStringLiteral("wicket"));
+  EXPECT_EQ(app->frmLogin.txtUsername.text(), "wicket");
+  // Return in the password box is "enter".
+  QTest::keyClicks(widget(app->frmLogin.txtPassword), QStringLiteral("tundra"));
+  QTest::keyClick(widget(app->frmLogin.txtPassword), Qt::Key_Return);
+  EXPECT_FALSE(app->frmLockout.visible());
+
+  // Released: the main window answers again.
+  click(main().FlatBttnStart);
+  EXPECT_EQ(starts, 1);
+}
+
 TEST_F(RendererTest, ACaptionlessPagerButtonShowsTheArrowUnderIt) {
   FrmOptions& options = app->frmOptions;
   options.chkStartProgram[1].setValue(1);
@@ -599,14 +624,19 @@ TEST_F(RendererTest, AWindowWithAControlBoxDrawsItAndItsCloseCommandDecides) {
   EXPECT_TRUE(app->running());
 }
 
-// A screen reader's action on the widget, as assistive technology performs it.
-void doAccessibleAction(QWidget* w, const QString& action) {
+// A screen reader's action on the widget, as assistive technology performs
+// it: the call returns at once, and its reaction follows from the event loop.
+void startAccessibleAction(QWidget* w, const QString& action) {
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
   ASSERT_NE(face, nullptr);
   ASSERT_NE(face->actionInterface(), nullptr);
   ASSERT_TRUE(face->actionInterface()->actionNames().contains(action))
       << face->actionInterface()->actionNames().join(u',').toStdString();
   face->actionInterface()->doAction(action);
+}
+void doAccessibleAction(QWidget* w, const QString& action) {
+  startAccessibleAction(w, action);
+  QApplication::processEvents();
 }
 
 TEST_F(RendererTest, AScreenReadersToggleReachesTheModelAndTheWidgetShowsTheModel) {
@@ -629,7 +659,11 @@ TEST_F(RendererTest, AScreenReadersToggleReachesTheModelAndTheWidgetShowsTheMode
   app->frmOptions.chkStartProgram[1].setValue(1);
   auto* entry = widget<QCheckBox>(m.chkProgram[1]);
   ASSERT_TRUE(onShow(entry));
-  doAccessibleAction(entry, toggle);
+  // The action is answered before its reaction runs, so the message box it
+  // opens holds no assistive technology waiting for the answer.
+  startAccessibleAction(entry, toggle);
+  EXPECT_TRUE(fake.desktop.messages.empty());
+  QApplication::processEvents();
   ASSERT_EQ(fake.desktop.messages.size(), 1u);
   EXPECT_EQ(fake.desktop.messages[0].text, "You must enter a time in timer I.");
   EXPECT_FALSE(m.chkProgram[1].checked());

@@ -4,6 +4,7 @@
 # resolution and the monitors can change) on a virtual Xvfb display, with the
 # openbox window manager and its usual key bindings (Alt+Tab among them).
 #   x11_session.sh COMMAND [ARGUMENTS...]
+#   x11_session.sh --bare COMMAND [ARGUMENTS...]   the same without a window manager
 # The command finds the session through DISPLAY; KESTRIX_TEST_DISPLAY=1 asks
 # Qt tests for the real display instead of the offscreen one.
 set -u
@@ -15,10 +16,14 @@ start_x_server xvfb Xvfb -screen 0 1600x1200x24
 DISPLAY=$x_display start_x_server xephyr Xephyr -screen 1024x768 -resizeable
 export DISPLAY=$x_display
 
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-# A window manager announces itself on the root window.
-wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-  fail "openbox did not start"
+if [ "${1:-}" = --bare ]; then
+  shift
+else
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  # A window manager announces itself on the root window.
+  wait_for 20 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    fail "openbox did not start"
+fi
 
 KESTRIX_TEST_DISPLAY=1 "$@"

@@ -29,7 +29,7 @@ class FrmLogs : public Window {
 
   // The most of a log the view reads and shows (and the settings keep):
   // its last entries; a first line tells how many earlier ones are left out.
-  static constexpr std::size_t kLogViewBytes = 32 * 1024;
+  static constexpr std::size_t kLogViewBytes = std::size_t{32} * 1024;
 
   std::string logPath(int slot) const;
   // "update": the file's content into the view; a missing file shows no entries.

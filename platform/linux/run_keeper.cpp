@@ -56,6 +56,9 @@ int main(int argc, char** argv) {
   int statusFd = std::atoi(argv[1]);
   const pid_t kestrix = static_cast<pid_t>(std::atoi(argv[2]));
   if (statusFd < 3 || ::fcntl(statusFd, F_SETFD, FD_CLOEXEC) != 0) statusFd = -1;
+  // Kestrix may be gone before the status is written: a write to a pipe
+  // nobody reads must not end the keeper (and leave the run to init).
+  ::signal(SIGPIPE, SIG_IGN);
 
   sigset_t handled;
   ::sigemptyset(&handled);

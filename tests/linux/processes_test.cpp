@@ -467,6 +467,29 @@ TEST_F(ProcessGroupsTest, AProgramThatKillsItsKeeperAtOnceIsNotLeftRunning) {
   }
 }
 
+// Kestrix gone before its keeper could say the program started: the keeper
+// writes into a pipe nobody reads any more, and must still hold the run and
+// end it, not die of the broken pipe and leave the program to init.
+TEST_F(ProcessGroupsTest, AKeeperWhoseWordNobodyReadsStillHoldsTheRun) {
+  int status[2];
+  ASSERT_EQ(::pipe(status), 0);
+  ::close(status[0]);
+  const QString programFile = home.file("program.pid");
+  QProcess keeper;
+  keeper.start(linux_platform::runKeeperPath(),
+               {QString::number(status[1]), QString::number(QCoreApplication::applicationPid()),
+                script("program.sh", "echo $$ > \"$1\"; exec sleep 100"), programFile});
+  ASSERT_TRUE(keeper.waitForStarted());
+  ::close(status[1]);
+  const auto program = waitForPidFile(programFile);
+  ASSERT_TRUE(program.has_value());
+  ::kill(static_cast<pid_t>(keeper.processId()), SIGUSR1);  // as when Kestrix ends
+  ASSERT_TRUE(keeper.waitForFinished(30000));
+  EXPECT_EQ(keeper.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(keeper.exitCode(), 128 + SIGKILL);
+  EXPECT_TRUE(waitUntil([&] { return processGone(*program); }));
+}
+
 TEST(CommandLineSplitting, FollowsTheUsualQuotingRules) {
   const struct {
     const char* line;

@@ -4,6 +4,8 @@
 #include "gui/command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -12,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/linux/sodium_credentials.h"
+#include "platform/linux/xdg_folders.h"
 #include "tests/linux/support.h"
 
 namespace kestrix::test {
@@ -74,6 +78,86 @@ TEST(CommandLine, PrintsWhereTheFilesOfTheCallingUserLive) {
                      "program=" + QCoreApplication::applicationFilePath().toStdString() + "\n");
 }
 
+// --set-system-credentials with --password-stdin, in a system folder of the
+// temporary home; the caller root or not as each case says.
+TEST(CommandLine, SetsTheSystemCredentialsFromStandardInputForRootOnly) {
+  TempHome home;
+  const std::string folder = home.stdFile("etc-kestrix");
+  const std::string file = folder + "/credentials";
+  struct Case {
+    const char* what;
+    QStringList arguments;
+    const char* input;
+    bool root;
+    int status;
+    const char* errHas;
+  };
+  const std::vector<Case> cases = {
+      {"not root",
+       {"--set-system-credentials", "keeper", "--password-stdin"},
+       "moss\n",
+       false,
+       1,
+       "only root may set them (try: sudo kestrix --set-system-credentials USER)"},
+      {"an empty user name",
+       {"--set-system-credentials=", "--password-stdin"},
+       "moss\n",
+       true,
+       1,
+       "the username is empty"},
+      {"an empty password",
+       {"--set-system-credentials", "keeper", "--password-stdin"},
+       "\r\n",
+       true,
+       1,
+       "the password is empty"},
+      {"no input",
+       {"--set-system-credentials", "keeper", "--password-stdin"},
+       "",
+       true,
+       1,
+       "standard input holds no password"},
+      {"the password option alone",
+       {"--password-stdin"},
+       "moss\n",
+       true,
+       2,
+       "--password-stdin goes with --set-system-credentials"},
+      {"the first line only",
+       {"--set-system-credentials", "keeper", "--password-stdin"},
+       " moss, 7\r\nrest\n",
+       true,
+       0,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string input = c.input;
+    std::FILE* in = ::fmemopen(input.data(), input.size() + 1, "r");
+    ASSERT_NE(in, nullptr);
+    const gui::CommandLineAnswer answer =
+        gui::readCommandLine(QStringList{"/usr/sbin/kestrix"} + c.arguments,
+                             {.systemFolder = folder, .root = c.root, .input = in});
+    std::fclose(in);
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_NE(answer.err.find(c.errHas), std::string::npos) << answer.err;
+    struct stat status {};
+    const bool written = ::stat(file.c_str(), &status) == 0;
+    EXPECT_EQ(written, c.status == 0) << "a refusal writes nothing";
+    if (c.status != 0) continue;
+    EXPECT_TRUE(answer.err.empty()) << answer.err;
+    EXPECT_NE(answer.out.find(file), std::string::npos) << answer.out;
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+    linux_platform::XdgFolders folders;
+    linux_platform::SodiumCredentials reader(folders, {"wicket", "tundra"}, folder);
+    EXPECT_EQ(reader.load(), "keeper");
+    EXPECT_TRUE(reader.systemManaged());
+    EXPECT_EQ(reader.unreadable(), std::nullopt);
+    EXPECT_TRUE(reader.verify(" moss, 7"));
+    EXPECT_FALSE(reader.verify("tundra"));
+  }
+}
+
 // The real program, with no display at all.
 struct ProgramRun {
   int status = -1;
@@ -81,8 +165,14 @@ struct ProgramRun {
   QString err;
 };
 
-ProgramRun runProgram(const QStringList& arguments) {
+// `asNobody`: with root's rights given up first, when the tests run as root.
+ProgramRun runProgram(const QStringList& arguments, bool asNobody = false) {
   QProcess process;
+  if (asNobody && ::geteuid() == 0) {
+    process.setChildProcessModifier([] {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(127);
+    });
+  }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -108,6 +198,12 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
   EXPECT_TRUE(unknown.out.isEmpty());
   EXPECT_TRUE(unknown.err.startsWith("kestrix: Unknown option 'bogus'."))
       << unknown.err.toStdString();
+  // Not root: refused before anything is read or written.
+  const ProgramRun notRoot =
+      runProgram({"--set-system-credentials", "keeper", "--password-stdin"}, true);
+  EXPECT_EQ(notRoot.status, 1);
+  EXPECT_TRUE(notRoot.out.isEmpty());
+  EXPECT_TRUE(notRoot.err.contains("only root may set them")) << notRoot.err.toStdString();
 }
 
 }  // namespace

@@ -132,9 +132,10 @@ TEST(CommandLine, SetsTheSystemCredentialsFromStandardInputForRootOnly) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::string input = c.input;
-    std::FILE* in = ::fmemopen(input.data(), input.size() + 1, "r");
+    std::FILE* in = std::tmpfile();
     ASSERT_NE(in, nullptr);
+    std::fputs(c.input, in);
+    std::rewind(in);
     const gui::CommandLineAnswer answer =
         gui::readCommandLine(QStringList{"/usr/sbin/kestrix"} + c.arguments,
                              {.systemFolder = folder, .root = c.root, .input = in});

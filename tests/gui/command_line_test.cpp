@@ -4,13 +4,19 @@
 #include "gui/command_line.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -157,6 +163,81 @@ TEST(CommandLine, SetsTheSystemCredentialsFromStandardInputForRootOnly) {
     EXPECT_TRUE(reader.verify(" moss, 7"));
     EXPECT_FALSE(reader.verify("tundra"));
   }
+}
+
+// The password asked on the terminal: this test program again, on a pseudo
+// terminal of its own, sets the system credentials in `KESTRIX_TEST_SYSTEM_FOLDER`.
+TEST(CommandLine, TerminalSideOfSettingTheSystemCredentials) {
+  const char* folder = std::getenv("KESTRIX_TEST_SYSTEM_FOLDER");
+  if (folder == nullptr) GTEST_SKIP() << "run by AsksThePasswordTwiceOnTheTerminalWithoutEcho";
+  const gui::CommandLineAnswer answer = gui::readCommandLine(
+      {"kestrix", "--set-system-credentials", "keeper"}, {.systemFolder = folder, .root = true});
+  std::fputs(answer.err.c_str(), stdout);
+  std::fflush(stdout);
+  ::_exit(answer.status.value_or(99));
+}
+
+// What the terminal shows until `expected` is there or the deadline passes.
+std::string readTerminalUntil(int master, const std::string& expected, std::string& seen) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (seen.find(expected) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{.fd = master, .events = POLLIN, .revents = 0};
+    if (::poll(&ready, 1, 1000) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) break;  // the other side closed
+    seen.append(buffer, static_cast<std::size_t>(n));
+  }
+  return seen;
+}
+
+TEST(CommandLine, AsksThePasswordTwiceOnTheTerminalWithoutEcho) {
+  TempHome home;
+  const std::string folder = home.stdFile("etc-kestrix");
+  struct Case {
+    const char* what;
+    const char* second;
+    int status;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"two different passwords", "mass\n", 1, "the two passwords differ"},
+      {"the same twice", "moss, 7\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int master = -1;
+    const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::setenv("KESTRIX_TEST_SYSTEM_FOLDER", folder.c_str(), 1);
+      ::execl("/proc/self/exe", "command_line_tests",
+              "--gtest_filter=CommandLine.TerminalSideOfSettingTheSystemCredentials",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    std::string seen;
+    readTerminalUntil(master, "New administrator password: ", seen);
+    ASSERT_NE(seen.find("New administrator password: "), std::string::npos) << seen;
+    ASSERT_EQ(::write(master, "moss, 7\n", 8), 8);
+    readTerminalUntil(master, "The same password again: ", seen);
+    ASSERT_NE(seen.find("The same password again: "), std::string::npos) << seen;
+    ASSERT_EQ(::write(master, c.second, std::strlen(c.second)),
+              static_cast<ssize_t>(std::strlen(c.second)));
+    readTerminalUntil(master, "\x01never\x01", seen);  // to the end of its output
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(master);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << seen;
+    EXPECT_NE(seen.find(c.shown), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("moss"), std::string::npos) << "echoed: " << seen;
+    EXPECT_EQ(seen.find("mass"), std::string::npos) << "echoed: " << seen;
+  }
+  linux_platform::XdgFolders folders;
+  linux_platform::SodiumCredentials reader(folders, {"wicket", "tundra"}, folder);
+  EXPECT_EQ(reader.load(), "keeper");
+  EXPECT_TRUE(reader.verify("moss, 7"));
 }
 
 // The real program, with no display at all.

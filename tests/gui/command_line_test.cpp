@@ -166,8 +166,9 @@ TEST(CommandLine, SetsTheSystemCredentialsFromStandardInputForRootOnly) {
 }
 
 // The password asked on the terminal: this test program again, on a pseudo
-// terminal of its own, sets the system credentials in `KESTRIX_TEST_SYSTEM_FOLDER`.
-TEST(CommandLine, TerminalSideOfSettingTheSystemCredentials) {
+// terminal of its own, runs this case (disabled otherwise) and sets the system
+// credentials in `KESTRIX_TEST_SYSTEM_FOLDER`.
+TEST(CommandLine, DISABLED_TerminalSideOfSettingTheSystemCredentials) {
   const char* folder = std::getenv("KESTRIX_TEST_SYSTEM_FOLDER");
   if (folder == nullptr) GTEST_SKIP() << "run by AsksThePasswordTwiceOnTheTerminalWithoutEcho";
   const gui::CommandLineAnswer answer = gui::readCommandLine(
@@ -211,8 +212,8 @@ TEST(CommandLine, AsksThePasswordTwiceOnTheTerminalWithoutEcho) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::setenv("KESTRIX_TEST_SYSTEM_FOLDER", folder.c_str(), 1);
-      ::execl("/proc/self/exe", "command_line_tests",
-              "--gtest_filter=CommandLine.TerminalSideOfSettingTheSystemCredentials",
+      ::execl("/proc/self/exe", "command_line_tests", "--gtest_also_run_disabled_tests",
+              "--gtest_filter=CommandLine.DISABLED_TerminalSideOfSettingTheSystemCredentials",
               static_cast<char*>(nullptr));
       ::_exit(127);
     }

@@ -72,6 +72,16 @@ FrmPassword::FrmPassword(Kestrix& app)
 
 void FrmPassword::closeAndSave() {
   platform::Credentials& credentials = app_.platform.credentials;
+  if (credentials.systemManaged()) {
+    // Only the system administrator changes them: the boxes go back to the
+    // stored name and nothing is stored.
+    txtUsername.setText(userName_);
+    txtPassword.setText("");
+    hide();
+    app_.platform.desktop.messageBox(SystemCredentialsNote(credentials.folder()), "  Notice!",
+                                     platform::MessageIcon::Information);
+    return;
+  }
   std::optional<std::string> password;
   if (!txtPassword.text().empty()) password = txtPassword.text();
   // An empty box keeps the stored value, for the user name as for the
@@ -106,6 +116,10 @@ void FrmPassword::formLoad() {
   userName_ = app_.platform.credentials.load();
   txtUsername.setText(userName_);
   txtPassword.setText("");
+  // The system's credentials are shown, not edited.
+  const bool editable = !app_.platform.credentials.systemManaged();
+  txtUsername.setEnabled(editable);
+  txtPassword.setEnabled(editable);
 }
 
 void FrmPassword::formUnload() {

@@ -43,7 +43,8 @@ class FrmPassword : public Window {
   FlatButton FlatBttnClose{*this, "FlatBttnClose"};
 
   // "close": stores the user name and a newly typed password, then tells
-  // where they are kept (or that they could not be stored).
+  // where they are kept (or that they could not be stored). Credentials the
+  // system keeps are never stored here: "close" only says where they are set.
   void closeAndSave();
 
  protected:

@@ -21,9 +21,30 @@ std::string FirstEntryNotice(const std::string& userName, const std::string& pas
          "these values by clicking the *password* button.";
 }
 
-std::string UnreadableCredentialsNotice(const std::string& reason, const std::string& folder) {
-  return "The administrator's username and password could not be read:\r\n" + reason +
-         ".\r\nNobody can log in until they are reset. To reset them, end Kestrix, remove the "
+std::string SystemCredentialsNote(const std::string& folder) {
+  return "* NOTE *  The username and password are set by the system\r\n"
+         "   administrator in\r\n"
+         "          " +
+         folder +
+         "\r\n"
+         "   and cannot be changed here; change them with\r\n"
+         "          sudo kestrix --set-system-credentials USER";
+}
+
+std::string UnreadableCredentialsNotice(const std::string& reason, const std::string& folder,
+                                        bool systemManaged) {
+  const std::string told = "The administrator's username and password could not be read:\r\n" +
+                           reason + ".\r\nNobody can log in until they are reset. ";
+  if (systemManaged) {
+    return told +
+           "They are the system's, kept in\r\n"
+           "          " +
+           folder +
+           "\r\nThe system administrator resets them with\r\n"
+           "          sudo kestrix --set-system-credentials USER";
+  }
+  return told +
+         "To reset them, end Kestrix, remove the "
          "folder\r\n"
          "          " +
          folder +
@@ -35,6 +56,7 @@ bool CredentialsAreDefaults(Kestrix& app) {
   platform::Credentials& credentials = app.platform.credentials;
   const std::string& userName = app.frmPassword.txtUsername.text();
   const std::string& typed = app.frmPassword.txtPassword.text();
+  if (credentials.systemManaged()) return false;
   if (!typed.empty()) {
     const platform::DefaultCredentials defaults = credentials.defaults();
     return userName == defaults.userName && typed == defaults.password;
@@ -44,7 +66,9 @@ bool CredentialsAreDefaults(Kestrix& app) {
 
 bool IsCurrentPassword(Kestrix& app, const std::string& password) {
   const std::string& typed = app.frmPassword.txtPassword.text();
-  if (!typed.empty()) return password == typed;
+  // A password typed in the password window counts once it is stored, which
+  // the system's credentials never are.
+  if (!typed.empty() && !app.platform.credentials.systemManaged()) return password == typed;
   return app.platform.credentials.verify(password);
 }
 
@@ -53,8 +77,9 @@ void AdminPressed(Kestrix& app) {
   if (mute.chkSound.checked()) mute.chkMute.setValue(1);
   if (const std::optional<std::string> unreadable = app.platform.credentials.unreadable()) {
     app.platform.desktop.messageBox(
-        UnreadableCredentialsNotice(*unreadable, app.platform.credentials.folder()), "  Error!",
-        platform::MessageIcon::Information);
+        UnreadableCredentialsNotice(*unreadable, app.platform.credentials.folder(),
+                                    app.platform.credentials.systemManaged()),
+        "  Error!", platform::MessageIcon::Information);
   } else if (CredentialsAreDefaults(app)) {
     const platform::DefaultCredentials defaults = app.platform.credentials.defaults();
     app.platform.desktop.messageBox(FirstEntryNotice(defaults.userName, defaults.password),

@@ -25,8 +25,15 @@ bool CredentialsAreDefaults(Kestrix& app);
 bool IsCurrentPassword(Kestrix& app, const std::string& password);
 
 // What "admin" says while the stored credentials cannot be read (`reason`),
-// with how the administrator resets them in `folder`.
-std::string UnreadableCredentialsNotice(const std::string& reason, const std::string& folder);
+// with how the administrator resets them in `folder`; the system's
+// credentials (`systemManaged`) are reset as they are set, by the system
+// administrator.
+std::string UnreadableCredentialsNotice(const std::string& reason, const std::string& folder,
+                                        bool systemManaged = false);
+
+// What the password window's "close" says when the credentials are the
+// system's, kept in `folder`.
+std::string SystemCredentialsNote(const std::string& folder);
 
 // The first-entry notice's text, which announces `userName` and `password`.
 std::string FirstEntryNotice(const std::string& userName, const std::string& password);

@@ -1,5 +1,9 @@
 #include "gui/command_line.h"
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -48,9 +52,100 @@ std::string pathsText() {
          line("program", folders.executablePath());
 }
 
+// One line of `in` without its line break; nothing at the end of input.
+std::optional<std::string> readLine(std::FILE* in) {
+  std::string line;
+  for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
+    if (c == '\n') {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return line;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+  if (line.empty()) return std::nullopt;
+  return line;
+}
+
+// The password typed on the controlling terminal with its echo off, asked twice.
+std::optional<std::string> passwordFromTerminal(std::string& error) {
+  std::FILE* tty = std::fopen("/dev/tty", "r+");
+  if (tty == nullptr) {
+    error = "there is no terminal to ask for the password on (use --password-stdin)";
+    return std::nullopt;
+  }
+  const int fd = ::fileno(tty);
+  termios saved{};
+  const bool isTerminal = ::tcgetattr(fd, &saved) == 0;
+  if (isTerminal) {
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    quiet.c_lflag |= ECHONL;
+    ::tcsetattr(fd, TCSAFLUSH, &quiet);
+  }
+  const auto ask = [tty](const char* prompt) {
+    std::fputs(prompt, tty);
+    std::fflush(tty);
+    return readLine(tty);
+  };
+  const std::optional<std::string> first = ask("New administrator password: ");
+  const std::optional<std::string> second = first ? ask("The same password again: ") : std::nullopt;
+  if (isTerminal) ::tcsetattr(fd, TCSAFLUSH, &saved);
+  std::fclose(tty);
+  if (!first || !second) {
+    error = "no password was typed";
+    return std::nullopt;
+  }
+  if (*first != *second) {
+    error = "the two passwords differ";
+    return std::nullopt;
+  }
+  return first;
+}
+
+// The password, from `input` (one line) or else from the terminal.
+std::optional<std::string> readPassword(std::FILE* input, std::string& error) {
+  if (input == nullptr) return passwordFromTerminal(error);
+  std::optional<std::string> line = readLine(input);
+  if (!line) error = "standard input holds no password";
+  return line;
+}
+
+// --set-system-credentials USER: the system's credentials, for root only.
+CommandLineAnswer setSystemCredentials(const std::string& program, const std::string& userName,
+                                       bool fromStandardInput, const CommandLineSystem& system) {
+  CommandLineAnswer answer;
+  answer.status = 1;
+  const auto refuse = [&](const std::string& why) {
+    answer.err = program + ": the system credentials were not set: " + why + ".\n";
+    return answer;
+  };
+  if (!system.root.value_or(::geteuid() == 0)) {
+    return refuse("only root may set them (try: sudo " + program +
+                  " --set-system-credentials USER)");
+  }
+  if (userName.empty()) return refuse("the username is empty");
+  std::string error;
+  std::FILE* input = system.input != nullptr ? system.input : stdin;
+  const std::optional<std::string> password =
+      readPassword(fromStandardInput ? input : nullptr, error);
+  if (!password) return refuse(error);
+  const std::string folder = system.systemFolder.empty()
+                                 ? linux_platform::SodiumCredentials::defaultSystemFolder()
+                                 : system.systemFolder;
+  if (std::optional<std::string> failed =
+          linux_platform::SodiumCredentials::storeSystemCredentials(folder, userName, *password)) {
+    return refuse(*failed);
+  }
+  answer.status = 0;
+  answer.out = "The administrator's username and password are set in " +
+               linux_platform::SodiumCredentials::systemFilePath(folder) +
+               "; they alone count from the next start of Kestrix.\n";
+  return answer;
+}
+
 }  // namespace
 
-CommandLineAnswer readCommandLine(const QStringList& arguments) {
+CommandLineAnswer readCommandLine(const QStringList& arguments, const CommandLineSystem& system) {
   QCommandLineParser parser;
   // "-platform" is one option, not eight letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -66,9 +161,22 @@ CommandLineAnswer readCommandLine(const QStringList& arguments) {
       QStringLiteral("Print where the settings, the system-wide settings, the data, the logs, "
                      "the credentials and the autostart entry of the calling user live, and "
                      "this program's path, as name=path lines, and exit."));
+  const QCommandLineOption systemCredentials(
+      QStringLiteral("set-system-credentials"),
+      QStringLiteral("As root: set the administrator's username to USER and a password asked "
+                     "on the terminal, for every user of this machine, in the system's folder "
+                     "(%1), and exit. They alone count while they are there.")
+          .arg(QString::fromStdString(linux_platform::SodiumCredentials::defaultSystemFolder())),
+      QStringLiteral("USER"));
+  const QCommandLineOption passwordStdin(
+      QStringLiteral("password-stdin"),
+      QStringLiteral("With --set-system-credentials: read the password from the first line of "
+                     "standard input instead."));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(paths);
+  parser.addOption(systemCredentials);
+  parser.addOption(passwordStdin);
   for (const ToolkitOption& toolkit : kToolkitOptions) {
     QCommandLineOption option(QString::fromLatin1(toolkit.name));
     if (toolkit.takesValue) option.setValueName(QStringLiteral("value"));
@@ -105,6 +213,15 @@ CommandLineAnswer readCommandLine(const QStringList& arguments) {
   } else if (parser.isSet(paths)) {
     answer.status = 0;
     answer.out = pathsText();
+  } else if (parser.isSet(systemCredentials)) {
+    return setSystemCredentials(program.toStdString(),
+                                parser.value(systemCredentials).toStdString(),
+                                parser.isSet(passwordStdin), system);
+  } else if (parser.isSet(passwordStdin)) {
+    answer.status = 2;
+    answer.err = program.toStdString() +
+                 ": --password-stdin goes with --set-system-credentials\nTry '" +
+                 program.toStdString() + " --help' for the options.\n";
   }
   return answer;
 }

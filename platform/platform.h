@@ -340,6 +340,11 @@ class Credentials {
   virtual bool replace(const std::string& userName, const std::optional<std::string>& password) = 0;
   // The folder that holds the credential files, for the administrator's note.
   virtual std::string folder() = 0;
+  // Whether, at the last load, the credentials were the system's: a file the
+  // system administrator keeps (folder() is then its folder). They are then the
+  // only credentials: the user's own files and the defaults count for nothing,
+  // and replace() changes nothing.
+  virtual bool systemManaged() { return false; }
 };
 
 // The system log, where a site that collects its workstations' logs sees the

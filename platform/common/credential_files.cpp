@@ -15,6 +15,17 @@ namespace {
 
 constexpr const char* kUserNameFile = "username.txt";
 constexpr const char* kPasswordFile = "password.txt";
+constexpr const char* kSystemFile = "credentials";
+
+// The text before the first line break, without a CR before it; `rest`
+// becomes what follows the break.
+std::string takeLine(std::string& rest) {
+  const std::size_t end = rest.find('\n');
+  std::string line = rest.substr(0, end);
+  rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
 
 }  // namespace
 
@@ -22,14 +33,24 @@ platform::DefaultCredentials CredentialFiles::builtInDefaults() {
   return {KESTRIX_DEFAULT_USERNAME, KESTRIX_DEFAULT_PASSWORD};
 }
 
-CredentialFiles::CredentialFiles(platform::Folders& folders, platform::DefaultCredentials defaults)
-    : folders_(folders), defaults_(std::move(defaults)) {}
+CredentialFiles::CredentialFiles(platform::Folders& folders, platform::DefaultCredentials defaults,
+                                 std::string systemFolder)
+    : folders_(folders), defaults_(std::move(defaults)), systemFolder_(std::move(systemFolder)) {}
+
+std::string CredentialFiles::systemFilePath(const std::string& systemFolder) {
+  return systemFolder + "/" + kSystemFile;
+}
+
+std::string CredentialFiles::systemFileContent(const std::string& userName,
+                                               const std::string& hash) {
+  return userName + "\r\n" + hash + "\r\n";
+}
 
 std::string CredentialFiles::folder() {
+  if (systemManaged_) return systemFolder_;
   return folders_.join(folders_.dataDir(), "security");
 }
 
-// The text before the first line break, without a CR before it.
 std::optional<std::string> CredentialFiles::firstLine(const char* name) {
   const std::string path = folders_.join(folder(), name);
   FileRead read = readFile(path);
@@ -37,15 +58,40 @@ std::optional<std::string> CredentialFiles::firstLine(const char* name) {
     if (!read.missing) unreadable_ = "\"" + path + "\" cannot be read: " + read.error;
     return std::nullopt;
   }
-  std::string line = read.content->substr(0, read.content->find('\n'));
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
+  return takeLine(*read.content);
+}
+
+std::optional<std::string> CredentialFiles::loadSystem() {
+  if (systemFolder_.empty()) return std::nullopt;
+  const std::string path = systemFilePath(systemFolder_);
+  FileRead read = readSystemFile(path);
+  if (read.missing) return std::nullopt;
+  systemManaged_ = true;
+  if (!read.content) {
+    unreadable_ = "\"" + path + "\" cannot be read: " + read.error;
+    return std::string();
+  }
+  std::string rest = *read.content;
+  const std::string userName = takeLine(rest);
+  const std::string stored = takeLine(rest);
+  if (userName.empty()) {
+    unreadable_ = "\"" + path + "\" holds no username";
+  } else if (!isHash(stored)) {
+    // Only a hash: the system's file never holds the password itself.
+    unreadable_ = "\"" + path + "\" holds no password hash";
+  } else {
+    hash_ = stored;
+    hashIsDefault_ = false;
+  }
+  return userName;
 }
 
 std::string CredentialFiles::load() {
   hash_.clear();
   hashIsDefault_.reset();
   unreadable_.reset();
+  systemManaged_ = false;
+  if (std::optional<std::string> systemUserName = loadSystem()) return *systemUserName;
   const std::optional<std::string> stored = firstLine(kPasswordFile);
   if (stored && stored->empty() && !unreadable_) {
     // Every save writes a hash: an empty password file is damage, not a
@@ -66,6 +112,7 @@ std::string CredentialFiles::load() {
 
 bool CredentialFiles::verify(const std::string& password) {
   if (unreadable_) return false;
+  if (systemManaged_) return !hash_.empty() && hashMatches(hash_, password);
   if (hash_.empty()) return password == defaults_.password;
   return hashMatches(hash_, password);
 }
@@ -77,12 +124,14 @@ bool CredentialFiles::passwordIsDefault() {
 }
 
 bool CredentialFiles::areDefaults(const std::string& userName) {
-  if (unreadable_) return false;
+  if (unreadable_ || systemManaged_) return false;
   return userName == defaults_.userName && passwordIsDefault();
 }
 
 bool CredentialFiles::replace(const std::string& userName,
                               const std::optional<std::string>& password) {
+  // The system's credentials are changed only by the system administrator.
+  if (systemManaged_) return false;
   if (password) {
     const std::string made = makeHash(*password);
     if (made.empty()) return false;

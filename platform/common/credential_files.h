@@ -19,9 +19,24 @@ namespace kestrix::common {
 // the files are removed or new credentials are stored. A password file that holds the password
 // itself (an older install) is accepted and holds a hash after the next save. The password itself
 // is never written, logged or shown; only its hash is kept.
+//
+// The system's credentials: a file in a folder only the system administrator
+// may write ("credentials" in `systemFolder`, /etc/kestrix on Linux) with the
+// user name on its first line and the password's hash on its second, each
+// followed by CR LF. While that file is there it is the only credential: the
+// user's own files and the defaults count for nothing, and nothing is stored.
+// One that cannot be read, is not the system's own, or holds no user name or
+// no hash admits nobody.
 class CredentialFiles : public platform::Credentials {
  public:
-  CredentialFiles(platform::Folders& folders, platform::DefaultCredentials defaults);
+  // `systemFolder` empty: no system credentials on this platform.
+  CredentialFiles(platform::Folders& folders, platform::DefaultCredentials defaults,
+                  std::string systemFolder = {});
+
+  // The system's credential file in `systemFolder`.
+  static std::string systemFilePath(const std::string& systemFolder);
+  // The system credential file's content for `userName` and the password hash `hash`.
+  static std::string systemFileContent(const std::string& userName, const std::string& hash);
 
   // The defaults this installation was built with (the build settings
   // KESTRIX_DEFAULT_USERNAME and KESTRIX_DEFAULT_PASSWORD).
@@ -34,6 +49,7 @@ class CredentialFiles : public platform::Credentials {
   bool areDefaults(const std::string& userName) override;
   bool replace(const std::string& userName, const std::optional<std::string>& password) override;
   std::string folder() override;
+  bool systemManaged() override { return systemManaged_; }
 
  protected:
   // The hash, the platform's own.
@@ -53,6 +69,9 @@ class CredentialFiles : public platform::Credentials {
     std::string error;
   };
   virtual FileRead readFile(const std::string& path) = 0;
+  // The system's credential file, read as readFile() does, and refused
+  // (`error` says why) unless only the system administrator can change it.
+  virtual FileRead readSystemFile(const std::string& path) { return readFile(path); }
   // Makes `folder` (and the folders above it) when missing, open to its
   // owner only; true when it is a folder.
   virtual bool makePrivateFolder(const std::string& folder) = 0;
@@ -65,6 +84,9 @@ class CredentialFiles : public platform::Credentials {
   // (which sets unreadable_).
   std::optional<std::string> firstLine(const char* name);
   bool passwordIsDefault();
+  // Reads the system's credential file; returns its user name, or nothing
+  // when there is no such file.
+  std::optional<std::string> loadSystem();
 
   platform::Folders& folders_;
   platform::DefaultCredentials defaults_;
@@ -72,6 +94,8 @@ class CredentialFiles : public platform::Credentials {
   std::string hash_;
   std::optional<bool> hashIsDefault_;
   std::optional<std::string> unreadable_;
+  std::string systemFolder_;
+  bool systemManaged_ = false;
 };
 
 }  // namespace kestrix::common

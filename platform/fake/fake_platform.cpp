@@ -278,13 +278,14 @@ bool FakeCredentials::verify(const std::string& password) {
 }
 
 bool FakeCredentials::areDefaults(const std::string& userName) {
-  return !unreadableReason && userName == defaultValues.userName &&
+  return !unreadableReason && !system && userName == defaultValues.userName &&
          password_ == defaultValues.password;
 }
 
 bool FakeCredentials::replace(const std::string& userName,
                               const std::optional<std::string>& password) {
   saves.push_back({userName, password});
+  if (system) return false;
   if (password) {
     password_ = *password;
     unreadableReason.reset();

@@ -262,7 +262,8 @@ class FakeCredentials : public platform::Credentials {
   bool verify(const std::string& password) override;
   bool areDefaults(const std::string& userName) override;
   bool replace(const std::string& userName, const std::optional<std::string>& password) override;
-  std::string folder() override { return "/data/Kestrix/security"; }
+  std::string folder() override { return system ? "/etc/kestrix" : "/data/Kestrix/security"; }
+  bool systemManaged() override { return system; }
 
   platform::DefaultCredentials defaultValues{"wicket", "tundra"};
   std::optional<std::string> storedUserName;
@@ -270,6 +271,8 @@ class FakeCredentials : public platform::Credentials {
   bool writable = true;
   // Set: the stored credentials cannot be read and admit nobody.
   std::optional<std::string> unreadableReason;
+  // The stored credentials are the system's: never replaced, never the defaults.
+  bool system = false;
   struct Save {
     std::string userName;
     std::optional<std::string> password;

@@ -61,8 +61,12 @@ bool RegularFile::close() {
 }
 
 ReadResult readRegularFile(const std::string& path, Links links, std::int64_t limit) {
-  ReadResult result;
   RegularFile file(path, O_RDONLY, links);
+  return readOpenFile(file, limit);
+}
+
+ReadResult readOpenFile(RegularFile& file, std::int64_t limit) {
+  ReadResult result;
   if (!file.isOpen()) {
     result.missing = file.missing();
     result.error = file.error();

@@ -52,5 +52,7 @@ struct ReadResult {
   std::string error;                   // why it could not be read, for a person
 };
 ReadResult readRegularFile(const std::string& path, Links links, std::int64_t limit = INT64_MAX);
+// The same for a file already open (opened for reading), from where it stands.
+ReadResult readOpenFile(RegularFile& file, std::int64_t limit = INT64_MAX);
 
 }  // namespace kestrix::linux_platform

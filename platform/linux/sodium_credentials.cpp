@@ -1,14 +1,20 @@
 #include "platform/linux/sodium_credentials.h"
 
+#include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/linux/atomic_file.h"
 #include "platform/linux/regular_file.h"
+
+#ifndef KESTRIX_SYSTEM_FOLDER
+#define KESTRIX_SYSTEM_FOLDER "/etc/kestrix"
+#endif
 
 namespace kestrix::linux_platform {
 
@@ -16,8 +22,13 @@ SodiumCredentials::SodiumCredentials(platform::Folders& folders)
     : SodiumCredentials(folders, CredentialFiles::builtInDefaults()) {}
 
 SodiumCredentials::SodiumCredentials(platform::Folders& folders,
-                                     platform::DefaultCredentials defaults)
-    : CredentialFiles(folders, std::move(defaults)) {}
+                                     platform::DefaultCredentials defaults,
+                                     std::string systemFolder)
+    : CredentialFiles(folders, std::move(defaults), std::move(systemFolder)) {}
+
+std::string SodiumCredentials::defaultSystemFolder() {
+  return KESTRIX_SYSTEM_FOLDER;
+}
 
 std::string SodiumCredentials::hash(const std::string& password) {
   if (sodium_init() < 0) return {};
@@ -42,6 +53,50 @@ common::CredentialFiles::FileRead SodiumCredentials::readFile(const std::string&
   // A plain file only, never waited on, never followed through a link.
   ReadResult read = readRegularFile(path, Links::Refuse, kMaxFileBytes);
   return {.content = std::move(read.content), .missing = read.missing, .error = read.error};
+}
+
+common::CredentialFiles::FileRead SodiumCredentials::readSystemFile(const std::string& path) {
+  RegularFile file(path, O_RDONLY, Links::Refuse);
+  if (!file.isOpen()) {
+    return {.content = std::nullopt, .missing = file.missing(), .error = file.error()};
+  }
+  // Checked on the file that is read, not on its name.
+  const auto refused = [](std::string why) {
+    return FileRead{.content = std::nullopt, .missing = false, .error = std::move(why)};
+  };
+  struct stat status {};
+  if (::fstat(file.fd(), &status) != 0) return refused(std::strerror(errno));
+  if (status.st_uid != 0) return refused("it is not owned by root");
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) return refused("others than root may write it");
+  ReadResult read = readOpenFile(file, kMaxFileBytes);
+  return {.content = std::move(read.content), .missing = false, .error = read.error};
+}
+
+std::optional<std::string> SodiumCredentials::storeSystemCredentials(
+    const std::string& systemFolder, const std::string& userName, const std::string& password) {
+  if (userName.empty()) return "the username is empty";
+  if (password.empty()) return "the password is empty";
+  if (userName.find_first_of("\r\n") != std::string::npos) {
+    return "the username holds a line break";
+  }
+  const std::string made = hash(password);
+  if (made.empty()) return "the password could not be hashed";
+  std::error_code error;
+  std::filesystem::create_directories(systemFolder, error);
+  if (error) return "\"" + systemFolder + "\" cannot be made: " + error.message();
+  struct stat status {};
+  if (::stat(systemFolder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    return "\"" + systemFolder + "\" is not a folder";
+  }
+  if ((status.st_mode & 0777) != 0755 && ::chmod(systemFolder.c_str(), 0755) != 0) {
+    return "\"" + systemFolder + "\" cannot be opened to readers: " + std::strerror(errno);
+  }
+  const std::string path = systemFilePath(systemFolder);
+  if (std::optional<std::string> failed =
+          replaceFileAtomically(path, systemFileContent(userName, made), 0644)) {
+    return "\"" + path + "\" cannot be written: " + *failed;
+  }
+  return std::nullopt;
 }
 
 bool SodiumCredentials::makePrivateFolder(const std::string& folder) {

@@ -273,6 +273,65 @@ TEST_F(Admin, UnreadableCredentialsAdmitNobodyAndSayHowToReset) {
 
 // ---- the password window ------------------------------------------------------
 
+// The system's credentials: the only ones, never announced as the defaults
+// (even when they are the defaults' values), never changed here.
+TEST_F(Admin, SystemCredentialsAreShownAndNeverChangedHere) {
+  fake.credentials.system = true;
+  fake.credentials.storedUserName = "wicket";
+  fake.credentials.storedPassword = "tundra";
+  start();
+  logIn("wicket", "tundra");
+  EXPECT_EQ(messagesTitled("  Entry!"), 0);
+  ASSERT_TRUE(main().isAdminMode());
+  main().FlatBttnPassword.click();
+  ASSERT_TRUE(password().visible());
+  EXPECT_EQ(password().txtUsername.text(), "wicket");
+  EXPECT_FALSE(password().txtUsername.enabled());
+  EXPECT_FALSE(password().txtPassword.enabled());
+  // Even values that reach the boxes neither count nor are stored.
+  password().txtUsername.setText("warden");
+  password().txtPassword.setText("pine");
+  EXPECT_FALSE(CredentialsAreDefaults(*app));
+  EXPECT_FALSE(IsCurrentPassword(*app, "pine"));
+  fake.desktop.messages.clear();
+  password().FlatBttnClose.click();
+  EXPECT_TRUE(fake.credentials.saves.empty());
+  EXPECT_FALSE(password().visible());
+  EXPECT_EQ(password().txtUsername.text(), "wicket");
+  EXPECT_EQ(password().txtPassword.text(), "");
+  ASSERT_EQ(fake.desktop.messages.size(), 1u);
+  EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
+  EXPECT_EQ(fake.desktop.messages[0].text,
+            "* NOTE *  The username and password are set by the system\r\n"
+            "   administrator in\r\n"
+            "          /etc/kestrix\r\n"
+            "   and cannot be changed here; change them with\r\n"
+            "          sudo kestrix --set-system-credentials USER");
+  main().FlatBttnClose.click();
+  logIn("warden", "pine");
+  EXPECT_TRUE(main().isUserMode());
+  login().FlatBttnClose.click();
+  logIn("wicket", "tundra");
+  EXPECT_TRUE(main().isAdminMode());
+}
+
+// System credentials that cannot be read: nobody, and "admin" says who resets them.
+TEST_F(Admin, UnreadableSystemCredentialsSayTheSystemAdministratorResetsThem) {
+  fake.credentials.system = true;
+  fake.credentials.unreadableReason =
+      "\"/etc/kestrix/credentials\" cannot be read: it is not owned by root";
+  start();
+  logIn("wicket", "tundra");
+  EXPECT_TRUE(main().isUserMode());
+  EXPECT_EQ(messagesTitled("  Entry!"), 0);
+  ASSERT_EQ(messagesTitled("  Error!"), 2);
+  const std::string& told = fake.desktop.messages[0].text;
+  EXPECT_NE(told.find("it is not owned by root.\r\nNobody can log in"), std::string::npos) << told;
+  EXPECT_NE(told.find("          /etc/kestrix\r\n"), std::string::npos) << told;
+  EXPECT_NE(told.find("sudo kestrix --set-system-credentials USER"), std::string::npos) << told;
+  EXPECT_EQ(told.find("remove the folder"), std::string::npos) << told;
+}
+
 TEST_F(Admin, PasswordWindowNeverShowsTheStoredPassword) {
   fake.credentials.storedUserName = "warden";
   fake.credentials.storedPassword = "pine";

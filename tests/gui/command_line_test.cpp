@@ -4,14 +4,24 @@
 #include "gui/command_line.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "platform/linux/sodium_credentials.h"
+#include "platform/linux/xdg_folders.h"
 #include "tests/linux/support.h"
 
 namespace kestrix::test {
@@ -74,6 +84,163 @@ TEST(CommandLine, PrintsWhereTheFilesOfTheCallingUserLive) {
                      "program=" + QCoreApplication::applicationFilePath().toStdString() + "\n");
 }
 
+// --set-system-credentials with --password-stdin, in a system folder of the
+// temporary home; the caller root or not as each case says.
+TEST(CommandLine, SetsTheSystemCredentialsFromStandardInputForRootOnly) {
+  TempHome home;
+  const std::string folder = home.stdFile("etc-kestrix");
+  const std::string file = folder + "/credentials";
+  struct Case {
+    const char* what;
+    QStringList arguments;
+    const char* input;
+    bool root;
+    int status;
+    const char* errHas;
+  };
+  const std::vector<Case> cases = {
+      {"not root",
+       {"--set-system-credentials", "keeper", "--password-stdin"},
+       "moss\n",
+       false,
+       1,
+       "only root may set them (try: sudo kestrix --set-system-credentials USER)"},
+      {"an empty user name",
+       {"--set-system-credentials=", "--password-stdin"},
+       "moss\n",
+       true,
+       1,
+       "the username is empty"},
+      {"an empty password",
+       {"--set-system-credentials", "keeper", "--password-stdin"},
+       "\r\n",
+       true,
+       1,
+       "the password is empty"},
+      {"no input",
+       {"--set-system-credentials", "keeper", "--password-stdin"},
+       "",
+       true,
+       1,
+       "standard input holds no password"},
+      {"the password option alone",
+       {"--password-stdin"},
+       "moss\n",
+       true,
+       2,
+       "--password-stdin goes with --set-system-credentials"},
+      {"the first line only",
+       {"--set-system-credentials", "keeper", "--password-stdin"},
+       " moss, 7\r\nrest\n",
+       true,
+       0,
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::FILE* in = std::tmpfile();
+    ASSERT_NE(in, nullptr);
+    std::fputs(c.input, in);
+    std::rewind(in);
+    const gui::CommandLineAnswer answer =
+        gui::readCommandLine(QStringList{"/usr/sbin/kestrix"} + c.arguments,
+                             {.systemFolder = folder, .root = c.root, .input = in});
+    std::fclose(in);
+    EXPECT_EQ(answer.status, c.status);
+    EXPECT_NE(answer.err.find(c.errHas), std::string::npos) << answer.err;
+    struct stat status {};
+    const bool written = ::stat(file.c_str(), &status) == 0;
+    EXPECT_EQ(written, c.status == 0) << "a refusal writes nothing";
+    if (c.status != 0) continue;
+    EXPECT_TRUE(answer.err.empty()) << answer.err;
+    EXPECT_NE(answer.out.find(file), std::string::npos) << answer.out;
+    EXPECT_EQ(status.st_mode & 0777, 0644u);
+    linux_platform::XdgFolders folders;
+    linux_platform::SodiumCredentials reader(folders, {"wicket", "tundra"}, folder);
+    EXPECT_EQ(reader.load(), "keeper");
+    EXPECT_TRUE(reader.systemManaged());
+    EXPECT_EQ(reader.unreadable(), std::nullopt);
+    EXPECT_TRUE(reader.verify(" moss, 7"));
+    EXPECT_FALSE(reader.verify("tundra"));
+  }
+}
+
+// The password asked on the terminal: this test program again, on a pseudo
+// terminal of its own, runs this case (disabled otherwise) and sets the system
+// credentials in `KESTRIX_TEST_SYSTEM_FOLDER`.
+TEST(CommandLine, DISABLED_TerminalSideOfSettingTheSystemCredentials) {
+  const char* folder = std::getenv("KESTRIX_TEST_SYSTEM_FOLDER");
+  if (folder == nullptr) GTEST_SKIP() << "run by AsksThePasswordTwiceOnTheTerminalWithoutEcho";
+  const gui::CommandLineAnswer answer = gui::readCommandLine(
+      {"kestrix", "--set-system-credentials", "keeper"}, {.systemFolder = folder, .root = true});
+  std::fputs(answer.err.c_str(), stdout);
+  std::fflush(stdout);
+  ::_exit(answer.status.value_or(99));
+}
+
+// What the terminal shows until `expected` is there or the deadline passes.
+std::string readTerminalUntil(int master, const std::string& expected, std::string& seen) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (seen.find(expected) == std::string::npos && std::chrono::steady_clock::now() < deadline) {
+    pollfd ready{.fd = master, .events = POLLIN, .revents = 0};
+    if (::poll(&ready, 1, 1000) <= 0) continue;
+    char buffer[256];
+    const ssize_t n = ::read(master, buffer, sizeof buffer);
+    if (n <= 0) break;  // the other side closed
+    seen.append(buffer, static_cast<std::size_t>(n));
+  }
+  return seen;
+}
+
+TEST(CommandLine, AsksThePasswordTwiceOnTheTerminalWithoutEcho) {
+  TempHome home;
+  const std::string folder = home.stdFile("etc-kestrix");
+  struct Case {
+    const char* what;
+    const char* second;
+    int status;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"two different passwords", "mass\n", 1, "the two passwords differ"},
+      {"the same twice", "moss, 7\n", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int master = -1;
+    const pid_t child = ::forkpty(&master, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::setenv("KESTRIX_TEST_SYSTEM_FOLDER", folder.c_str(), 1);
+      ::execl("/proc/self/exe", "command_line_tests", "--gtest_also_run_disabled_tests",
+              "--gtest_filter=CommandLine.DISABLED_TerminalSideOfSettingTheSystemCredentials",
+              static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    std::string seen;
+    readTerminalUntil(master, "New administrator password: ", seen);
+    ASSERT_NE(seen.find("New administrator password: "), std::string::npos) << seen;
+    ASSERT_EQ(::write(master, "moss, 7\n", 8), 8);
+    readTerminalUntil(master, "The same password again: ", seen);
+    ASSERT_NE(seen.find("The same password again: "), std::string::npos) << seen;
+    ASSERT_EQ(::write(master, c.second, std::strlen(c.second)),
+              static_cast<ssize_t>(std::strlen(c.second)));
+    readTerminalUntil(master, "\x01never\x01", seen);  // to the end of its output
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ::close(master);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.status) << seen;
+    EXPECT_NE(seen.find(c.shown), std::string::npos) << seen;
+    EXPECT_EQ(seen.find("moss"), std::string::npos) << "echoed: " << seen;
+    EXPECT_EQ(seen.find("mass"), std::string::npos) << "echoed: " << seen;
+  }
+  linux_platform::XdgFolders folders;
+  linux_platform::SodiumCredentials reader(folders, {"wicket", "tundra"}, folder);
+  EXPECT_EQ(reader.load(), "keeper");
+  EXPECT_TRUE(reader.verify("moss, 7"));
+}
+
 // The real program, with no display at all.
 struct ProgramRun {
   int status = -1;
@@ -81,8 +248,14 @@ struct ProgramRun {
   QString err;
 };
 
-ProgramRun runProgram(const QStringList& arguments) {
+// `asNobody`: with root's rights given up first, when the tests run as root.
+ProgramRun runProgram(const QStringList& arguments, bool asNobody = false) {
   QProcess process;
+  if (asNobody && ::geteuid() == 0) {
+    process.setChildProcessModifier([] {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(127);
+    });
+  }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -108,6 +281,12 @@ TEST(CommandLine, TheProgramAnswersWithoutADisplay) {
   EXPECT_TRUE(unknown.out.isEmpty());
   EXPECT_TRUE(unknown.err.startsWith("kestrix: Unknown option 'bogus'."))
       << unknown.err.toStdString();
+  // Not root: refused before anything is read or written.
+  const ProgramRun notRoot =
+      runProgram({"--set-system-credentials", "keeper", "--password-stdin"}, true);
+  EXPECT_EQ(notRoot.status, 1);
+  EXPECT_TRUE(notRoot.out.isEmpty());
+  EXPECT_TRUE(notRoot.err.contains("only root may set them")) << notRoot.err.toStdString();
 }
 
 }  // namespace

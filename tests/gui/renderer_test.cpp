@@ -36,11 +36,15 @@ namespace {
 class RendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    arrange();
     app = std::make_unique<Kestrix>(fake.platform);
     renderer = std::make_unique<gui::Renderer>(*app);
     app->start();
     QApplication::processEvents();
   }
+
+  // What the platform holds before the program starts.
+  virtual void arrange() {}
 
   void TearDown() override {
     renderer.reset();  // before the core it observes
@@ -432,6 +436,51 @@ TEST_F(RendererTest, TheLoginTakesFocusAndHidesThePassword) {
   EXPECT_EQ(widget<QLineEdit>(login.txtUsername)->echoMode(), QLineEdit::Normal);
   click(login.FlatBttnClose);
   EXPECT_FALSE(top->isVisible());
+}
+
+// The system's credentials: the password window shows them, takes no typing,
+// and its "close" stores nothing and says where they are set.
+class SystemCredentialsRenderer : public RendererTest {
+ protected:
+  void arrange() override {
+    fake.credentials.system = true;
+    fake.credentials.storedUserName = "keeper";
+    fake.credentials.storedPassword = "moss";
+  }
+};
+
+TEST_F(SystemCredentialsRenderer, ThePasswordWindowSaysWhereTheyAreSetAndChangesNothing) {
+  click(main().FlatBttnAdmin);
+  FrmLogin& login = app->frmLogin;
+  ASSERT_TRUE(login.visible());
+  EXPECT_TRUE(fake.desktop.messages.empty()) << "no first-entry notice";
+  QTest::keyClicks(widget(login.txtUsername), "keeper");
+  QTest::keyClicks(widget(login.txtPassword), "moss");
+  click(login.FlatBttnEnter);
+  ASSERT_TRUE(main().isAdminMode());
+
+  click(main().FlatBttnPassword);
+  FrmPassword& password = app->frmPassword;
+  ASSERT_TRUE(password.visible());
+  auto* user = widget<QLineEdit>(password.txtUsername);
+  auto* typed = widget<QLineEdit>(password.txtPassword);
+  EXPECT_EQ(user->text(), "keeper");
+  EXPECT_FALSE(user->isEnabled());
+  EXPECT_FALSE(typed->isEnabled());
+  QTest::keyClicks(user, "warden");
+  QTest::keyClicks(typed, "pine");
+  EXPECT_EQ(password.txtUsername.text(), "keeper");
+  EXPECT_EQ(password.txtPassword.text(), "");
+  click(password.FlatBttnClose);
+  EXPECT_FALSE(window(password)->isVisible());
+  EXPECT_TRUE(fake.credentials.saves.empty());
+  ASSERT_EQ(fake.desktop.messages.size(), 1u);
+  EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
+  EXPECT_NE(fake.desktop.messages[0].text.find("set by the system\r\n   administrator in\r\n"
+                                               "          /etc/kestrix\r\n"),
+            std::string::npos);
+  EXPECT_NE(fake.desktop.messages[0].text.find("sudo kestrix --set-system-credentials USER"),
+            std::string::npos);
 }
 
 // While the lockout is up only it and the login take input, whatever

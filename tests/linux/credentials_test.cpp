@@ -162,5 +162,164 @@ TEST_F(Credentials, TheDefaultsAreASetting) {
   EXPECT_TRUE(next.areDefaults("keeper"));
 }
 
+// ---- the system's credentials -------------------------------------------------
+
+// A system folder in the temporary home, with the file root would write; the
+// tests run as root, so owner and mode are the real ones.
+class SystemCredentials : public Credentials {
+ protected:
+  // One hash for every case: making one takes a while on purpose.
+  static const std::string& keeperHash() {
+    static const std::string made = SodiumCredentials::hash("moss");
+    return made;
+  }
+  std::string systemFolder() const { return home.stdFile("etc-kestrix"); }
+  QString systemFile() const { return home.file("etc-kestrix/credentials"); }
+  void writeSystemFile(const QByteArray& content, mode_t mode = 0644) {
+    QDir().mkpath(home.file("etc-kestrix"));
+    QFile out(systemFile());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(content);
+    out.close();
+    ASSERT_EQ(::chmod(systemFile().toLocal8Bit().constData(), mode), 0);
+  }
+  QByteArray goodContent() const {
+    return QByteArray("keeper\r\n") + QByteArray::fromStdString(keeperHash()) + "\r\n";
+  }
+  SodiumCredentials credentials() {
+    return SodiumCredentials(folders, {"wicket", "tundra"}, systemFolder());
+  }
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "the system's file must be owned by root";
+  }
+};
+
+TEST_F(SystemCredentials, WhenPresentTheyAloneCount) {
+  // Whatever the user's own folder holds: other credentials, none, or damage.
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+  };
+  const Case cases[] = {
+      {"no user files: the defaults would count", [] {}},
+      {"the user's own credentials",
+       [this] {
+         writeFile("username.txt", "warden\r\n");
+         writeFile("password.txt", "pine\r\n");
+       }},
+      {"the user's files replaced by the defaults",
+       [this] {
+         writeFile("username.txt", "wicket\r\n");
+         writeFile("password.txt", "tundra\r\n");
+       }},
+      {"an unreadable user folder", [this] { writeFile("password.txt", ""); }},
+  };
+  writeSystemFile(goodContent());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(securityFolder()).removeRecursively();
+    c.arrange();
+    const QByteArray userPassword = readFile("password.txt");
+    SodiumCredentials system = credentials();
+    EXPECT_EQ(system.load(), "keeper");
+    EXPECT_TRUE(system.systemManaged());
+    EXPECT_EQ(system.unreadable(), std::nullopt);
+    EXPECT_EQ(system.folder(), systemFolder());
+    EXPECT_TRUE(system.verify("moss"));
+    EXPECT_FALSE(system.verify("tundra"));
+    EXPECT_FALSE(system.verify("pine"));
+    EXPECT_FALSE(system.areDefaults("wicket"));
+    EXPECT_FALSE(system.areDefaults("keeper"));
+    // Nothing is stored in either place.
+    EXPECT_FALSE(system.replace("warden", std::string("cone")));
+    EXPECT_FALSE(system.verify("cone"));
+    EXPECT_EQ(readFile("password.txt"), userPassword);
+    EXPECT_EQ(readText(systemFile()).toUtf8(), goodContent());
+  }
+}
+
+TEST_F(SystemCredentials, AFileOthersMayChangeOrADamagedOneAdmitsNobody) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"owned by a user",
+       [this] {
+         writeSystemFile(goodContent());
+         ASSERT_EQ(::chown(systemFile().toLocal8Bit().constData(), 1000, 1000), 0);
+       },
+       "it is not owned by root"},
+      {"writable by its group", [this] { writeSystemFile(goodContent(), 0664); },
+       "others than root may write it"},
+      {"writable by everyone", [this] { writeSystemFile(goodContent(), 0646); },
+       "others than root may write it"},
+      {"a link to a good file",
+       [this] {
+         writeSystemFile(goodContent());
+         QFile::rename(systemFile(), home.file("etc-kestrix/elsewhere"));
+         QFile::link(home.file("etc-kestrix/elsewhere"), systemFile());
+       },
+       "cannot be read"},
+      {"a folder in its place", [this] { QDir().mkpath(systemFile()); }, "cannot be read"},
+      {"empty", [this] { writeSystemFile(""); }, "holds no username"},
+      {"no hash", [this] { writeSystemFile("keeper\r\n"); }, "holds no password hash"},
+      {"the password itself", [this] { writeSystemFile("keeper\r\nmoss\r\n"); },
+       "holds no password hash"},
+      {"no user name",
+       [this] { writeSystemFile("\r\n" + QByteArray::fromStdString(keeperHash()) + "\r\n"); },
+       "holds no username"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDir(home.file("etc-kestrix")).removeRecursively();
+    c.arrange();
+    SodiumCredentials system = credentials();
+    system.load();
+    EXPECT_TRUE(system.systemManaged());
+    ASSERT_TRUE(system.unreadable().has_value());
+    EXPECT_NE(system.unreadable()->find(c.why), std::string::npos) << *system.unreadable();
+    EXPECT_NE(system.unreadable()->find(systemFile().toStdString()), std::string::npos);
+    EXPECT_FALSE(system.verify("moss"));
+    EXPECT_FALSE(system.verify("tundra"));
+    EXPECT_FALSE(system.areDefaults("wicket"));
+  }
+}
+
+TEST_F(SystemCredentials, WithoutTheFileTheUsersOwnCount) {
+  QDir().mkpath(home.file("etc-kestrix"));  // the folder alone is not the file
+  SodiumCredentials fresh = credentials();
+  EXPECT_EQ(fresh.load(), "wicket");
+  EXPECT_FALSE(fresh.systemManaged());
+  EXPECT_TRUE(fresh.areDefaults("wicket"));
+  ASSERT_TRUE(fresh.replace("warden", std::string("pine")));
+  EXPECT_EQ(fresh.folder(), home.stdFile("data/Kestrix/security"));
+  SodiumCredentials next = credentials();
+  EXPECT_EQ(next.load(), "warden");
+  EXPECT_TRUE(next.verify("pine"));
+}
+
+TEST_F(SystemCredentials, StoredByRootTheReaderAcceptsThem) {
+  const std::string folder = systemFolder() + "/deeper";
+  ASSERT_EQ(SodiumCredentials::storeSystemCredentials(folder, "keeper", " moss, 7"), std::nullopt);
+  const QString path = QString::fromStdString(folder) + "/credentials";
+  EXPECT_EQ(modeOf(path), 0644u);
+  EXPECT_EQ(modeOf(QString::fromStdString(folder)), 0755u);
+  struct stat status {};
+  ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &status), 0);
+  EXPECT_EQ(status.st_uid, 0u);
+  const QString text = readText(path);
+  EXPECT_TRUE(text.startsWith("keeper\r\n$argon2id$")) << text.toStdString();
+  EXPECT_FALSE(text.contains("moss"));
+  SodiumCredentials system(folders, {"wicket", "tundra"}, folder);
+  EXPECT_EQ(system.load(), "keeper");
+  EXPECT_TRUE(system.verify(" moss, 7"));
+  EXPECT_EQ(SodiumCredentials::storeSystemCredentials(folder, "", "moss"), "the username is empty");
+  EXPECT_EQ(SodiumCredentials::storeSystemCredentials(folder, "keeper", ""),
+            "the password is empty");
+  EXPECT_EQ(readText(path), text) << "a refused change leaves the file";
+}
+
 }  // namespace
 }  // namespace kestrix::linux_test

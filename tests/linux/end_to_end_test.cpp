@@ -234,7 +234,11 @@ TEST_F(EndToEnd, ASlotLogThatIsNoFileIsReportedAndTheRunGoesOn) {
     EXPECT_TRUE(main().tickRunning(1));
     EXPECT_NE(main().ProcessId, 0);
     EXPECT_EQ(readText(outside), QStringLiteral("not a log\n"));
+    // "exit timer" ends the run; its end reaches this program before the
+    // next case makes a new one.
+    const std::int32_t run = main().ProcessId;
     main().FlatBttnExit.click();
+    EXPECT_TRUE(waitUntil([&] { return !linux().processes().watching(run); }));
   }
 }
 

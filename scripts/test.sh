@@ -62,10 +62,14 @@ cmake --build build-tsan --target linux_platform_tests
 # the worker's first read under the same lock (ordered by the thread's
 # creation): it loses the test thread's lock and creation events in that
 # test alone, with this code and with the code before the worker was made
-# lazy. Every other sound test runs under it.
+# lazy. Left out for the same report: CountsNoDevicesAndChangesNothing,
+# whose sound's end (the stop flag set under the lock) is seen as unlocked
+# once the test has also read the volume of a server that is not there.
+# Every other sound test runs under it.
 # The sound tests by their suites (a file dialog's test shares the word).
 ctest --test-dir build-tsan --output-on-failure --timeout 300 \
-  -R '^(Pulse|PlayableSoundFiles|DefaultNoticeSound)' -E 'PlaysTheDefaultForWhatCannotBePlayed'
+  -R '^(Pulse|PlayableSoundFiles|DefaultNoticeSound)' \
+  -E 'PlaysTheDefaultForWhatCannotBePlayed|PulseSoundWithoutServer.CountsNoDevicesAndChangesNothing'
 
 echo "== Debian package"
 # The core tests ran above; the package build builds only what it installs.

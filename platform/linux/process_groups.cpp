@@ -199,12 +199,7 @@ void ProcessGroups::keeperEnded(std::int32_t pid, QProcess* process) {
     deliverEnd(pid);
     return;
   }
-  if (group.ending == Ending::Term) {
-    signalTrees(orphans, SIGTERM);
-    signalTrees(orphans, SIGCONT);
-  } else if (group.ending != Ending::No) {
-    signalTrees(orphans, SIGKILL);
-  }
+  carryOnEnding(group, orphans);
 }
 
 void ProcessGroups::adoptedEnded(std::int32_t pid, pid_t process) {
@@ -223,12 +218,7 @@ void ProcessGroups::adoptedEnded(std::int32_t pid, pid_t process) {
   group.adopted.erase(adopted);
   // What it had started has come here now.
   const std::vector<pid_t> orphans = adoptOrphans(pid, group);
-  if (group.ending == Ending::Term) {
-    signalTrees(orphans, SIGTERM);
-    signalTrees(orphans, SIGCONT);
-  } else if (group.ending != Ending::No) {
-    signalTrees(orphans, SIGKILL);
-  }
+  carryOnEnding(group, orphans);
   if (group.adopted.empty()) deliverEnd(pid);
 }
 
@@ -279,6 +269,16 @@ std::vector<pid_t> ProcessGroups::adoptOrphans(std::int32_t pid, Group& group) {
     orphans.push_back(orphan);
   }
   return orphans;
+}
+
+void ProcessGroups::carryOnEnding(const Group& group, const std::vector<pid_t>& newcomers) {
+  // Processes adopted while the run is being ended get what the others got.
+  if (group.ending == Ending::Term) {
+    signalTrees(newcomers, SIGTERM);
+    signalTrees(newcomers, SIGCONT);
+  } else if (group.ending != Ending::No) {
+    signalTrees(newcomers, SIGKILL);
+  }
 }
 
 void ProcessGroups::signalTrees(const std::vector<pid_t>& roots, int signal) {

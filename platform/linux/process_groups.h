@@ -81,6 +81,8 @@ class ProcessGroups : public QObject, public platform::Processes {
   // Signals every adopted process of the run and everything below it.
   void signalAdopted(const Group& group, int signal) const;
   static void signalTrees(const std::vector<pid_t>& roots, int signal);
+  // Newly adopted processes of a run being ended: the same signals.
+  static void carryOnEnding(const Group& group, const std::vector<pid_t>& newcomers);
   // A keeper still living or a process adopted by any run.
   bool known(pid_t process) const;
   void startGrace(std::int32_t pid, Group& group);

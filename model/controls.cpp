@@ -26,6 +26,20 @@ void Control::setEnabled(bool enabled) {
   notify();
 }
 
+const std::string& Control::toolTip() const {
+  static const std::string setBySystem =
+      "The system administrator sets this for every user of this computer.";
+  return setBySystem_ ? setBySystem : toolTip_;
+}
+
+void Control::markSetBySystem() {
+  if (setBySystem_) return;
+  const bool wasEnabled = enabled();
+  setBySystem_ = true;
+  if (wasEnabled) enabledChanged();
+  notify();
+}
+
 void Control::setToolTip(std::string toolTip) {
   if (toolTip_ == toolTip) return;
   toolTip_ = std::move(toolTip);
@@ -61,7 +75,7 @@ CheckBox::CheckBox(Window& owner, std::string name, Panel* parent)
     : Control(owner, std::move(name), ControlKind::CheckBox, parent) {}
 
 void CheckBox::setValue(int value) {
-  if (value_ == value) return;
+  if (value_ == value || setBySystem()) return;
   value_ = value;
   notify();
   if (onClick) onClick();
@@ -96,7 +110,7 @@ TextBox::TextBox(Window& owner, std::string name, Panel* parent)
     : Control(owner, std::move(name), ControlKind::TextBox, parent) {}
 
 void TextBox::setText(std::string text) {
-  if (text_ == text) return;
+  if (text_ == text || setBySystem()) return;
   text_ = std::move(text);
   notify();
   if (onChange) onChange();
@@ -113,6 +127,7 @@ int characterCount(const std::string& text) {
 }  // namespace
 
 bool TextBox::type(std::string typed) {
+  if (setBySystem()) return false;
   if (maxLength_ > 0) {
     const int length = characterCount(typed);
     if (length > maxLength_ && length > characterCount(text_)) return false;

@@ -66,10 +66,16 @@ class Control {
   // Visibility and the enabled state fire no reaction.
   bool visible() const { return visible_; }
   void setVisible(bool visible);
-  bool enabled() const { return enabled_; }
+  // A control the system sets is never enabled.
+  bool enabled() const { return enabled_ && !setBySystem_; }
   void setEnabled(bool enabled);
-  const std::string& toolTip() const { return toolTip_; }
+  const std::string& toolTip() const;
   void setToolTip(std::string toolTip);
+  // The system's administrator sets the control's stored value for every
+  // user: it is shown disabled, its tip says so, and its value stays what
+  // the system gave, whatever a person or a reaction sets afterwards.
+  bool setBySystem() const { return setBySystem_; }
+  void markSetBySystem();
   const Rect& geometry() const { return geometry_; }
   void setGeometry(Rect geometry);
   void move(int left, int top);
@@ -107,6 +113,7 @@ class Control {
   Panel* parent_;
   bool visible_ = true;
   bool enabled_ = true;
+  bool setBySystem_ = false;
   std::string toolTip_;
   std::string caption_;
   std::string accessibleName_;

@@ -216,8 +216,14 @@ bool decodeBoolean(std::string_view text) {
 
 void applySettings(Window& window, platform::SettingsStore& store) {
   for (const SettingKey& key : settingKeysOf(window.name())) {
-    const std::string stored = store.read(std::string(key.section()), key.key()).value_or("");
+    const std::string section(key.section());
+    const std::string stored = store.read(section, key.key()).value_or("");
     Control& control = controlOf(window, key);
+    // A box the system sets shows the system's value and keeps it. Only the
+    // boxes a person fills or ticks are marked; the program's own state
+    // (what is shown, which timer is picked) just takes the value.
+    const bool setBySystem =
+        store.locked(section, key.key()) && (key.property == Text || key.kind == CheckValue);
     switch (key.property) {
       case Text:
         static_cast<TextBox&>(control).setText(stored);
@@ -236,6 +242,7 @@ void applySettings(Window& window, platform::SettingsStore& store) {
         control.setEnabled(decodeBoolean(stored));
         break;
     }
+    if (setBySystem) control.markSetBySystem();
   }
 }
 
@@ -282,6 +289,8 @@ LostSettings lostSettingKeys(platform::SettingsStore& store) {
   }
   for (const SettingKey& key : settingKeys()) {
     if (key.writtenAlone || !saved.contains(key.window)) continue;
+    // The system's keys are never in the user's file.
+    if (store.locked(std::string(key.section()), key.key())) continue;
     ++result.savedKeys;
     if (!store.read(std::string(key.section()), key.key())) result.lost.push_back(key);
   }

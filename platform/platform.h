@@ -79,6 +79,10 @@ class SettingsStore {
   }
   virtual void write(const std::string& section, const std::string& key,
                      const std::string& value) = 0;
+  // Whether the system sets the key for every user: read() then gives the
+  // system's value whatever the user's own file says, and write() keeps
+  // nothing of it.
+  virtual bool locked(const std::string& /*section*/, const std::string& /*key*/) { return false; }
   // Makes the writes so far durable: the whole file is replaced at once, or,
   // when it cannot be written completely, the old file stays as it was and
   // this returns false; `flushError` then says why, for a person.

@@ -350,9 +350,32 @@ std::u16string_view trimmed(std::u16string_view text) {
 
 }  // namespace
 
-IniContent parseIni(const std::string& content, const std::vector<std::string>& knownSections) {
+bool IniLocks::holds(const std::string& section, const std::string& key) const {
+  if (wholeFile || sections.contains(section)) return true;
+  const auto found = keys.find(section);
+  return found != keys.end() && found->second.contains(key);
+}
+
+namespace {
+
+constexpr std::u16string_view kLockMarker = u"[$i]";
+
+// Takes a trailing lock marker off `name`; true when there was one.
+bool takeLockMarker(std::u16string_view& name) {
+  if (!name.ends_with(kLockMarker)) return false;
+  name.remove_suffix(kLockMarker.size());
+  name = trimmed(name);
+  return true;
+}
+
+}  // namespace
+
+IniContent parseIni(const std::string& content, const std::vector<std::string>& knownSections,
+                    LockMarkers markers) {
+  const bool readMarkers = markers == LockMarkers::Read;
   IniContent result;
   std::optional<std::string> section;
+  bool beforeFirstHeader = true;
   std::size_t start = 0;
   bool first = true;
   while (start < content.size()) {
@@ -374,10 +397,20 @@ IniContent parseIni(const std::string& content, const std::vector<std::string>& 
     }
     std::u16string text = std::move(*decoded);
     if (isFirst && !text.empty() && text.front() == u'\uFEFF') text.erase(0, 1);
-    const std::u16string_view line = trimmed(text);
+    std::u16string_view line = trimmed(text);
     if (line.empty() || line.front() == u';' || line.front() == u'#') continue;
+    if (readMarkers && line == kLockMarker) {
+      if (beforeFirstHeader) {
+        result.locks.wholeFile = true;
+      } else {
+        ++result.damagedLines;
+      }
+      continue;
+    }
     if (line.front() == u'[') {
+      beforeFirstHeader = false;
       section.reset();
+      const bool lockedSection = readMarkers && takeLockMarker(line);
       const auto name = line.back() == u']' && line.size() >= 2
                             ? unescapedKey(line.substr(1, line.size() - 2))
                             : std::nullopt;
@@ -387,19 +420,27 @@ IniContent parseIni(const std::string& content, const std::vector<std::string>& 
           if (s == known) section = s;
         }
       }
-      if (!section) ++result.damagedLines;
+      if (!section) {
+        ++result.damagedLines;
+      } else if (lockedSection) {
+        result.locks.sections.insert(*section);
+      }
       continue;
     }
     const std::size_t equals = line.find(u'=');
     const bool hasKey = equals != std::u16string_view::npos && equals > 0;
-    const auto key = hasKey ? unescapedKey(trimmed(line.substr(0, equals))) : std::nullopt;
+    std::u16string_view rawKey = hasKey ? trimmed(line.substr(0, equals)) : std::u16string_view();
+    const bool lockedKey = readMarkers && takeLockMarker(rawKey);
+    const auto key = hasKey ? unescapedKey(rawKey) : std::nullopt;
     const auto value = hasKey ? unescapedValue(line.substr(equals + 1)) : std::nullopt;
     if (!key || key->empty() || !value) {
       ++result.damagedLines;
       continue;
     }
     const std::string name = encode(*key);
-    result.sections[section ? *section : sectionByName(name)][name] = encode(*value);
+    const std::string& into = section ? *section : sectionByName(name);
+    result.sections[into][name] = encode(*value);
+    if (lockedKey) result.locks.keys[into].insert(name);
   }
   return result;
 }

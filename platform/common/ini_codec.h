@@ -6,6 +6,7 @@
 // reads and writes it. Standard C++ only.
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,26 @@ namespace kestrix::common {
 
 using IniSections = std::map<std::string, std::map<std::string, std::string>>;
 
+// Keys a file marks as set for good, by the convention of desktop kiosk
+// configuration: "[$i]" after a key's name ("chkLockoutValue[$i]=1"), after
+// a section header ("[ControlSettings][$i]"), or alone on a line before the
+// first header (the whole file).
+struct IniLocks {
+  bool wholeFile = false;
+  std::set<std::string> sections;
+  std::map<std::string, std::set<std::string>> keys;
+
+  bool holds(const std::string& section, const std::string& key) const;
+  bool empty() const { return !wholeFile && sections.empty() && keys.empty(); }
+};
+
 struct IniContent {
   IniSections sections;
   int damagedLines = 0;  // neither blank, a comment, a known header nor a key
+  IniLocks locks;        // only when the markers were asked for
 };
+
+enum class LockMarkers { Ignored, Read };
 
 // The sections of the program's settings file.
 inline const std::vector<std::string> kSettingsSections = {"TextSettings", "ControlSettings"};
@@ -26,7 +43,10 @@ inline const std::vector<std::string> kSettingsSections = {"TextSettings", "Cont
 // its name (a "...Text" key holds text, any other a control's state). A line
 // that is not UTF-8, holds a control character, or is neither blank, a
 // comment, a known header nor a readable key counts as damaged and is left out.
-IniContent parseIni(const std::string& content, const std::vector<std::string>& knownSections);
+// With LockMarkers::Read the "[$i]" markers are taken off the names and
+// gathered in `locks`; otherwise they are part of the names they follow.
+IniContent parseIni(const std::string& content, const std::vector<std::string>& knownSections,
+                    LockMarkers markers = LockMarkers::Ignored);
 
 // The whole file, sections and keys in order, as QSettings writes it. Bytes
 // that are not UTF-8 are written as U+FFFD, one for each byte, as QSettings

@@ -98,6 +98,7 @@ std::optional<std::string> FakeSettings::get(const std::string& section,
 
 void FakeSettings::write(const std::string& section, const std::string& key,
                          const std::string& value) {
+  if (locked(section, key)) return;
   values[section + "/" + key] = value;
   ++writesSinceFlush;
 }

@@ -97,11 +97,15 @@ class FakeSettings : public platform::SettingsStore {
     return get(section, key).has_value();
   }
   void write(const std::string& section, const std::string& key, const std::string& value) override;
+  bool locked(const std::string& section, const std::string& key) override {
+    return lockedKeys.contains(section + "/" + key);
+  }
   bool flush() override;
   std::string flushError() override { return failFlushes ? "the disk is full" : ""; }
   std::optional<platform::SettingsDamage> damage() override { return damageFound; }
 
   std::map<std::string, std::string> values;  // "Section/key" -> value
+  std::set<std::string> lockedKeys;           // "Section/key": set by the system, never written
   std::vector<std::string> reads;             // every key read, in order
   int flushes = 0;
   int writesSinceFlush = 0;  // written after the last flush

@@ -31,45 +31,102 @@ QString IniSettingsStore::defaultFilePath() {
   return config + QStringLiteral("/Kestrix/Kestrix.ini");
 }
 
-QString IniSettingsStore::systemFilePath() {
+namespace {
+
+QStringList configFolders() {
   QStringList folders;
   for (const QString& folder : qEnvironmentVariable("XDG_CONFIG_DIRS").split(u':')) {
     // Relative entries are not valid there and are ignored.
     if (QDir::isAbsolutePath(folder)) folders << QDir::cleanPath(folder);
   }
-  if (folders.isEmpty()) folders << QStringLiteral("/etc/xdg");
-  for (const QString& folder : folders) {
-    const QFileInfo candidate(folder + QStringLiteral("/Kestrix/Kestrix.ini"));
-    if (candidate.exists() || candidate.isSymLink()) return candidate.filePath();
-  }
-  return folders.front() + QStringLiteral("/Kestrix/Kestrix.ini");
+  return folders;
 }
 
-IniSettingsStore::IniSettingsStore() : IniSettingsStore(defaultFilePath(), systemFilePath()) {}
+const QString kSystemConfigFolder = QStringLiteral("/etc/xdg");
+const QString kFileInFolder = QStringLiteral("/Kestrix/Kestrix.ini");
+
+}  // namespace
+
+QString IniSettingsStore::systemFilePath() {
+  QStringList folders = configFolders();
+  if (folders.isEmpty()) folders << kSystemConfigFolder;
+  for (const QString& folder : folders) {
+    const QFileInfo candidate(folder + kFileInFolder);
+    if (candidate.exists() || candidate.isSymLink()) return candidate.filePath();
+  }
+  return folders.front() + kFileInFolder;
+}
+
+QStringList IniSettingsStore::systemFilePaths() {
+  QStringList folders = configFolders();
+  if (!folders.contains(kSystemConfigFolder)) folders << kSystemConfigFolder;
+  QStringList paths;
+  for (const QString& folder : folders) paths << folder + kFileInFolder;
+  return paths;
+}
+
+IniSettingsStore::IniSettingsStore() : IniSettingsStore(defaultFilePath()) {
+  readSystemFiles(systemFilePath(), systemFilePaths());
+}
 
 IniSettingsStore::IniSettingsStore(const QString& filePath, const QString& systemFilePath)
     : IniSettingsStore(filePath) {
-  readDefaults(systemFilePath);
+  readSystemFiles(systemFilePath, {systemFilePath});
 }
 
-void IniSettingsStore::readDefaults(const QString& systemFilePath) {
-  const ReadResult read = readRegularFile(QFile::encodeName(systemFilePath).toStdString(),
-                                          Links::Follow, kMaxFileBytes);
-  if (read.missing) return;
-  // As with the user's file, only a plain file of a sound size is read.
-  if (!read.content) {
-    report(QStringLiteral("the system-wide settings file %1 cannot be read (%2); its defaults are "
-                          "left out")
-               .arg(systemFilePath, QString::fromStdString(read.error)));
-    return;
+void IniSettingsStore::readSystemFiles(const QString& defaultsFile, const QStringList& lockFiles) {
+  bool locksFound = false;
+  QStringList read;
+  for (const QString& candidate : QStringList(defaultsFile) + lockFiles) {
+    const bool forDefaults = read.isEmpty();
+    if (read.contains(candidate) || (!forDefaults && locksFound)) continue;
+    read << candidate;
+    const std::string path = QFile::encodeName(candidate).toStdString();
+    // Read as root's own file first; a file others may change still gives
+    // its defaults, but no locks.
+    ReadResult file = readRootOnlyFile(path, Links::Follow, kMaxFileBytes);
+    const bool lockable = file.content.has_value();
+    const std::string untrusted = file.error;
+    if (!lockable && !file.missing && forDefaults) {
+      file = readRegularFile(path, Links::Follow, kMaxFileBytes);
+    }
+    if (file.missing) continue;
+    // As with the user's file, only a plain file of a sound size is read.
+    if (!file.content) {
+      if (forDefaults) {
+        report(QStringLiteral("the system-wide settings file %1 cannot be read (%2); its "
+                              "defaults are left out")
+                   .arg(candidate, QString::fromStdString(file.error)));
+      }
+      continue;
+    }
+    common::IniContent parsed =
+        common::parseIni(*file.content, common::kSettingsSections, common::LockMarkers::Read);
+    if (forDefaults && parsed.damagedLines > 0) {
+      report(QStringLiteral("the system-wide settings file %1 is damaged: %2 lines could not be "
+                            "read and are left out")
+                 .arg(candidate)
+                 .arg(parsed.damagedLines));
+    }
+    if (!parsed.locks.empty() && !lockable && !locksFound) {
+      report(QStringLiteral("the locked keys of the system-wide settings file %1 count for "
+                            "nothing: %2")
+                 .arg(candidate, QString::fromStdString(untrusted)));
+    }
+    if (lockable && lockFiles.contains(candidate) && !locksFound) {
+      locksFound = true;
+      locks_ = parsed.locks;
+      lockedValues_ = parsed.sections;
+    }
+    if (forDefaults) defaults_ = std::move(parsed.sections);
   }
-  common::IniContent parsed = common::parseIni(*read.content, common::kSettingsSections);
-  defaults_ = std::move(parsed.sections);
-  if (parsed.damagedLines > 0) {
-    report(QStringLiteral("the system-wide settings file %1 is damaged: %2 lines could not be "
-                          "read and are left out")
-               .arg(systemFilePath)
-               .arg(parsed.damagedLines));
+  dropOwnLockedValues();
+}
+
+void IniSettingsStore::dropOwnLockedValues() {
+  if (locks_.empty()) return;
+  for (auto& [section, keys] : sections_) {
+    std::erase_if(keys, [&](const auto& key) { return locks_.holds(section, key.first); });
   }
 }
 
@@ -168,8 +225,16 @@ const std::string* findValue(const std::map<std::string, std::map<std::string, s
 
 }  // namespace
 
+bool IniSettingsStore::locked(const std::string& section, const std::string& key) {
+  return locks_.holds(section, key);
+}
+
 std::optional<std::string> IniSettingsStore::read(const std::string& section,
                                                   const std::string& key) {
+  if (locks_.holds(section, key)) {
+    const std::string* fleet = findValue(lockedValues_, section, key);
+    return fleet != nullptr ? std::optional<std::string>(*fleet) : std::nullopt;
+  }
   if (const std::string* own = findValue(sections_, section, key)) return *own;
   if (const std::string* fleet = findValue(defaults_, section, key)) return *fleet;
   return std::nullopt;
@@ -177,6 +242,7 @@ std::optional<std::string> IniSettingsStore::read(const std::string& section,
 
 void IniSettingsStore::write(const std::string& section, const std::string& key,
                              const std::string& value) {
+  if (locks_.holds(section, key)) return;
   const std::string* fleet = findValue(defaults_, section, key);
   if (fleet != nullptr && *fleet == value) {
     const auto found = sections_.find(section);

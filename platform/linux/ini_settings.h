@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "platform/common/ini_codec.h"
 #include "platform/platform.h"
 
 namespace kestrix::linux_platform {
@@ -37,6 +39,16 @@ namespace kestrix::linux_platform {
 // system-wide file reaches the user; any other value stays the user's own.
 // Damage in it loses only its damaged lines; a system-wide file that cannot
 // be read gives no defaults. Both are reported on standard error.
+//
+// A system-wide file may also lock keys for every user, with the "[$i]"
+// markers of desktop kiosk configuration (see common::IniLocks). A locked
+// key is read from that file always (a locked key it gives no value reads
+// as missing), is never written to the user's file, and a value the user's
+// file holds for it is dropped. Locks count only in a file that root alone
+// can change, in a folder root alone can change; they are taken from the
+// first such file among the system-wide files, /etc/xdg's last of all even
+// when $XDG_CONFIG_DIRS leaves it out, so the user's environment can add
+// defaults but never take a lock away.
 class IniSettingsStore : public platform::SettingsStore {
  public:
   // The user's file and the system-wide defaults of the environment.
@@ -52,6 +64,7 @@ class IniSettingsStore : public platform::SettingsStore {
   static constexpr std::int64_t kMaxFileBytes = 1 << 20;
 
   std::optional<std::string> read(const std::string& section, const std::string& key) override;
+  bool locked(const std::string& section, const std::string& key) override;
   bool holdsOwn(const std::string& section, const std::string& key) override;
   void write(const std::string& section, const std::string& key, const std::string& value) override;
   bool flush() override;
@@ -65,12 +78,20 @@ class IniSettingsStore : public platform::SettingsStore {
   // $XDG_CONFIG_DIRS (absolute paths only; /etc/xdg when none is set) that
   // holds one, or in the first folder when none does.
   static QString systemFilePath();
+  // Every place of a system-wide file, in order: the folders of
+  // $XDG_CONFIG_DIRS, then /etc/xdg when they leave it out.
+  static QStringList systemFilePaths();
 
  private:
-  void readDefaults(const QString& systemFilePath);
+  // Defaults from `defaultsFile`, locks from the first of `lockFiles` that
+  // root alone can change.
+  void readSystemFiles(const QString& defaultsFile, const QStringList& lockFiles);
+  void dropOwnLockedValues();
 
   QString path_;
   std::map<std::string, std::map<std::string, std::string>> defaults_;
+  common::IniLocks locks_;
+  std::map<std::string, std::map<std::string, std::string>> lockedValues_;
   bool replaceable_ = true;  // false: something unreadable is in the file's place
   std::map<std::string, std::map<std::string, std::string>> sections_;
   std::optional<platform::SettingsDamage> damage_;

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace kestrix::linux_platform {
@@ -97,6 +99,46 @@ ReadResult readOpenFile(RegularFile& file, std::int64_t limit) {
   }
   result.content = std::move(content);
   return result;
+}
+
+std::optional<std::string> changeableByOthersThanRoot(const struct stat& status) {
+  if (status.st_uid != 0) return "it is not owned by root";
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "others than root may write it";
+  return std::nullopt;
+}
+
+ReadResult readRootOnlyFile(const std::string& path, Links links, std::int64_t limit) {
+  RegularFile file(path, O_RDONLY, links);
+  ReadResult refused;
+  if (!file.isOpen()) {
+    refused.missing = file.missing();
+    refused.error = file.error();
+    return refused;
+  }
+  // Checked on the file that is read, not on its name.
+  struct stat status {};
+  if (::fstat(file.fd(), &status) != 0) {
+    refused.error = std::strerror(errno);
+    return refused;
+  }
+  if (std::optional<std::string> why = changeableByOthersThanRoot(status)) {
+    refused.error = *why;
+    return refused;
+  }
+  // Whoever may write the folder may put another file in this one's place.
+  char real[PATH_MAX];
+  std::string folder = ::realpath(path.c_str(), real) != nullptr ? std::string(real) : path;
+  const std::size_t slash = folder.rfind('/');
+  folder = slash == std::string::npos ? "." : slash == 0 ? "/" : folder.substr(0, slash);
+  if (::stat(folder.c_str(), &status) != 0) {
+    refused.error = "its folder cannot be checked: " + std::string(std::strerror(errno));
+    return refused;
+  }
+  if (std::optional<std::string> why = changeableByOthersThanRoot(status)) {
+    refused.error = "its folder " + folder + ": " + *why;
+    return refused;
+  }
+  return readOpenFile(file, limit);
 }
 
 }  // namespace kestrix::linux_platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cerrno>
@@ -54,5 +55,16 @@ struct ReadResult {
 ReadResult readRegularFile(const std::string& path, Links links, std::int64_t limit = INT64_MAX);
 // The same for a file already open (opened for reading), from where it stands.
 ReadResult readOpenFile(RegularFile& file, std::int64_t limit = INT64_MAX);
+
+// Why others than root could change the file or folder `status` describes:
+// it is not owned by root, or its group or everyone may write it; nothing
+// when root alone can.
+std::optional<std::string> changeableByOthersThanRoot(const struct stat& status);
+
+// A file that holds what the system's administrator decides, read as
+// readRegularFile() reads, and refused (with `error` saying why) unless root
+// alone can change it and the folder it lies in: neither the user nor a
+// program of the user's may have put it there.
+ReadResult readRootOnlyFile(const std::string& path, Links links, std::int64_t limit = INT64_MAX);
 
 }  // namespace kestrix::linux_platform

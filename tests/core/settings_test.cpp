@@ -178,6 +178,47 @@ TEST_F(KestrixTest, StoredValuesFireTheReactionsAPersonsChangeWould) {
   EXPECT_FALSE(options().chkActivate[3].checked());
 }
 
+// Keys the system sets for every user: the boxes show the system's value,
+// are disabled with a tip saying why, and keep the value whatever a person
+// or a reaction sets; the program's own state keys just take their value.
+TEST_F(KestrixTest, KeysTheSystemSetsHoldAndTheirBoxesAreDisabled) {
+  for (const char* key : {"ControlSettings/chkLockoutValue", "ControlSettings/chkNTValue",
+                          "TextSettings/txtTitle2Text", "ControlSettings/optTimerIIValue"}) {
+    fake.settings.lockedKeys.insert(key);
+  }
+  storeControl("chkLockoutValue", "1");
+  storeText("txtTitle2Text", "Catalogue");
+  storeControl("optTimerIIValue", "True");
+  start();
+
+  for (const Control* box : std::initializer_list<const Control*>{&main().chkLockout, &main().chkNT,
+                                                                  &options().txtTitle[2]}) {
+    SCOPED_TRACE(box->name());
+    EXPECT_TRUE(box->setBySystem());
+    EXPECT_FALSE(box->enabled());
+    EXPECT_NE(box->toolTip().find("system administrator"), std::string::npos);
+  }
+  EXPECT_TRUE(main().chkLockout.checked());
+  EXPECT_FALSE(main().chkNT.checked()) << "no value from the system reads as unticked";
+  EXPECT_EQ(options().txtTitle[2].text(), "Catalogue");
+  EXPECT_TRUE(main().optTimer[2].value());
+  EXPECT_FALSE(main().optTimer[2].setBySystem());
+
+  main().chkLockout.setValue(0);
+  main().chkLockout.setEnabled(true);
+  EXPECT_FALSE(options().txtTitle[2].type("Other"));
+  EXPECT_TRUE(main().chkLockout.checked());
+  EXPECT_FALSE(main().chkLockout.enabled());
+  EXPECT_EQ(options().txtTitle[2].text(), "Catalogue");
+  EXPECT_TRUE(options().txtTitle[3].type("Encyclopaedia"));
+
+  ExitTimer(*app);
+  EXPECT_EQ(fake.settings.get("TextSettings", "txtTitle3Text"), "Encyclopaedia");
+  EXPECT_FALSE(fake.settings.get("ControlSettings", "chkNTValue")) << "never written";
+  // A locked key the system gives no value is not a loss of the user's file.
+  EXPECT_TRUE(lostSettingKeys(fake.settings).lost.empty());
+}
+
 TEST_F(KestrixTest, GarbageValuesReadAsTheirDefaults) {
   storeControl("chkLockoutValue", "maybe");
   storeControl("picProgramsVisible", "sometimes");

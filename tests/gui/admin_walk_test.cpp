@@ -8,7 +8,9 @@
 // released by a correct login.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -608,6 +610,59 @@ TEST_F(AdminWalk, TheSecurityGroupAndTheRestrictionsThroughTheWidgets) {
   EXPECT_TRUE(app->frmKestrix.chkSecurity.checked());
   EXPECT_TRUE(QFileInfo::exists(asideEntry));
   EXPECT_TRUE(waitUntil([&] { return shown("frmLockout"); }));
+}
+
+// A box the fleet's system-wide file locks, in the real administrator area:
+// the user's own file says otherwise, and a click, the space bar, a screen
+// reader's toggle and a change of the widget itself all leave the system's
+// value; "exit timer" writes nothing of it to the user's file.
+TEST_F(AdminWalk, ABoxTheSystemSetsStaysAsTheSystemSetsIt) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a root-owned system-wide file needs root";
+  const auto put = [](const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+  };
+  const QString userFile = home.file("config/Kestrix/Kestrix.ini");
+  put(home.file("xdg/Kestrix/Kestrix.ini"), "[ControlSettings]\nchkLockoutValue[$i]=1\n");
+  put(userFile, "[ControlSettings]\nchkLockoutValue=0\n");
+  launch();
+  MessageBoxes boxes;
+  logIn("wicket", "tundra");
+  ASSERT_TRUE(waitUntil([&] { return app->frmKestrix.isAdminMode(); }));
+
+  auto* locked = qobject_cast<QCheckBox*>(widget("frmKestrix", "chkLockout"));
+  ASSERT_TRUE(locked != nullptr);
+  ASSERT_TRUE(waitUntil([&] { return onShow(locked); }));
+  EXPECT_TRUE(locked->isChecked());
+  EXPECT_FALSE(locked->isEnabled());
+  EXPECT_TRUE(locked->toolTip().contains("system administrator"))
+      << locked->toolTip().toStdString();
+
+  click("frmKestrix", "chkLockout");
+  locked->setFocus();
+  QTest::keyClick(locked, Qt::Key_Space);
+  QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(locked);
+  ASSERT_TRUE(reader != nullptr && reader->actionInterface() != nullptr);
+  reader->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  QApplication::processEvents();
+  locked->setChecked(false);  // whatever else changes the widget
+  QApplication::processEvents();
+  EXPECT_TRUE(app->frmKestrix.chkLockout.checked());
+  EXPECT_TRUE(locked->isChecked()) << "the widget shows the model's value";
+
+  // A box beside it that the system leaves alone takes the click.
+  click("frmKestrix", "chkAuto");
+  EXPECT_TRUE(app->frmKestrix.chkAuto.checked());
+
+  click("frmKestrix", "FlatBttnExit");
+  ASSERT_TRUE(waitUntil([&] { return !app->running(); }));
+  QFile own(userFile);
+  ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+  const QByteArray content = own.readAll();
+  EXPECT_TRUE(content.contains("chkAutoValue=1"));
+  EXPECT_FALSE(content.contains("chkLockoutValue")) << content.toStdString();
 }
 
 }  // namespace

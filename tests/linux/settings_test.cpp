@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -607,6 +608,110 @@ TEST_F(SystemWideSettings, AFileThatCannotBeReadGivesNoDefaultsAndIsLeftAlone) {
     EXPECT_TRUE(store.flush());
     EXPECT_FALSE(QFileInfo(systemPath).isFile());
   }
+}
+
+// Keys the system-wide file locks with "[$i]": the system's value holds
+// whatever the user's file says, nothing of them is written to the user's
+// file, and only a file root alone can change may lock anything.
+TEST_F(SystemWideSettings, LockedKeysHoldWhateverTheUsersFileSays) {
+  if (::geteuid() != 0) GTEST_SKIP() << "root-owned files need root";
+  const QString folder = QFileInfo(systemPath).absolutePath();
+  struct Case {
+    const char* what;
+    QByteArray system;
+    std::function<void()> spoil;         // makes the file one others than root can change
+    std::optional<std::string> lockout;  // chkLockoutValue read
+    std::optional<std::string> nt;       // chkNTValue read
+    bool lockoutLocked;
+    bool ntLocked;
+    bool all = false;  // every key, the texts too
+  };
+  const std::vector<Case> cases = {
+      {"a locked key", "[ControlSettings]\nchkLockoutValue[$i]=1\n", {}, "1", "1", true, false},
+      {"blanks around the marker",
+       "[ControlSettings]\nchkLockoutValue [$i] = 1\n",
+       {},
+       "1",
+       "1",
+       true,
+       false},
+      {"a locked section: a key it gives no value reads as missing",
+       "[ControlSettings][$i]\nchkLockoutValue=1\n",
+       {},
+       "1",
+       std::nullopt,
+       true,
+       true},
+      {"the whole file",
+       "[$i]\n[ControlSettings]\nchkLockoutValue=1\n",
+       {},
+       "1",
+       std::nullopt,
+       true,
+       true,
+       true},
+      {"a key without a marker is a default only",
+       "[ControlSettings]\nchkLockoutValue=1\n",
+       {},
+       "0",
+       "1",
+       false,
+       false},
+      {"a file its group may write", "[ControlSettings]\nchkLockoutValue[$i]=1\n",
+       [&] { ::chmod(QFile::encodeName(systemPath).constData(), 0664); }, "0", "1", false, false},
+      {"a file root does not own", "[ControlSettings]\nchkLockoutValue[$i]=1\n",
+       [&] { ASSERT_EQ(::chown(QFile::encodeName(systemPath).constData(), 65534, 65534), 0); }, "0",
+       "1", false, false},
+      {"a folder everyone may write", "[ControlSettings]\nchkLockoutValue[$i]=1\n",
+       [&] { ::chmod(QFile::encodeName(folder).constData(), 0777); }, "0", "1", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(systemPath);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    put(systemPath, c.system);
+    ::chmod(QFile::encodeName(systemPath).constData(), 0644);
+    if (c.spoil) c.spoil();
+    put(userPath, "[ControlSettings]\nchkLockoutValue=0\nchkNTValue=1\n");
+    {
+      IniSettingsStore store;
+      EXPECT_EQ(store.read("ControlSettings", "chkLockoutValue"), c.lockout);
+      EXPECT_EQ(store.read("ControlSettings", "chkNTValue"), c.nt);
+      EXPECT_EQ(store.locked("ControlSettings", "chkLockoutValue"), c.lockoutLocked);
+      EXPECT_EQ(store.locked("ControlSettings", "chkNTValue"), c.ntLocked);
+      EXPECT_EQ(store.locked("TextSettings", "txtTitleText"), c.all);
+      store.write("ControlSettings", "chkLockoutValue", "0");
+      store.write("TextSettings", "txtTitleText", "Mine");
+      ASSERT_TRUE(store.flush());
+    }
+    const QByteArray own = contentOf(userPath);
+    EXPECT_EQ(own.contains("txtTitleText=Mine"), !c.all);
+    EXPECT_EQ(own.contains("chkLockoutValue"), !c.lockoutLocked) << own.toStdString();
+    EXPECT_EQ(own.contains("chkNTValue"), !c.ntLocked) << own.toStdString();
+  }
+}
+
+// The user's environment can add a system-wide file of its own in front,
+// but the locks still come from the first file root alone can change, and
+// /etc/xdg is always among the places looked at.
+TEST_F(SystemWideSettings, TheUsersEnvironmentCannotTakeALockAway) {
+  if (::geteuid() != 0) GTEST_SKIP() << "root-owned files need root";
+  const QString own = home.file("patron-xdg");
+  put(own + "/Kestrix/Kestrix.ini", "[ControlSettings]\nchkLockoutValue=0\nchkNTValue=0\n");
+  ASSERT_EQ(::chown(QFile::encodeName(own + "/Kestrix").constData(), 65534, 65534), 0);
+  put(systemPath, "[ControlSettings]\nchkLockoutValue[$i]=1\nchkNTValue=1\n");
+  home.setEnv("XDG_CONFIG_DIRS", own + u':' + home.file("xdg"));
+  IniSettingsStore store;
+  EXPECT_EQ(store.read("ControlSettings", "chkLockoutValue"), std::optional<std::string>("1"));
+  EXPECT_EQ(store.read("ControlSettings", "chkNTValue"), std::optional<std::string>("0"))
+      << "the defaults are the first file's";
+  EXPECT_TRUE(store.locked("ControlSettings", "chkLockoutValue"));
+
+  home.setEnv("XDG_CONFIG_DIRS", own);
+  EXPECT_EQ(IniSettingsStore::systemFilePaths(),
+            QStringList({own + "/Kestrix/Kestrix.ini", "/etc/xdg/Kestrix/Kestrix.ini"}));
+  home.setEnv("XDG_CONFIG_DIRS", "/etc/xdg/");
+  EXPECT_EQ(IniSettingsStore::systemFilePaths(), QStringList({"/etc/xdg/Kestrix/Kestrix.ini"}));
 }
 
 TEST_F(SystemWideSettings, TheFirstConfigurationFolderHoldingTheFileWins) {

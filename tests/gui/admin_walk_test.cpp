@@ -637,6 +637,9 @@ TEST_F(AdminWalk, ABoxTheSystemSetsStaysAsTheSystemSetsIt) {
   ASSERT_TRUE(waitUntil([&] { return onShow(locked); }));
   EXPECT_TRUE(locked->isChecked());
   EXPECT_FALSE(locked->isEnabled());
+  if (const QByteArray folder = qgetenv("KESTRIX_SCREENSHOT_DIR"); !folder.isEmpty()) {
+    window("frmKestrix")->grab().save(QFile::decodeName(folder) + "/locked-box.png");
+  }
   EXPECT_TRUE(locked->toolTip().contains("system administrator"))
       << locked->toolTip().toStdString();
 

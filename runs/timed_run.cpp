@@ -148,7 +148,8 @@ void TimedRun::recordEnd(int slot, platform::RunEnd end) {
                            ? platform.files.append(path, line)
                            : platform.files.append(path, usage::usageFileHeader() + line);
   if (!written) {
-    std::fprintf(stderr, "kestrix: the usage file \"%s\" could not be written; this run is not in it\n",
+    std::fprintf(stderr,
+                 "kestrix: the usage file \"%s\" could not be written; this run is not in it\n",
                  path.c_str());
   }
 }

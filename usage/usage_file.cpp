@@ -9,7 +9,9 @@ namespace kestrix::usage {
 
 namespace {
 
-bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+bool isControl(unsigned char c) {
+  return c < 0x20 || c == 0x7F;
+}
 
 // Reads exactly `digits` digits at `at`.
 std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t digits) {
@@ -47,8 +49,8 @@ std::string formatWallTime(platform::WallTime time) {
 
 std::optional<platform::WallTime> parseWallTime(std::string_view text) {
   // YYYY-MM-DDTHH:MM:SS then Z or ±HH:MM.
-  if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
-      text[13] != ':' || text[16] != ':') {
+  if (text.size() < 20 || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+      text[16] != ':') {
     return std::nullopt;
   }
   const auto year = digitsAt(text, 0, 4);
@@ -75,8 +77,8 @@ std::optional<platform::WallTime> parseWallTime(std::string_view text) {
     }
     offset = (*offsetHours * 3600 + *offsetMinutes * 60) * (zone[0] == '-' ? -1 : 1);
   }
-  const std::int64_t local = daysFromCivil(*year, *month, *day) * 86400 + *hour * 3600 +
-                             *minute * 60 + *second;
+  const std::int64_t local =
+      daysFromCivil(*year, *month, *day) * 86400 + *hour * 3600 + *minute * 60 + *second;
   return platform::WallTime{local - offset, offset};
 }
 
@@ -100,13 +102,15 @@ std::string csvField(std::string_view value) {
   return quote ? '"' + out + '"' : out;
 }
 
-std::string usageFileHeader() { return "format,machine,slot,title,command,start,end,seconds,ended\r\n"; }
+std::string usageFileHeader() {
+  return "format,machine,slot,title,command,start,end,seconds,ended\r\n";
+}
 
 std::string usageFileLine(const platform::RunRecord& run, const std::string& machine) {
-  return std::to_string(kFormatVersion) + ',' + csvField(machine) + ',' + csvField(run.slot) +
-         ',' + csvField(run.title) + ',' + csvField(run.commandLine) + ',' +
-         formatWallTime(run.start) + ',' + formatWallTime(run.end) + ',' +
-         std::to_string(run.seconds) + ',' + platform::runEndWord(run.ended) + "\r\n";
+  return std::to_string(kFormatVersion) + ',' + csvField(machine) + ',' + csvField(run.slot) + ',' +
+         csvField(run.title) + ',' + csvField(run.commandLine) + ',' + formatWallTime(run.start) +
+         ',' + formatWallTime(run.end) + ',' + std::to_string(run.seconds) + ',' +
+         platform::runEndWord(run.ended) + "\r\n";
 }
 
 std::optional<std::vector<std::string>> splitCsvLine(std::string_view line) {

@@ -6,7 +6,8 @@
 // newer version writes can be told apart and skipped:
 //
 //   format,machine,slot,title,command,start,end,seconds,ended
-//   1,ws-12,II,"Web, private",firefox,2026-12-15T09:30:00+01:00,2026-12-15T10:00:05+01:00,1805,timeout
+//   1,ws-12,II,"Web,
+//   private",firefox,2026-12-15T09:30:00+01:00,2026-12-15T10:00:05+01:00,1805,timeout
 //
 // Times are ISO 8601 local times with their offset from UTC; `seconds` is
 // the time used, measured on the monotonic clock; `ended` is one of

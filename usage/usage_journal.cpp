@@ -4,9 +4,7 @@
 
 namespace kestrix::usage {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string syslogQuoted(std::string_view text) {
   std::string out = "\"";
@@ -126,7 +124,8 @@ EntryReading runFromJournalEntry(const std::map<std::string, std::string>& entry
     const std::string* message = field(entry, "MESSAGE");
     const std::string_view text = message != nullptr ? *message : std::string_view();
     if (text.rfind("run started", 0) == 0) return {};  // the start's line: not counted
-    if (text.rfind(kRunEndedPrefix, 0) != 0) return {std::nullopt, "a Kestrix entry of no run's end"};
+    if (text.rfind(kRunEndedPrefix, 0) != 0)
+      return {std::nullopt, "a Kestrix entry of no run's end"};
     std::optional<std::map<std::string, std::string>> parsed =
         syslogFields(text.substr(std::string_view(kRunEndedPrefix).size()));
     if (!parsed) return {std::nullopt, "an entry with missing or damaged fields"};

@@ -157,7 +157,8 @@ std::string reportCsv(const Report& report) {
   for (const auto& [day, usage] : report.days) row("day", dayText(day), usage.seconds, usage.runs);
   for (int hour = 0; hour < 24; ++hour) {
     const Usage& usage = report.hours[static_cast<std::size_t>(hour)];
-    if (usage.seconds > 0 || usage.runs > 0) row("hour", twoDigits(hour), usage.seconds, usage.runs);
+    if (usage.seconds > 0 || usage.runs > 0)
+      row("hour", twoDigits(hour), usage.seconds, usage.runs);
   }
   for (int weekday = 0; weekday < 7; ++weekday) {
     for (int hour = 0; hour < 24; ++hour) {
@@ -234,7 +235,8 @@ std::string barChart(const std::string& kind, const std::string& caption,
   const double plot = kHeight - kTop - kBottom;
   std::int64_t most = 1;
   for (const Bar& bar : bars) most = std::max(most, bar.seconds);
-  const double step = (kWidth - kLeft - 8) / static_cast<double>(std::max<std::size_t>(bars.size(), 1));
+  const double step =
+      (kWidth - kLeft - 8) / static_cast<double>(std::max<std::size_t>(bars.size(), 1));
   std::string svg = "<figure><figcaption>" + htmlEscape(caption) +
                     "</figcaption>\n<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" "
                     "viewBox=\"0 0 960 220\" width=\"960\" height=\"220\" role=\"img\" "
@@ -250,12 +252,11 @@ std::string barChart(const std::string& kind, const std::string& caption,
     const Bar& bar = bars[i];
     const double height = plot * static_cast<double>(bar.seconds) / static_cast<double>(most);
     const double x = kLeft + step * static_cast<double>(i);
-    svg += "<rect class=\"" + kind + "\" data-key=\"" + htmlEscape(bar.key) +
-           "\" data-minutes=\"" + minutesText(bar.seconds) + "\" x=\"" + number(x + step * 0.1) +
-           "\" y=\"" + number(kTop + plot - height) + "\" width=\"" +
-           number(std::max(step * 0.8, 0.5)) + "\" height=\"" + number(height) +
-           "\" fill=\"#3b6ea8\"><title>" + htmlEscape(bar.key) + ": " + minutesText(bar.seconds) +
-           " minutes</title></rect>\n";
+    svg += "<rect class=\"" + kind + "\" data-key=\"" + htmlEscape(bar.key) + "\" data-minutes=\"" +
+           minutesText(bar.seconds) + "\" x=\"" + number(x + step * 0.1) + "\" y=\"" +
+           number(kTop + plot - height) + "\" width=\"" + number(std::max(step * 0.8, 0.5)) +
+           "\" height=\"" + number(height) + "\" fill=\"#3b6ea8\"><title>" + htmlEscape(bar.key) +
+           ": " + minutesText(bar.seconds) + " minutes</title></rect>\n";
     if (!bar.label.empty()) {
       svg += "<text x=\"" + number(x + step / 2) + "\" y=\"" + number(kTop + plot + 14) +
              "\" text-anchor=\"middle\" font-size=\"10\">" + htmlEscape(bar.label) + "</text>\n";
@@ -292,8 +293,8 @@ std::string dayChart(const Report& report) {
 std::string hourChart(const Report& report) {
   std::vector<Bar> bars;
   for (int hour = 0; hour < 24; ++hour) {
-    bars.push_back({twoDigits(hour), twoDigits(hour),
-                    report.hours[static_cast<std::size_t>(hour)].seconds});
+    bars.push_back(
+        {twoDigits(hour), twoDigits(hour), report.hours[static_cast<std::size_t>(hour)].seconds});
   }
   return barChart("hour", "Minutes used per hour of the day", bars);
 }
@@ -352,8 +353,8 @@ std::string usageTable(const std::string& kind, const std::string& caption, cons
   for (const auto& [name, usage] : sorted) {
     html += "<tr data-key=\"" + htmlEscape(name) + "\" data-minutes=\"" +
             minutesText(usage.seconds) + "\"><td>" + htmlEscape(name) + "</td><td>" +
-            minutesText(usage.seconds) + "</td><td>" + durationText(usage.seconds) +
-            "</td><td>" + std::to_string(usage.runs) + "</td></tr>\n";
+            minutesText(usage.seconds) + "</td><td>" + durationText(usage.seconds) + "</td><td>" +
+            std::to_string(usage.runs) + "</td></tr>\n";
   }
   return html + "</table>\n";
 }
@@ -397,8 +398,9 @@ std::string reportHtml(const Report& report, const std::string& source) {
     html += dayChart(report) + hourChart(report) + heatMap(report);
     html += usageTable("programs", "Per program", "Program", report.programs);
     html += usageTable("machines", "Per machine", "Machine", report.machines);
-    html += "<table class=\"ends\"><caption>How runs ended</caption>\n<tr><th>End</th>"
-            "<th>Runs</th></tr>\n";
+    html +=
+        "<table class=\"ends\"><caption>How runs ended</caption>\n<tr><th>End</th>"
+        "<th>Runs</th></tr>\n";
     for (const auto& [word, runs] : report.ends) {
       html += "<tr data-key=\"" + htmlEscape(word) + "\"><td>" + htmlEscape(endWordText(word)) +
               "</td><td>" + std::to_string(runs) + "</td></tr>\n";
@@ -411,8 +413,8 @@ std::string reportHtml(const Report& report, const std::string& source) {
   } else {
     std::int64_t total = 0;
     for (const auto& entry : report.skipped) total += entry.second;
-    html += "Skipped " + std::to_string(total) + " line" + (total == 1 ? "" : "s") +
-            " or entr" + (total == 1 ? "y" : "ies") + ":<ul class=\"skipped\">";
+    html += "Skipped " + std::to_string(total) + " line" + (total == 1 ? "" : "s") + " or entr" +
+            (total == 1 ? "y" : "ies") + ":<ul class=\"skipped\">";
     for (const auto& [why, count] : report.skipped) {
       html += "<li data-key=\"" + htmlEscape(why) + "\" data-count=\"" + std::to_string(count) +
               "\">" + htmlEscape(why) + ": " + std::to_string(count) + "</li>";

@@ -53,7 +53,8 @@ std::optional<std::string> readJournalRuns(const std::string& directory, usage::
     }
   }
   ::sd_journal_close(journal);
-  if (step < 0) return std::string("the journal could not be read to its end: ") + std::strerror(-step);
+  if (step < 0)
+    return std::string("the journal could not be read to its end: ") + std::strerror(-step);
   return std::nullopt;
 }
 

@@ -3,8 +3,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
-#include <systemd/sd-journal.h>
 #include <sys/un.h>
+#include <systemd/sd-journal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,9 +53,8 @@ std::string bounded(std::string message) {
 
 std::string runStartedMessage(const std::string& slot, const std::string& title,
                               const std::string& commandLine) {
-  return bounded("run started: slot=" + usage::syslogQuoted(slot) +
-                 " title=" + usage::syslogQuoted(title) +
-                 " command=" + usage::syslogQuoted(commandLine));
+  return bounded("run started: slot=" + usage::syslogQuoted(slot) + " title=" +
+                 usage::syslogQuoted(title) + " command=" + usage::syslogQuoted(commandLine));
 }
 
 SyslogUsageLog::SyslogUsageLog(std::string socketPath, std::string journalSocketPath)

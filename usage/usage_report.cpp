@@ -229,7 +229,7 @@ std::string barChart(const std::string& kind, const std::string& caption,
                      const std::vector<Bar>& bars) {
   constexpr double kWidth = 960;
   constexpr double kHeight = 220;
-  constexpr double kLeft = 56;
+  constexpr double kLeft = 80;
   constexpr double kTop = 16;
   constexpr double kBottom = 40;
   const double plot = kHeight - kTop - kBottom;
@@ -372,9 +372,15 @@ std::string endWordText(const std::string& word) {
 std::string reportHtml(const Report& report, const std::string& source) {
   std::string period = "all recorded time";
   if (report.period.since || report.period.until) {
+    std::string until;
+    if (report.period.until) {
+      // A period to midnight ends with the day before: "to 2026-12-20".
+      until = *report.period.until % 86400 == 0
+                  ? "to " + dayText(floorDiv(*report.period.until, 86400) - 1)
+                  : "until " + periodTimeText(*report.period.until);
+    }
     period = (report.period.since ? "from " + periodTimeText(*report.period.since) : "") +
-             std::string(report.period.since && report.period.until ? " " : "") +
-             (report.period.until ? "until " + periodTimeText(*report.period.until) : "");
+             std::string(report.period.since && report.period.until ? " " : "") + until;
   }
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"

@@ -77,6 +77,7 @@ void addRun(Report& report, const Run& run, const Span& span) {
   // Hour by hour, so each day and hour gets its part.
   std::set<std::int64_t> days;
   std::set<int> hours;
+  std::set<int> cells;
   std::int64_t at = span.from;
   do {
     const std::int64_t day = floorDiv(at, 86400);
@@ -85,10 +86,13 @@ void addRun(Report& report, const Run& run, const Span& span) {
     const std::int64_t piece = std::min(span.to, hourEnd) - at;
     report.days[day].seconds += piece;
     report.hours[static_cast<std::size_t>(hour)].seconds += piece;
-    report.weekHours[static_cast<std::size_t>(weekdayOf(day))][static_cast<std::size_t>(hour)] +=
-        piece;
+    const int weekday = weekdayOf(day);
+    Usage& cell =
+        report.weekHours[static_cast<std::size_t>(weekday)][static_cast<std::size_t>(hour)];
+    cell.seconds += piece;
     if (days.insert(day).second) ++report.days[day].runs;
     if (hours.insert(hour).second) ++report.hours[static_cast<std::size_t>(hour)].runs;
+    if (cells.insert(weekday * 24 + hour).second) ++cell.runs;
     at += piece;
   } while (at < span.to);
 }
@@ -162,10 +166,11 @@ std::string reportCsv(const Report& report) {
   }
   for (int weekday = 0; weekday < 7; ++weekday) {
     for (int hour = 0; hour < 24; ++hour) {
-      const std::int64_t seconds =
+      const Usage& cell =
           report.weekHours[static_cast<std::size_t>(weekday)][static_cast<std::size_t>(hour)];
-      if (seconds > 0) {
-        row("weekday-hour", std::string(kWeekdays[weekday]) + ' ' + twoDigits(hour), seconds, 0);
+      if (cell.seconds > 0 || cell.runs > 0) {
+        row("weekday-hour", std::string(kWeekdays[weekday]) + ' ' + twoDigits(hour), cell.seconds,
+            cell.runs);
       }
     }
   }
@@ -306,7 +311,7 @@ std::string heatMap(const Report& report) {
   constexpr double kRow = 26;
   std::int64_t most = 1;
   for (const auto& row : report.weekHours) {
-    for (const std::int64_t seconds : row) most = std::max(most, seconds);
+    for (const Usage& cell : row) most = std::max(most, cell.seconds);
   }
   std::string svg =
       "<figure><figcaption>Minutes used per weekday and hour</figcaption>\n<svg "
@@ -323,7 +328,8 @@ std::string heatMap(const Report& report) {
            "\" text-anchor=\"end\" font-size=\"11\">" + kWeekdays[weekday] + "</text>\n";
     for (int hour = 0; hour < 24; ++hour) {
       const std::int64_t seconds =
-          report.weekHours[static_cast<std::size_t>(weekday)][static_cast<std::size_t>(hour)];
+          report.weekHours[static_cast<std::size_t>(weekday)][static_cast<std::size_t>(hour)]
+              .seconds;
       const double share = static_cast<double>(seconds) / static_cast<double>(most);
       // From a pale to a deep blue.
       const auto channel = [share](int pale, int deep) {

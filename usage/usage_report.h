@@ -44,8 +44,8 @@ struct Report {
   std::int64_t seconds = 0;
   std::map<std::int64_t, Usage> days;  // by day (days since 1970-01-01, local)
   std::array<Usage, 24> hours{};
-  std::array<std::array<std::int64_t, 24>, 7> weekHours{};  // seconds, Monday first
-  std::map<std::string, Usage> programs;                    // title, else command
+  std::array<std::array<Usage, 24>, 7> weekHours{};  // Monday first
+  std::map<std::string, Usage> programs;             // title, else command
   std::map<std::string, Usage> machines;
   std::map<std::string, std::int64_t> ends;  // runs by how they ended
   std::map<std::string, std::int64_t> skipped;

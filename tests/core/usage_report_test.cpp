@@ -215,9 +215,10 @@ TEST(UsageReport, HoursWeekdaysProgramsAndMachines) {
   EXPECT_EQ(report.hours[10].seconds, 600 + 600);  // ws-2 10:50-11:00 and ws-3 10:00-10:10
   EXPECT_EQ(report.hours[11].seconds, 300);
   EXPECT_EQ(report.hours[12].runs, 1);
-  EXPECT_EQ(report.weekHours[0][9], 1800);  // Monday
-  EXPECT_EQ(report.weekHours[0][23], 1200);
-  EXPECT_EQ(report.weekHours[1][0], 1800);  // Tuesday
+  EXPECT_EQ(report.weekHours[0][9].seconds, 1800);  // Monday
+  EXPECT_EQ(report.weekHours[0][23].seconds, 1200);
+  EXPECT_EQ(report.weekHours[1][0].seconds, 1800);  // Tuesday
+  EXPECT_EQ(report.weekHours[1][12].runs, 1);       // the run that could not start
   EXPECT_EQ(report.days.at(report.days.begin()->first + 1).runs,
             4);  // the midnight run counts twice
   EXPECT_EQ(report.programs.at("Web").seconds, 2700);
@@ -259,7 +260,8 @@ TEST(UsageReport, TheCsvReadsBackAsTheReportsFigures) {
     EXPECT_EQ(runs["day/" + dayText(day)], usage.runs);
   }
   EXPECT_EQ(seconds["hour/23"], report.hours[23].seconds);
-  EXPECT_EQ(seconds["weekday-hour/Mon 23"], report.weekHours[0][23]);
+  EXPECT_EQ(seconds["weekday-hour/Mon 23"], report.weekHours[0][23].seconds);
+  EXPECT_EQ(runs["weekday-hour/Mon 23"], report.weekHours[0][23].runs);
   for (const auto& [name, usage] : report.programs)
     EXPECT_EQ(seconds["program/" + name], usage.seconds);
   for (const auto& [name, usage] : report.machines)

@@ -37,7 +37,11 @@ UsageReportAnswer runUsageReport(const std::string& program, const UsageReportRe
     return refuse(2, "--until is not after --since: the period is empty");
   }
 
+  // Each run is counted as it is read: a year's file is never held as runs.
+  usage::Report report;
+  report.period = period;
   usage::ReadRuns read;
+  read.onRun = [&report](const usage::Run& run) { usage::addToReport(report, run); };
   std::string source;
   if (request.source == UsageReportRequest::Source::File) {
     linux_platform::XdgFolders folders;
@@ -61,7 +65,7 @@ UsageReportAnswer runUsageReport(const std::string& program, const UsageReportRe
     source = directory.empty() ? "This machine's journal" : "Journal files in " + directory;
   }
 
-  const usage::Report report = usage::buildReport(read, period);
+  report.skipped = read.skipped;
   const std::string text =
       request.format == "html" ? usage::reportHtml(report, source) : usage::reportCsv(report);
   if (report.runs == 0) answer.err += program + ": no runs were recorded in this period\n";

@@ -200,7 +200,7 @@ void readUsageFile(std::string_view text, ReadRuns& into) {
       into.skip(problem);
       continue;
     }
-    into.runs.push_back(std::move(run));
+    into.add(std::move(run));
   }
 }
 

@@ -15,6 +15,7 @@
 // characters in a value are written as blanks.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -58,10 +59,20 @@ struct Run {
 };
 
 // What was read, and what was skipped by reason ("a line cut short", ...).
+// With `onRun` set, each run read is handed to it instead of kept in `runs`
+// (a report of a long file need not hold every run).
 struct ReadRuns {
   std::vector<Run> runs;
   std::map<std::string, std::int64_t> skipped;
+  std::function<void(const Run&)> onRun;
   void skip(const std::string& why) { ++skipped[why]; }
+  void add(Run&& run) {
+    if (onRun) {
+      onRun(run);
+    } else {
+      runs.push_back(std::move(run));
+    }
+  }
 };
 
 // Splits one line of CSV into its fields; nothing when its quoting is broken.

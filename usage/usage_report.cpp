@@ -144,10 +144,14 @@ Report buildReport(const ReadRuns& read, const Period& period) {
   Report report;
   report.period = period;
   report.skipped = read.skipped;
-  for (const Run& run : read.runs) {
-    if (const std::optional<Span> span = spanInPeriod(run, period)) addRun(report, run, *span);
-  }
+  for (const Run& run : read.runs) addToReport(report, run);
   return report;
+}
+
+void addToReport(Report& report, const Run& run) {
+  if (const std::optional<Span> span = spanInPeriod(run, report.period)) {
+    addRun(report, run, *span);
+  }
 }
 
 std::string reportCsv(const Report& report) {

@@ -51,7 +51,10 @@ struct Report {
   std::map<std::string, std::int64_t> skipped;
 };
 
+// The report of the runs read so far, and what was skipped.
 Report buildReport(const ReadRuns& read, const Period& period);
+// Counts one more run into `report` (its period set).
+void addToReport(Report& report, const Run& run);
 
 // "2026-12-15" of a day number.
 std::string dayText(std::int64_t day);

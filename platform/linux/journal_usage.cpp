@@ -47,7 +47,7 @@ std::optional<std::string> readJournalRuns(const std::string& directory, usage::
   while ((step = ::sd_journal_next(journal)) > 0) {
     usage::EntryReading reading = usage::runFromJournalEntry(entryFields(journal));
     if (reading.run) {
-      into.runs.push_back(std::move(*reading.run));
+      into.add(std::move(*reading.run));
     } else if (!reading.skipped.empty()) {
       into.skip(reading.skipped);
     }

@@ -12,8 +12,10 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 journald=/lib/systemd/systemd-journald
 
 if [ "${KESTRIX_PRIVATE_JOURNAL:-}" != 1 ]; then
-  if [ "$(id -u)" -ne 0 ] || ! command -v unshare >/dev/null || [ ! -x "$journald" ]; then
-    echo "skipped: a private journald needs root, unshare (util-linux) and $journald (systemd)"
+  if [ "$(id -u)" -ne 0 ] || ! command -v unshare >/dev/null || [ ! -x "$journald" ] ||
+    ! unshare -m mount -t tmpfs kestrix-test /mnt >/dev/null 2>&1; then
+    echo "skipped: a private journald needs root allowed to mount in a namespace of its own," \
+      "unshare (util-linux) and $journald (systemd)"
     exit 77
   fi
   KESTRIX_PRIVATE_JOURNAL=1 exec unshare -m "$0" "$@"

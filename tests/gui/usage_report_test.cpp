@@ -322,9 +322,8 @@ TEST(UsageReportPage, ChromiumShowsChartsWhoseFiguresAreTheCsvs) {
   EXPECT_FALSE(dom.contains(QStringLiteral("Web <b>")));
   EXPECT_TRUE(dom.contains(QStringLiteral("a line of a newer version: 1")));
 
-  const QString shots = QStringLiteral("/work/wt/shots");
-  const QString shot =
-      QFileInfo(shots).isDir() ? shots + "/usage-report.png" : home.file("usage-report.png");
+  // A picture of the page beside the other screenshots of the build.
+  const QString shot = QStringLiteral(KESTRIX_SCREENSHOT_DIR "/usage-report.png");
   QProcess screenshot;
   screenshot.start(chromium, browser + QStringList{"--screenshot=" + shot,
                                                    "--window-size=1000,1400", "file://" + page});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 #include "fixture.h"
 #include "usage/usage_file.h"
@@ -23,6 +24,10 @@ struct EndCase {
   RunEnd expected;
   std::int64_t usedSeconds;
 };
+
+void PrintTo(const EndCase& end, std::ostream* out) {
+  *out << end.name;
+}
 
 class RunEndRecord : public KestrixTest, public ::testing::WithParamInterface<EndCase> {
  protected:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ struct BadInput {
 const std::string kGood =
     "1,ws,I,Web,firefox,2026-12-15T09:30:00+01:00,2026-12-15T10:00:00+01:00,1800,timeout\r\n";
 
+void PrintTo(const BadInput& input, std::ostream* out) {
+  *out << input.name;
+}
+
 class UsageFileBadInput : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(UsageFileBadInput, IsSkippedAndCountedAndTheRestRead) {
@@ -162,6 +167,10 @@ struct PeriodCase {
   std::int64_t seconds;
   std::map<std::string, std::int64_t> days;  // seconds per day
 };
+
+void PrintTo(const PeriodCase& period, std::ostream* out) {
+  *out << period.name;
+}
 
 class UsageReportPeriods : public ::testing::TestWithParam<PeriodCase> {};
 

@@ -332,6 +332,7 @@ void FrmKestrix::formLoad() {
 
 void FrmKestrix::formUnload() {
   platform::Platform& platform = app_.platform;
+  app_.timedRun.recordKestrixEnd();
   if (ProcessId != 0) platform.processes.terminate(ProcessId);
   app_.saveKeys(*this);
   for (Window* window : std::initializer_list<Window*>{
@@ -358,9 +359,11 @@ bool FrmKestrix::queryUnload(CloseReason reason) {
       unload();
       return true;
     case CloseReason::SystemShutdown:
+      app_.timedRun.recordKestrixEnd();
       platform.session.exitNow();
       return true;
     case CloseReason::TaskManager:
+      app_.timedRun.recordKestrixEnd();
       // A lockout screen shown after a run guards as NT security does: an
       // end from outside must not take it away.
       if (app_.guarded()) {

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Runs the built benchmarks; builds nothing.
-#   bench/run.sh BUILD_DIR          start-up, idle and a watched run
+#   bench/run.sh BUILD_DIR          start-up, idle, a watched run, the log
+#                                   viewer and the usage report
 #   bench/run.sh BUILD_DIR soak     a thousand one-second runs (about 17 minutes;
 #                                   KESTRIX_BENCH_SOAK_RUNS=N for fewer), with a
 #                                   private sound server when pulseaudio is there
@@ -67,4 +68,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/watched_run_bench" || true
 echo
 echo "== the log viewer's update on a long slot log"
 "$build/bench/log_viewer_bench" || true
+echo
+echo "== the usage report of a year of a busy machine"
+"$build/bench/usage_report_bench" "$build/gui/kestrix" || true
 exit 0

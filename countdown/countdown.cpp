@@ -31,6 +31,7 @@ void CountdownTick(Kestrix& app, int slot) {
 }
 
 void ResolveExpiry(Kestrix& app, int slot) {
+  app.timedRun.recordEnd(slot, platform::RunEnd::TimeRanOut);
   EndRun(app, slot, !app.frmOptions.chkRemainOpen[slot].checked());
 }
 

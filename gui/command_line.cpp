@@ -7,9 +7,12 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 
+#include "gui/usage_report_command.h"
 #include "platform/linux/ini_settings.h"
 #include "platform/linux/sodium_credentials.h"
 #include "platform/linux/xdg_autostart.h"
@@ -172,11 +175,48 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, const CommandLin
       QStringLiteral("password-stdin"),
       QStringLiteral("With --set-system-credentials: read the password from the first line of "
                      "standard input instead."));
+  const QCommandLineOption usageReport(
+      QStringLiteral("usage-report"),
+      QStringLiteral("Write a report of the time used by timed runs (per day, hour, program and "
+                     "machine) from the usage file in the data folder, and exit."));
+  const QCommandLineOption journal(
+      QStringLiteral("journal"),
+      QStringLiteral("With --usage-report: read this machine's journal instead."));
+  const QCommandLineOption journalDir(
+      QStringLiteral("journal-dir"),
+      QStringLiteral("With --usage-report: read the journal files in DIR (a log collector's) "
+                     "instead."),
+      QStringLiteral("DIR"));
+  const QCommandLineOption file(
+      QStringLiteral("file"),
+      QStringLiteral("With --usage-report: read the usage file PATH instead."),
+      QStringLiteral("PATH"));
+  const QCommandLineOption since(
+      QStringLiteral("since"),
+      QStringLiteral("With --usage-report: count from DATE on (2026-12-01 or 2026-12-01T08:00, "
+                     "each machine's local time)."),
+      QStringLiteral("DATE"));
+  const QCommandLineOption until(
+      QStringLiteral("until"),
+      QStringLiteral("With --usage-report: count until DATE (a day counts to its end)."),
+      QStringLiteral("DATE"));
+  const QCommandLineOption format(
+      QStringLiteral("format"),
+      QStringLiteral("With --usage-report: csv (the default) or html (one page with charts)."),
+      QStringLiteral("FORMAT"));
+  const QCommandLineOption output(
+      QStringLiteral("output"),
+      QStringLiteral("With --usage-report: write the report to FILE instead of standard output."),
+      QStringLiteral("FILE"));
   parser.addOption(help);
   parser.addOption(version);
   parser.addOption(paths);
   parser.addOption(systemCredentials);
   parser.addOption(passwordStdin);
+  const QCommandLineOption* reportOptions[] = {&journal, &journalDir, &file,  &since,
+                                               &until,   &format,     &output};
+  parser.addOption(usageReport);
+  for (const QCommandLineOption* option : reportOptions) parser.addOption(*option);
   for (const ToolkitOption& toolkit : kToolkitOptions) {
     QCommandLineOption option(QString::fromLatin1(toolkit.name));
     if (toolkit.takesValue) option.setValueName(QStringLiteral("value"));
@@ -213,6 +253,38 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, const CommandLin
   } else if (parser.isSet(paths)) {
     answer.status = 0;
     answer.out = pathsText();
+  } else if (parser.isSet(usageReport)) {
+    const int sources = (parser.isSet(journal) ? 1 : 0) + (parser.isSet(journalDir) ? 1 : 0) +
+                        (parser.isSet(file) ? 1 : 0);
+    if (sources > 1) {
+      answer.status = 2;
+      answer.err = program.toStdString() +
+                   ": --journal, --journal-dir and --file each name where to read: give one\n";
+      return answer;
+    }
+    UsageReportRequest request;
+    if (parser.isSet(journal)) request.source = UsageReportRequest::Source::Journal;
+    if (parser.isSet(journalDir)) {
+      request.source = UsageReportRequest::Source::JournalDir;
+      request.path = parser.value(journalDir).toStdString();
+    }
+    if (parser.isSet(file)) request.path = parser.value(file).toStdString();
+    if (parser.isSet(since)) request.since = parser.value(since).toStdString();
+    if (parser.isSet(until)) request.until = parser.value(until).toStdString();
+    if (parser.isSet(format)) request.format = parser.value(format).toStdString();
+    request.output = parser.value(output).toStdString();
+    const UsageReportAnswer report = runUsageReport(program.toStdString(), request);
+    answer.status = report.status;
+    answer.out = report.out;
+    answer.err = report.err;
+  } else if (std::any_of(
+                 std::begin(reportOptions), std::end(reportOptions),
+                 [&parser](const QCommandLineOption* option) { return parser.isSet(*option); })) {
+    answer.status = 2;
+    answer.err = program.toStdString() + ": " +
+                 "--journal, --journal-dir, --file, --since, --until, --format and --output go "
+                 "with --usage-report\nTry '" +
+                 program.toStdString() + " --help' for the options.\n";
   } else if (parser.isSet(systemCredentials)) {
     return setSystemCredentials(program.toStdString(),
                                 parser.value(systemCredentials).toStdString(),

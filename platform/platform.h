@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,12 +28,45 @@ class Timers {
   virtual std::chrono::nanoseconds monotonicNow() = 0;
 };
 
+// A moment on the wall clock: seconds since the epoch (UTC) and the local
+// time's offset from UTC at that moment.
+struct WallTime {
+  std::int64_t seconds = 0;
+  int utcOffset = 0;  // seconds east of UTC
+  bool operator==(const WallTime&) const = default;
+};
+
+// The local time's offset from UTC at `when`, as the C library knows it.
+inline int localUtcOffset(std::time_t when) {
+  std::tm local = *std::localtime(&when);
+  std::tm utc = *std::gmtime(&when);
+  // Both broken-down times read as UTC: their difference is the offset.
+  const auto daysFromCivil = [](const std::tm& t) {
+    const std::int64_t year = t.tm_year + 1900 - (t.tm_mon < 2 ? 1 : 0);
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t month = t.tm_mon + 1;
+    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + t.tm_mday - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+  };
+  const auto secondsOf = [&](const std::tm& t) {
+    return daysFromCivil(t) * 86400 + t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
+  };
+  return static_cast<int>(secondsOf(local) - secondsOf(utc));
+}
+
 // The current date and time as the system's short-date and long-time texts.
 class Clock {
  public:
   virtual ~Clock() = default;
   virtual std::string shortDate() = 0;
   virtual std::string longTime() = 0;
+  // The wall clock now, as records of usage keep it.
+  virtual WallTime wallNow() {
+    const std::time_t now = std::time(nullptr);
+    return {static_cast<std::int64_t>(now), localUtcOffset(now)};
+  }
 };
 
 struct LaunchResult {
@@ -351,6 +385,43 @@ class Credentials {
   virtual bool systemManaged() { return false; }
 };
 
+// How a timed run ended.
+enum class RunEnd {
+  TimeRanOut,     // its time ran out (the program's end that follows counts here too)
+  ProgramClosed,  // the program ended before its time was up
+  CouldNotStart,  // the program could not be started
+  KestrixEnded,   // Kestrix ended (closed, a signal, the session's end) while it ran
+};
+
+// The stable word of an end, as the usage records write it.
+constexpr const char* runEndWord(RunEnd end) {
+  switch (end) {
+    case RunEnd::TimeRanOut:
+      return "timeout";
+    case RunEnd::ProgramClosed:
+      return "closed";
+    case RunEnd::CouldNotStart:
+      return "failed";
+    case RunEnd::KestrixEnded:
+      return "ended";
+  }
+  return "?";
+}
+
+// One timed run from its start to its end.
+struct RunRecord {
+  std::string slot;  // "I" ... "VI"
+  std::string title;
+  std::string commandLine;
+  WallTime start;  // the wall clock when the run started
+  WallTime end;    // the wall clock when it ended (before `start` if the clock was set back)
+  // Seconds used, measured on the monotonic clock: never negative, not
+  // moved by changes of the date and time.
+  std::int64_t seconds = 0;
+  RunEnd ended = RunEnd::ProgramClosed;
+  bool operator==(const RunRecord&) const = default;
+};
+
 // The system log, where a site that collects its workstations' logs sees the
 // use of every machine. Sending never blocks the program and never fails
 // it: a message the system log does not take is lost.
@@ -361,6 +432,10 @@ class UsageLog {
   // program titled `title` with `commandLine`.
   virtual void runStarted(const std::string& slot, const std::string& title,
                           const std::string& commandLine) = 0;
+  // A timed run has ended.
+  virtual void runEnded(const RunRecord& run) = 0;
+  // This machine's name in the usage records (its host name); empty when unknown.
+  virtual std::string machineName() { return {}; }
 };
 
 // The services handed to the core, chosen in one place (main or a test).

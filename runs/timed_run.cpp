@@ -1,8 +1,12 @@
 #include "runs/timed_run.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "app/kestrix.h"
 #include "countdown/countdown.h"
 #include "runs/program_list.h"
+#include "usage/usage_file.h"
 
 namespace kestrix {
 
@@ -60,11 +64,13 @@ bool TimedRun::beginRun(int slot) {
   // The system log gets what the slot's log gets: a record of every start,
   // also of one whose program then fails to start.
   platform.usageLog.runStarted(slotLabel(slot), options.txtTitle[slot].text(), command);
+  openRun(slot);
   const platform::LaunchResult launched =
       platform.processes.launch(command, [this, slot, run](int exitCode) {
         if (run == runNumber_) programEnded(slot, exitCode);
       });
   if (!launched.started) {
+    recordEnd(slot, platform::RunEnd::CouldNotStart);
     undoStart(slot, wasRunOnce);
     std::string text =
         "The program \"" + command + "\" of timer " + slotLabel(slot) + " could not be started.";
@@ -92,6 +98,7 @@ void TimedRun::programEnded(int slot, int exitCode) {
   main.ExitCode = static_cast<std::uint32_t>(exitCode);
   watchedSlot_ = 0;
 
+  recordEnd(slot, platform::RunEnd::ProgramClosed);
   resolveRunEnd(slot);
   if (!main.tickRunning(slot)) {
     main.txtCustomMessage[slot].setVisible(false);
@@ -108,6 +115,47 @@ void TimedRun::resolveRunEnd(int slot) {
   if (!main.tickRunning(slot)) return;
   main.lblCounter[slot].setCaption(std::string(kZeroTime));
   EndRun(app_, slot, false);
+}
+
+void TimedRun::openRun(int slot) {
+  platform::Platform& platform = app_.platform;
+  OpenRun run;
+  run.slot = slot;
+  run.record.slot = slotLabel(slot);
+  run.record.title = app_.frmOptions.txtTitle[slot].text();
+  run.record.commandLine = app_.frmOptions.txtProgram[slot].text();
+  run.record.start = platform.clock.wallNow();
+  run.started = platform.timers.monotonicNow();
+  openRun_ = std::move(run);
+}
+
+void TimedRun::recordEnd(int slot, platform::RunEnd end) {
+  if (!openRun_ || openRun_->slot != slot) return;
+  platform::Platform& platform = app_.platform;
+  platform::RunRecord record = std::move(openRun_->record);
+  const std::chrono::nanoseconds used = platform.timers.monotonicNow() - openRun_->started;
+  openRun_.reset();
+  record.end = platform.clock.wallNow();
+  record.seconds = std::max<std::int64_t>(
+      0, std::chrono::duration_cast<std::chrono::seconds>(used + std::chrono::milliseconds(500))
+             .count());
+  record.ended = end;
+  platform.usageLog.runEnded(record);
+
+  const std::string path = app_.dataPath(usage::kUsageFileName);
+  const std::string line = usage::usageFileLine(record, platform.usageLog.machineName());
+  const bool written = platform.files.exists(path)
+                           ? platform.files.append(path, line)
+                           : platform.files.append(path, usage::usageFileHeader() + line);
+  if (!written) {
+    std::fprintf(stderr,
+                 "kestrix: the usage file \"%s\" could not be written; this run is not in it\n",
+                 path.c_str());
+  }
+}
+
+void TimedRun::recordKestrixEnd() {
+  if (openRun_) recordEnd(openRun_->slot, platform::RunEnd::KestrixEnded);
 }
 
 }  // namespace kestrix

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
+
+#include "platform/platform.h"
 
 namespace kestrix {
 
@@ -26,6 +30,12 @@ class TimedRun {
   // The log line appended at every start: date, ten blanks, time, CR LF.
   std::string logLine();
 
+  // The run of `slot` has ended as `end`: its record goes to the usage log
+  // and the usage file, once; nothing when no run of that slot is open.
+  void recordEnd(int slot, platform::RunEnd end);
+  // Kestrix is ending: a run still open ends with it.
+  void recordKestrixEnd();
+
  private:
   // Starts the first slot from `from` on whose condition holds.
   void startFrom(int from);
@@ -34,7 +44,17 @@ class TimedRun {
   void resolveRunEnd(int slot);
   void undoStart(int slot, bool wasRunOnce);
 
+  void openRun(int slot);
+
+  // The run whose end is not recorded yet.
+  struct OpenRun {
+    int slot = 0;
+    platform::RunRecord record;
+    std::chrono::nanoseconds started{0};  // on the monotonic clock
+  };
+
   Kestrix& app_;
+  std::optional<OpenRun> openRun_;
   int watchedSlot_ = 0;
   unsigned runNumber_ = 0;
 };

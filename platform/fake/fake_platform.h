@@ -59,8 +59,11 @@ class FakeClock : public platform::Clock {
  public:
   std::string shortDate() override { return date; }
   std::string longTime() override { return time; }
+  platform::WallTime wallNow() override { return wall; }
   std::string date = "15/12/2026";
   std::string time = "09:30:00";
+  // 2026-12-15T09:30:00+01:00
+  platform::WallTime wall{1797323400, 3600};
 };
 
 class FakeProcesses : public platform::Processes {
@@ -289,7 +292,8 @@ class FakeCredentials : public platform::Credentials {
 };
 
 // The system log as a record; each start is also an event ("usage <slot>
-// <title>: <command line>").
+// <title>: <command line>"), each end too ("usage end <slot> <end word>
+// <seconds>s").
 class FakeUsageLog : public platform::UsageLog {
  public:
   explicit FakeUsageLog(std::vector<std::string>& events) : events_(events) {}
@@ -298,6 +302,14 @@ class FakeUsageLog : public platform::UsageLog {
     starts.push_back({slot, title, commandLine});
     events_.push_back("usage " + slot + " " + title + ": " + commandLine);
   }
+  void runEnded(const platform::RunRecord& run) override {
+    ends.push_back(run);
+    events_.push_back("usage end " + run.slot + " " + platform::runEndWord(run.ended) + " " +
+                      std::to_string(run.seconds) + "s");
+  }
+  std::string machineName() override { return machine; }
+  std::vector<platform::RunRecord> ends;
+  std::string machine = "ws-12";
   struct Start {
     std::string slot;
     std::string title;

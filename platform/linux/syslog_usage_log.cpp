@@ -1,13 +1,19 @@
 #include "platform/linux/syslog_usage_log.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/un.h>
+#include <systemd/sd-journal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <vector>
+
+#include "usage/usage_journal.h"
 
 namespace kestrix::linux_platform {
 
@@ -16,27 +22,6 @@ namespace {
 // The longest message part sent; longer texts are cut (at a character's
 // start) and end in "...".
 constexpr std::size_t kMaxMessage = 1800;
-
-// A value in double quotes: \ and " escaped, control characters (C0, DEL
-// and C1, which terminals obey too) as "?".
-std::string quotedValue(const std::string& text) {
-  std::string out = "\"";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c < 0x20 || c == 0x7F) {
-      out += '?';
-    } else if (c == 0xC2 && i + 1 < text.size() &&
-               static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
-               static_cast<unsigned char>(text[i + 1]) <= 0x9F) {
-      out += '?';
-      ++i;
-    } else {
-      if (c == '"' || c == '\\') out += '\\';
-      out += static_cast<char>(c);
-    }
-  }
-  return out + '"';
-}
 
 // The time stamp of a BSD syslog line, "Dec 15 09:30:00", in local time and
 // English month names whatever the locale.
@@ -52,12 +37,8 @@ std::string timeStamp() {
   return text;
 }
 
-}  // namespace
-
-std::string runStartedMessage(const std::string& slot, const std::string& title,
-                              const std::string& commandLine) {
-  std::string message = "run started: slot=" + quotedValue(slot) + " title=" + quotedValue(title) +
-                        " command=" + quotedValue(commandLine);
+// Longer messages are cut (at a character's start) and end in "...".
+std::string bounded(std::string message) {
   if (message.size() > kMaxMessage) {
     std::size_t cut = kMaxMessage - 3;
     // Not inside a character: UTF-8 continuation bytes are 10xxxxxx.
@@ -68,7 +49,16 @@ std::string runStartedMessage(const std::string& slot, const std::string& title,
   return message;
 }
 
-SyslogUsageLog::SyslogUsageLog(std::string socketPath) : socketPath_(std::move(socketPath)) {}
+}  // namespace
+
+std::string runStartedMessage(const std::string& slot, const std::string& title,
+                              const std::string& commandLine) {
+  return bounded("run started: slot=" + usage::syslogQuoted(slot) + " title=" +
+                 usage::syslogQuoted(title) + " command=" + usage::syslogQuoted(commandLine));
+}
+
+SyslogUsageLog::SyslogUsageLog(std::string socketPath, std::string journalSocketPath)
+    : socketPath_(std::move(socketPath)), journalSocketPath_(std::move(journalSocketPath)) {}
 
 SyslogUsageLog::~SyslogUsageLog() {
   if (socket_ >= 0) ::close(socket_);
@@ -76,9 +66,44 @@ SyslogUsageLog::~SyslogUsageLog() {
 
 void SyslogUsageLog::runStarted(const std::string& slot, const std::string& title,
                                 const std::string& commandLine) {
+  sendSyslog(runStartedMessage(slot, title, commandLine));
+}
+
+void SyslogUsageLog::runEnded(const platform::RunRecord& run) {
+  if (sendJournal(run)) return;
+  sendSyslog(bounded(usage::runEndedSyslogMessage(run)));
+}
+
+std::string SyslogUsageLog::machineName() {
+  char name[256] = {};
+  if (::gethostname(name, sizeof name - 1) != 0) return {};
+  return name;
+}
+
+bool SyslogUsageLog::sendJournal(const platform::RunRecord& run) {
+  struct stat status {};
+  if (journalSocketPath_.empty() || ::stat(journalSocketPath_.c_str(), &status) != 0 ||
+      !S_ISSOCK(status.st_mode)) {
+    return false;
+  }
+  std::vector<std::string> fields = {
+      "MESSAGE=" + usage::runEndSentence(run),
+      std::string("MESSAGE_ID=") + usage::kRunEndMessageId,
+      "PRIORITY=6",
+      "SYSLOG_FACILITY=1",
+      std::string("SYSLOG_IDENTIFIER=") + usage::kSyslogIdentifier,
+  };
+  for (const auto& [name, value] : usage::runEndFields(run)) fields.push_back(name + '=' + value);
+  std::vector<iovec> parts;
+  parts.reserve(fields.size());
+  for (std::string& field : fields) parts.push_back({field.data(), field.size()});
+  return ::sd_journal_sendv(parts.data(), static_cast<int>(parts.size())) >= 0;
+}
+
+void SyslogUsageLog::sendSyslog(const std::string& message) {
   // Facility user (1), severity info (6).
-  const std::string line = "<14>" + timeStamp() + " kestrix[" + std::to_string(::getpid()) +
-                           "]: " + runStartedMessage(slot, title, commandLine);
+  const std::string line =
+      "<14>" + timeStamp() + " kestrix[" + std::to_string(::getpid()) + "]: " + message;
   if (send(line)) return;
   if (!failureReported_) {
     failureReported_ = true;

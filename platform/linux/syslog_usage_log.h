@@ -15,20 +15,32 @@ namespace kestrix::linux_platform {
 // breaks included) become "?", so a title cannot forge a line of its own.
 // A message is sent without waiting: with no system log listening, or one
 // that is full, it is lost and standard error says so once.
+//
+// A run's end goes, where journald runs (its socket is there), as one
+// structured journal entry through libsystemd: MESSAGE_ID
+// usage::kRunEndMessageId, the KESTRIX_* fields of usage::runEndFields and a
+// readable MESSAGE. Elsewhere, or when the journal does not take it, it goes
+// as a syslog line "run ended: KESTRIX_SLOT="II" ...".
 class SyslogUsageLog : public platform::UsageLog {
  public:
-  explicit SyslogUsageLog(std::string socketPath = "/dev/log");
+  explicit SyslogUsageLog(std::string socketPath = "/dev/log",
+                          std::string journalSocketPath = "/run/systemd/journal/socket");
   ~SyslogUsageLog() override;
   SyslogUsageLog(const SyslogUsageLog&) = delete;
   SyslogUsageLog& operator=(const SyslogUsageLog&) = delete;
 
   void runStarted(const std::string& slot, const std::string& title,
                   const std::string& commandLine) override;
+  void runEnded(const platform::RunRecord& run) override;
+  std::string machineName() override;
 
  private:
   bool send(const std::string& message);
+  void sendSyslog(const std::string& message);
+  bool sendJournal(const platform::RunRecord& run);
 
   std::string socketPath_;
+  std::string journalSocketPath_;
   int socket_ = -1;
   bool failureReported_ = false;
 };

@@ -15,6 +15,7 @@
 
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
+#include "usage/usage_journal.h"
 
 namespace kestrix::win32 {
 
@@ -274,8 +275,23 @@ void WinSession::startNewInstance() {
 
 void WinUsageLog::runStarted(const std::string& slot, const std::string& title,
                              const std::string& commandLine) {
-  const std::wstring text = wide("run started: slot=\"" + slot + "\" title=\"" + title +
-                                 "\" command=\"" + commandLine + "\"");
+  report("run started: slot=\"" + slot + "\" title=\"" + title + "\" command=\"" + commandLine +
+         "\"");
+}
+
+void WinUsageLog::runEnded(const platform::RunRecord& run) {
+  report(usage::runEndedSyslogMessage(run));
+}
+
+std::string WinUsageLog::machineName() {
+  wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+  DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+  if (!::GetComputerNameW(name, &size)) return {};
+  return utf8(std::wstring(name, size));
+}
+
+void WinUsageLog::report(const std::string& message) {
+  const std::wstring text = wide(message);
   HANDLE source = ::RegisterEventSourceW(nullptr, L"Kestrix");
   const wchar_t* strings[] = {text.c_str()};
   const bool written = source != nullptr && ::ReportEventW(source, EVENTLOG_INFORMATION_TYPE, 0, 1,

@@ -71,8 +71,12 @@ class WinUsageLog : public platform::UsageLog {
  public:
   void runStarted(const std::string& slot, const std::string& title,
                   const std::string& commandLine) override;
+  // The same fields as the Linux syslog line of a run's end.
+  void runEnded(const platform::RunRecord& run) override;
+  std::string machineName() override;
 
  private:
+  void report(const std::string& text);
   bool toldFailure_ = false;
 };
 

@@ -22,6 +22,7 @@
 #include "platform/linux/locale_clock.h"
 #include "platform/linux/process_groups.h"
 #include "support.h"
+#include "usage/usage_file.h"
 
 namespace kestrix::linux_test {
 namespace {
@@ -196,6 +197,61 @@ TEST_F(EndToEnd, ExitingTheTimerEndsTheRunningProgram) {
   main().FlatBttnExit.click();
   EXPECT_FALSE(app->running());
   EXPECT_TRUE(waitUntil([&] { return processGone(leader) && processGone(*child); }));
+}
+
+// Each run's end is one line of the usage file in the data folder, with how
+// it ended and the time it used, read back as the report reads it.
+TEST_F(EndToEnd, EachRunsEndIsOneLineOfTheUsageFile) {
+  struct Case {
+    const char* what;
+    const char* seconds;  // the allowance
+    QString program;
+    std::function<void()> end;  // after the start
+    const char* ended;
+    std::int64_t least;  // seconds used, at least
+  };
+  const QString usageFile = home.file("data/Kestrix/usage.csv");
+  const QString longProgram = quoted(script("long.sh", "sleep 100"));
+  const QString shortProgram = quoted(script("short.sh", "sleep 2"));
+  const std::vector<Case> cases = {
+      {"time ran out", "2", longProgram,
+       [&] {
+         // The program's end that follows adds nothing.
+         ASSERT_TRUE(waitUntil([&] { return !app->timedRun.watching(); }));
+       },
+       "timeout", 2},
+      {"the program closed early", "30", shortProgram,
+       [&] { ASSERT_TRUE(waitUntil([&] { return !main().tickRunning(1); })); }, "closed", 1},
+      {"Kestrix ended", "30", longProgram, [&] { main().FlatBttnExit.click(); }, "ended", 0},
+  };
+  std::size_t lines = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    offer(1, c.program, "00", c.seconds, true);
+    start();
+    pickAndStart(1);
+    ASSERT_TRUE(main().tickRunning(1));
+    c.end();
+    ++lines;
+    ASSERT_TRUE(waitUntil([&] {
+      return static_cast<std::size_t>(readText(usageFile).count(u'\n')) == 1 + lines;
+    })) << readText(usageFile).toStdString();
+    usage::ReadRuns read;
+    usage::readUsageFile(readText(usageFile).toStdString(), read);
+    EXPECT_TRUE(read.skipped.empty());
+    ASSERT_EQ(read.runs.size(), lines);
+    const usage::Run& run = read.runs.back();
+    EXPECT_EQ(run.ended, c.ended);
+    EXPECT_EQ(run.slot, "I");
+    EXPECT_EQ(run.title, "Test program");
+    EXPECT_EQ(run.command, c.program.toStdString());
+    EXPECT_GE(run.seconds, c.least) << main().ExitCode;
+    EXPECT_LT(run.seconds, 60);
+    EXPECT_EQ(run.machine, linux().platform().usageLog.machineName());
+    EXPECT_GE(run.end.seconds, run.start.seconds);
+    app.reset();
+  }
+  EXPECT_TRUE(readText(usageFile).startsWith(QStringLiteral("format,machine,slot,")));
 }
 
 // Something other than a file in the slot log's place: "start" does not

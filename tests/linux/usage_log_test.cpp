@@ -78,6 +78,26 @@ TEST(SyslogUsageLog, ARunStartArrivesAsOneLineWithItsFields) {
   EXPECT_EQ(syslog.next(), std::nullopt);
 }
 
+TEST(SyslogUsageLog, WithoutAJournalARunsEndIsASyslogLineWithEveryField) {
+  PrivateSyslog syslog;
+  QTemporaryDir noJournal;
+  SyslogUsageLog log(syslog.path(), noJournal.filePath("socket").toStdString());
+  const platform::RunRecord run{
+      "II", "Web \"kiosk\" = on\nline",  "firefox --kiosk", {1797323400, 3600}, {1797325205, 3600},
+      1805, platform::RunEnd::TimeRanOut};
+  log.runEnded(run);
+  const std::optional<std::string> line = syslog.next();
+  ASSERT_TRUE(line.has_value());
+  EXPECT_EQ(messageOf(*line),
+            R"(run ended: KESTRIX_SLOT="II" KESTRIX_TITLE="Web \"kiosk\" = on?line" )"
+            R"(KESTRIX_COMMAND="firefox --kiosk" KESTRIX_START="2026-12-15T09:30:00+01:00" )"
+            R"(KESTRIX_END_TIME="2026-12-15T10:00:05+01:00" KESTRIX_SECONDS="1805" )"
+            R"(KESTRIX_END="timeout")");
+  char host[256] = {};
+  ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+  EXPECT_EQ(log.machineName(), host);
+}
+
 TEST(SyslogUsageLog, ATitleCannotForgeALineOrAField) {
   struct Case {
     const char* what;

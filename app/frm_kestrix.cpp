@@ -358,6 +358,7 @@ bool FrmKestrix::queryUnload(CloseReason reason) {
       unload();
       return true;
     case CloseReason::SystemShutdown:
+      platform.guard.regularExit();
       platform.session.exitNow();
       return true;
     case CloseReason::TaskManager:
@@ -368,6 +369,8 @@ bool FrmKestrix::queryUnload(CloseReason reason) {
         app_.frmClock.hide();
         if (ProcessId != 0) platform.processes.terminate(ProcessId);
         platform.session.startNewInstance();
+      } else {
+        platform.guard.regularExit();
       }
       platform.session.exitNow();
       return true;

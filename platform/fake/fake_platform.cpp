@@ -298,6 +298,6 @@ bool FakeCredentials::replace(const std::string& userName,
 
 FakePlatform::FakePlatform()
     : platform{timers,    clock, processes, settings, files,       sound,   desktop,
-               autoStart, shell, folders,   session,  credentials, usageLog} {}
+               autoStart, shell, folders,   session,  credentials, usageLog, guard} {}
 
 }  // namespace kestrix::fake

@@ -65,6 +65,30 @@ ReadResult readRegularFile(const std::string& path, Links links, std::int64_t li
   return readOpenFile(file, limit);
 }
 
+ReadResult readRootOwnedFile(const std::string& path, std::int64_t limit) {
+  RegularFile file(path, O_RDONLY, Links::Refuse);
+  ReadResult refused;
+  if (!file.isOpen()) {
+    refused.missing = file.missing();
+    refused.error = file.error();
+    return refused;
+  }
+  struct stat status {};
+  if (::fstat(file.fd(), &status) != 0) {
+    refused.error = std::strerror(errno);
+    return refused;
+  }
+  if (status.st_uid != 0) {
+    refused.error = "it is not owned by root";
+    return refused;
+  }
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    refused.error = "others than root may write it";
+    return refused;
+  }
+  return readOpenFile(file, limit);
+}
+
 ReadResult readOpenFile(RegularFile& file, std::int64_t limit) {
   ReadResult result;
   if (!file.isOpen()) {

@@ -54,5 +54,9 @@ struct ReadResult {
 ReadResult readRegularFile(const std::string& path, Links links, std::int64_t limit = INT64_MAX);
 // The same for a file already open (opened for reading), from where it stands.
 ReadResult readOpenFile(RegularFile& file, std::int64_t limit = INT64_MAX);
+// A file the system administrator keeps: read only when it is owned by root
+// and nobody else may write it (checked on the file that is read, not on
+// its name); otherwise refused, with why in `error`.
+ReadResult readRootOwnedFile(const std::string& path, std::int64_t limit = INT64_MAX);
 
 }  // namespace kestrix::linux_platform

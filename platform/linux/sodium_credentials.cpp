@@ -56,20 +56,8 @@ common::CredentialFiles::FileRead SodiumCredentials::readFile(const std::string&
 }
 
 common::CredentialFiles::FileRead SodiumCredentials::readSystemFile(const std::string& path) {
-  RegularFile file(path, O_RDONLY, Links::Refuse);
-  if (!file.isOpen()) {
-    return {.content = std::nullopt, .missing = file.missing(), .error = file.error()};
-  }
-  // Checked on the file that is read, not on its name.
-  const auto refused = [](std::string why) {
-    return FileRead{.content = std::nullopt, .missing = false, .error = std::move(why)};
-  };
-  struct stat status {};
-  if (::fstat(file.fd(), &status) != 0) return refused(std::strerror(errno));
-  if (status.st_uid != 0) return refused("it is not owned by root");
-  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0) return refused("others than root may write it");
-  ReadResult read = readOpenFile(file, kMaxFileBytes);
-  return {.content = std::move(read.content), .missing = false, .error = read.error};
+  ReadResult read = readRootOwnedFile(path, kMaxFileBytes);
+  return {.content = std::move(read.content), .missing = read.missing, .error = read.error};
 }
 
 std::optional<std::string> SodiumCredentials::storeSystemCredentials(

@@ -22,7 +22,10 @@ BusService::BusService(QDBusConnection bus, GuardCore& core)
 }
 
 void BusService::answer(const std::optional<std::string>& refusal) {
-  if (refusal) sendErrorReply(QDBusError::AccessDenied, QString::fromStdString(*refusal));
+  // A report sent without waiting for an answer gets none.
+  if (refusal && message().isReplyRequired()) {
+    sendErrorReply(QDBusError::AccessDenied, QString::fromStdString(*refusal));
+  }
 }
 
 void BusService::Register() {

@@ -159,9 +159,11 @@ std::optional<std::string> GuardCore::runDeadline(const std::string& name, int s
   std::optional<std::string> refusal;
   Client* found = client(name, "RunDeadline", refusal);
   if (found == nullptr) return refusal;
-  const auto run = found->runs.find(slot);
-  if (run == found->runs.end()) return refuse(name, "no run of slot " + std::to_string(slot));
+  if (slot < 1 || slot > kSlots) return refuse(name, "no slot " + std::to_string(slot));
   if (remainingSeconds < -1) return refuse(name, "a deadline in the past");
+  // A run the guard has ended already (or never held): nothing to do.
+  const auto run = found->runs.find(slot);
+  if (run == found->runs.end()) return std::nullopt;
   run->second.due.reset();
   if (remainingSeconds >= 0 && remainingSeconds <= kLongestDeadline) {
     run->second.due = alarm_.now() + std::chrono::seconds(remainingSeconds) + settings_.grace;
@@ -174,7 +176,7 @@ std::optional<std::string> GuardCore::runEnded(const std::string& name, int slot
   std::optional<std::string> refusal;
   Client* found = client(name, "RunEnded", refusal);
   if (found == nullptr) return refusal;
-  if (found->runs.count(slot) == 0) return refuse(name, "no run of slot " + std::to_string(slot));
+  if (slot < 1 || slot > kSlots) return refuse(name, "no slot " + std::to_string(slot));
   endRun(*found, slot);
   rearm();
   return std::nullopt;

@@ -235,7 +235,8 @@ std::optional<int> CgroupRuns::adopt(std::int32_t keeper, std::int32_t parent, s
 
 void CgroupRuns::kill(int group) {
   const QString path = groupPath(group);
-  if (!writeFile(path + QStringLiteral("/cgroup.kill"), "1")) {
+  // A group already gone was empty: its run had ended by itself.
+  if (!writeFile(path + QStringLiteral("/cgroup.kill"), "1") && errno != ENOENT) {
     log_.line("cannot end the run in " + path.toStdString() + ": " + std::strerror(errno));
   }
   removeIfEmpty(path);

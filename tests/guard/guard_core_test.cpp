@@ -133,16 +133,22 @@ TEST_F(GuardCoreTest, BadMessagesAreRefusedLoggedAndActOnNothing) {
       {"keeper huge", [&] { return core.runStarted(":1.1", 1, 4294967295U); }},
       {"another user's keeper", [&] { return core.runStarted(":1.1", 1, 250); }},
       {"keeper of another process", [&] { return core.runStarted(":1.1", 1, 151); }},
-      {"deadline of no run", [&] { return core.runDeadline(":1.1", 3, 5); }},
+      {"deadline of slot 0", [&] { return core.runDeadline(":1.1", 0, 5); }},
       {"deadline in the past", [&] { return core.runDeadline(":1.2", 1, -5); }},
-      {"end of no run", [&] { return core.runEnded(":1.1", 2); }},
-      {"end of another client's run", [&] { return core.runEnded(":1.1", 1); }},
+      {"end of slot 9", [&] { return core.runEnded(":1.1", 9); }},
   };
   for (const auto& row : cases) {
     const std::size_t linesBefore = log.lines.size();
     EXPECT_TRUE(row.call().has_value()) << row.what;
     EXPECT_EQ(log.lines.size(), linesBefore + 1) << row.what;
   }
+  // A run the guard has already ended, or another client's: nothing happens,
+  // quietly (the guard may have ended it first).
+  const std::size_t linesBefore = log.lines.size();
+  EXPECT_FALSE(core.runDeadline(":1.1", 1, 5));
+  EXPECT_FALSE(core.runEnded(":1.1", 1));
+  EXPECT_EQ(log.lines.size(), linesBefore);
+  EXPECT_FALSE(alarm.due);
   EXPECT_TRUE(logind.calls.empty());
   EXPECT_TRUE(groups.killed.empty());
   EXPECT_EQ(core.runCount(), 1u);

@@ -12,11 +12,11 @@
 # starts slot I's run. Needs root; skipped (status 77) otherwise.
 set -u
 
-guard=$1
-kestrix=$2
-test_program=$3
-policy=$4
-bus_template=$5
+guard=$(realpath "$1")
+kestrix=$(realpath "$2")
+test_program=$(realpath "$3")
+policy=$(realpath "$4")
+bus_template=$(realpath "$5")
 source "$(dirname "${BASH_SOURCE[0]}")/../gui/x11_test_lib.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -78,12 +78,12 @@ home=$work/home
 mkdir -p "$home/.config" "$home/.local/share" "$home/runtime"
 chmod 700 "$home/runtime"
 chown -R "$patron:$patron" "$home"
-as_patron() {
-  setpriv --reuid="$patron" --regid="$patron" --clear-groups env HOME="$home" \
-    XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
-    XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$x_display" PULSE_SERVER="$work/no-sound" \
-    DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SYSTEM_BUS_ADDRESS" "$@"
-}
+# A command line that runs the rest as the patron (setpriv and env exec it:
+# started in the background, $! is the program itself).
+as_patron=(setpriv --reuid="$patron" --regid="$patron" --clear-groups env HOME="$home"
+  XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
+  XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$x_display" PULSE_SERVER="$work/no-sound"
+  DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SYSTEM_BUS_ADDRESS")
 
 # The run's program: two children that ignore TERM, their numbers in a file;
 # then $1 is done to its own keeper (its parent): kill, stop or nothing.
@@ -117,12 +117,12 @@ guard_said() { tail -n +"$((guard_lines + 1))" "$work/guard.log" | grep -q "$1";
 # seconds doing $1 to its keeper; waits for its run to be in the guard's hands.
 start_kestrix() {
   rm -f "$run_pids_file" "$work/instances"
-  as_patron "$test_program" --helper guarded-run-settings "$work/run.sh $1" "$2" || fail "settings"
+  "${as_patron[@]}" "$test_program" --helper guarded-run-settings "$work/run.sh $1" "$2" || fail "settings"
   rm -f "$work/kestrix.in"
   mkfifo "$work/kestrix.in"
   chmod 666 "$work/kestrix.in"
   mark_guard
-  as_patron env QT_QPA_PLATFORM=offscreen "$test_program" --helper guarded-kestrix "$work/instances" \
+  "${as_patron[@]}" QT_QPA_PLATFORM=offscreen "$test_program" --helper guarded-kestrix "$work/instances" \
     <"$work/kestrix.in" >>"$work/kestrix.log" 2>&1 &
   supervisor=$!
   exec 7>"$work/kestrix.in"
@@ -243,23 +243,26 @@ mark_guard
 printf '[ControlSettings]\nchkNTValue=1\n' >"$home/.config/Kestrix/Kestrix.ini"
 chown "$patron:$patron" "$home/.config/Kestrix/Kestrix.ini"
 exec 7>/dev/null
-as_patron "$kestrix" >>"$work/kestrix.log" 2>&1 &
+"${as_patron[@]}" "$kestrix" >>"$work/kestrix.log" 2>&1 &
 supervisor=$!
 wait_for 30 saw_call 'LockSession "c1"' || fail "no LockSession for the lockout under Wayland"
 guard_said "Wayland session c1" || fail "the guard did not say why it locked"
+# Killed, it does not come back: the session is locked once more.
 end_kestrix
+wait_for 30 guard_said "did not come back" || fail "the killed program under Wayland was not noticed"
 set_type x11
 passed=$((passed + 1))
 
 row "bad messages from the patron"
-bad() { as_patron dbus-send --system --print-reply --dest=org.kestrix.Guard1 /org/kestrix/Guard1 "$@" 2>&1; }
+mark_calls
+bad() { "${as_patron[@]}" dbus-send --system --print-reply --dest=org.kestrix.Guard1 /org/kestrix/Guard1 "$@" 2>&1; }
 mark_guard
 bad org.kestrix.Guard1.RunStarted int32:1 uint32:1 | grep -q AccessDenied || fail "a report before Register was taken"
 bad org.kestrix.Guard1.RunStarted string:x | grep -q 'Error' || fail "garbage arguments were taken"
 bad org.kestrix.Guard1.RunDeadline int32:1 int64:-1 array:string:$(head -c 60000 /dev/zero | tr '\0' x) |
   grep -q 'Error' || fail "a huge message was taken"
 bad org.kestrix.Guard1.NoSuchMethod | grep -q 'Error' || fail "an unknown method was taken"
-as_patron dbus-send --system --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+"${as_patron[@]}" dbus-send --system --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
   org.freedesktop.DBus.RequestName string:org.kestrix.Guard1 uint32:0 2>&1 | grep -q AccessDenied ||
   fail "the patron could own the guard's name"
 kill -0 "$guard_pid" || fail "the guard has gone"

@@ -67,4 +67,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/watched_run_bench" || true
 echo
 echo "== the log viewer's update on a long slot log"
 "$build/bench/log_viewer_bench" || true
+echo
+echo "== kestrix-guard at idle (root only)"
+bash "$(dirname "$0")/guard_idle.sh" "$build" || true
 exit 0

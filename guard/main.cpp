@@ -12,6 +12,7 @@
 #include <QDBusConnection>
 #include <QStringList>
 #include <cstdio>
+#include <memory>
 
 #include "guard/bus_service.h"
 #include "guard/guard_core.h"
@@ -67,12 +68,20 @@ int main(int argc, char** argv) {
     return 1;
   }
   BusLogind logind(bus);
-  CgroupRuns groups(log, cgroupRoot);
+  // Where systemd runs, its transient scopes; elsewhere the cgroup
+  // filesystem directly.
+  std::unique_ptr<RunGroups> groups;
+  if (SystemdScopes::present(bus)) {
+    groups = std::make_unique<SystemdScopes>(bus, log, cgroupRoot);
+    log.line("runs are held in systemd scopes");
+  } else {
+    groups = std::make_unique<CgroupRuns>(log, cgroupRoot);
+  }
   GuardCore* corePointer = nullptr;
   QtAlarm alarm([&corePointer] {
     if (corePointer != nullptr) corePointer->wake();
   });
-  GuardCore core(settings, logind, groups, alarm, log);
+  GuardCore core(settings, logind, *groups, alarm, log);
   corePointer = &core;
   logind.onSessionRemoved([&core](const std::string& id) { core.sessionRemoved(id); });
 

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -83,6 +85,50 @@ bool pidfdAlive(int pidfd) {
   return ::poll(&wait, 1, 0) == 0;
 }
 
+// A pidfd of `keeper` when it is a child of `parent` running as `uid` (and
+// nothing else); -1 with `why` otherwise. The pidfd holds the process: its
+// number cannot name another one while the pidfd shows it alive.
+int openKeeper(std::int32_t keeper, std::int32_t parent, std::uint32_t uid, std::string& why) {
+  const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, keeper, 0));
+  if (pidfd < 0) {
+    why = "no such process";
+    return -1;
+  }
+  const ProcessStatus status = statusOf(keeper);
+  if (status.parent != parent || status.uids != std::set<std::uint32_t>{uid} ||
+      !pidfdAlive(pidfd)) {
+    ::close(pidfd);
+    why = "not a child of the caller running as its user";
+    return -1;
+  }
+  return pidfd;
+}
+
+// Hands the keeper and everything it had started to `move`, in batches,
+// until no new process is found (what they start once moved is born where
+// they are). False when `move` failed for the first batch.
+bool moveRunTree(std::int32_t keeper, const std::function<bool(const std::vector<pid_t>&)>& move) {
+  std::set<pid_t> moved{static_cast<pid_t>(keeper)};
+  std::vector<pid_t> batch{static_cast<pid_t>(keeper)};
+  for (int round = 0; round < 50 && !batch.empty(); ++round) {
+    if (!move(batch) && round == 0) return false;
+    batch.clear();
+    for (const pid_t below :
+         linux_platform::ProcessTable::read().liveDescendantsOf(static_cast<pid_t>(keeper))) {
+      if (moved.insert(below).second) batch.push_back(below);
+    }
+  }
+  return true;
+}
+
+// Looked at again after the move (and the pidfd closed): the process moved
+// must have been the one checked.
+bool stillTheKeeper(int pidfd, std::int32_t keeper, std::int32_t parent) {
+  const bool same = pidfdAlive(pidfd) && statusOf(keeper).parent == parent;
+  ::close(pidfd);
+  return same;
+}
+
 }  // namespace
 
 BusLogind::BusLogind(QDBusConnection bus) : bus_(std::move(bus)) {
@@ -146,12 +192,14 @@ QString CgroupRuns::cgroup2Mount(const QString& mountinfo) {
   return {};
 }
 
+QString CgroupRuns::systemCgroup2Mount() {
+  QFile mountinfo(QStringLiteral("/proc/self/mountinfo"));
+  if (!mountinfo.open(QIODevice::ReadOnly)) return {};
+  return cgroup2Mount(QString::fromUtf8(mountinfo.readAll()));
+}
+
 CgroupRuns::CgroupRuns(Log& log, QString root) : log_(log) {
-  if (root.isEmpty()) {
-    QFile mountinfo(QStringLiteral("/proc/self/mountinfo"));
-    if (mountinfo.open(QIODevice::ReadOnly))
-      root = cgroup2Mount(QString::fromUtf8(mountinfo.readAll()));
-  }
+  if (root.isEmpty()) root = systemCgroup2Mount();
   if (root.isEmpty()) {
     log_.line("no cgroup2 filesystem: runs cannot be held");
     return;
@@ -184,20 +232,8 @@ std::optional<int> CgroupRuns::adopt(std::int32_t keeper, std::int32_t parent, s
     why = "no cgroup2 filesystem";
     return std::nullopt;
   }
-  // The pidfd holds the process: its number cannot name another one while
-  // the pidfd shows it alive.
-  const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, keeper, 0));
-  if (pidfd < 0) {
-    why = "no such process";
-    return std::nullopt;
-  }
-  const ProcessStatus status = statusOf(keeper);
-  if (status.parent != parent || status.uids != std::set<std::uint32_t>{uid} ||
-      !pidfdAlive(pidfd)) {
-    ::close(pidfd);
-    why = "not a child of the caller running as its user";
-    return std::nullopt;
-  }
+  const int pidfd = openKeeper(keeper, parent, uid, why);
+  if (pidfd < 0) return std::nullopt;
   const int group = ++next_;
   const QString path = groupPath(group);
   if (::mkdir(QFile::encodeName(path).constData(), 0755) != 0) {
@@ -206,24 +242,12 @@ std::optional<int> CgroupRuns::adopt(std::int32_t keeper, std::int32_t parent, s
     return std::nullopt;
   }
   const QString procs = path + QStringLiteral("/cgroup.procs");
-  writeFile(procs, QByteArray::number(keeper));
-  // What the keeper had started before it was moved: moved after it, until
-  // nothing new is found (what they start from now on is born in the group).
-  std::set<pid_t> moved;
-  for (int round = 0; round < 50; ++round) {
-    bool more = false;
-    for (const pid_t below :
-         linux_platform::ProcessTable::read().liveDescendantsOf(static_cast<pid_t>(keeper))) {
-      if (moved.insert(below).second) {
-        writeFile(procs, QByteArray::number(below));
-        more = true;
-      }
-    }
-    if (!more) break;
-  }
-  // Looked at again: the process moved must have been the one checked.
-  const bool same = pidfdAlive(pidfd) && statusOf(keeper).parent == parent;
-  ::close(pidfd);
+  moveRunTree(keeper, [&procs](const std::vector<pid_t>& batch) {
+    bool all = true;
+    for (const pid_t pid : batch) all = writeFile(procs, QByteArray::number(pid)) && all;
+    return all;
+  });
+  const bool same = stillTheKeeper(pidfd, keeper, parent);
   watcher_->addPath(path + QStringLiteral("/cgroup.events"));
   if (!same) {
     why = "the process changed while it was moved";
@@ -249,6 +273,135 @@ void CgroupRuns::removeIfEmpty(const QString& path) {
   events.close();
   watcher_->removePath(events.fileName());
   ::rmdir(QFile::encodeName(path).constData());
+}
+
+namespace {
+
+const QString kSystemd = QStringLiteral("org.freedesktop.systemd1");
+const QString kSystemdPath = QStringLiteral("/org/freedesktop/systemd1");
+const QString kSystemdManager = QStringLiteral("org.freedesktop.systemd1.Manager");
+
+QDBusMessage callSystemd(QDBusConnection& bus, const QString& method,
+                         const QVariantList& arguments) {
+  QDBusMessage message =
+      QDBusMessage::createMethodCall(kSystemd, kSystemdPath, kSystemdManager, method);
+  message.setArguments(arguments);
+  return bus.call(message, QDBus::Block, kCallTimeout);
+}
+
+QVariant pidList(const std::vector<pid_t>& pids) {
+  QList<uint> list;
+  for (const pid_t pid : pids) list.append(static_cast<uint>(pid));
+  return QVariant::fromValue(list);
+}
+
+}  // namespace
+
+QDBusArgument& operator<<(QDBusArgument& argument, const UnitProperty& property) {
+  argument.beginStructure();
+  argument << property.name << property.value;
+  argument.endStructure();
+  return argument;
+}
+const QDBusArgument& operator>>(const QDBusArgument& argument, UnitProperty& property) {
+  argument.beginStructure();
+  argument >> property.name >> property.value;
+  argument.endStructure();
+  return argument;
+}
+QDBusArgument& operator<<(QDBusArgument& argument, const AuxUnit& unit) {
+  argument.beginStructure();
+  argument << unit.name << unit.properties;
+  argument.endStructure();
+  return argument;
+}
+const QDBusArgument& operator>>(const QDBusArgument& argument, AuxUnit& unit) {
+  argument.beginStructure();
+  argument >> unit.name >> unit.properties;
+  argument.endStructure();
+  return argument;
+}
+
+bool SystemdScopes::present(QDBusConnection& bus) {
+  return bus.interface() != nullptr && bus.interface()->isServiceRegistered(kSystemd).value();
+}
+
+SystemdScopes::SystemdScopes(QDBusConnection bus, Log& log, QString root)
+    : bus_(std::move(bus)),
+      log_(log),
+      root_(root.isEmpty() ? CgroupRuns::systemCgroup2Mount() : root) {
+  qDBusRegisterMetaType<UnitProperty>();
+  qDBusRegisterMetaType<QList<UnitProperty>>();
+  qDBusRegisterMetaType<AuxUnit>();
+  qDBusRegisterMetaType<QList<AuxUnit>>();
+}
+
+std::optional<int> SystemdScopes::adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,
+                                        std::string& why) {
+  const int pidfd = openKeeper(keeper, parent, uid, why);
+  if (pidfd < 0) return std::nullopt;
+  const int group = ++next_;
+  const QString unit = QStringLiteral("kestrix-run-%1-%2.scope").arg(::getpid()).arg(group);
+  bool started = false;
+  const bool moved = moveRunTree(keeper, [&](const std::vector<pid_t>& batch) {
+    QDBusMessage reply;
+    if (!started) {
+      const QList<UnitProperty> properties{
+          {QStringLiteral("PIDs"), QDBusVariant(pidList(batch))},
+          {QStringLiteral("Description"), QDBusVariant(QStringLiteral("a Kestrix run"))}};
+      reply = callSystemd(bus_, QStringLiteral("StartTransientUnit"),
+                          {unit, QStringLiteral("fail"), QVariant::fromValue(properties),
+                           QVariant::fromValue(QList<AuxUnit>())});
+      started = reply.type() == QDBusMessage::ReplyMessage;
+      if (!started) why = "systemd refused the scope: " + reply.errorMessage().toStdString();
+    } else {
+      reply = callSystemd(bus_, QStringLiteral("AttachProcessesToUnit"),
+                          {unit, QString(), pidList(batch)});
+    }
+    return reply.type() == QDBusMessage::ReplyMessage;
+  });
+  if (!moved) {
+    ::close(pidfd);
+    return std::nullopt;
+  }
+  units_[group] = unit;
+  if (!stillTheKeeper(pidfd, keeper, parent)) {
+    why = "the process changed while it was moved";
+    kill(group);
+    return std::nullopt;
+  }
+  return group;
+}
+
+void SystemdScopes::kill(int group) {
+  const auto found = units_.find(group);
+  if (found == units_.end()) return;
+  const QString unit = found->second;
+  units_.erase(found);
+  // A unit systemd no longer knows was empty: its run had ended by itself.
+  const QDBusMessage path = callSystemd(bus_, QStringLiteral("GetUnit"), {unit});
+  if (path.type() != QDBusMessage::ReplyMessage || path.arguments().isEmpty()) return;
+  // Through the scope's own cgroup: every process at once, none can fork away.
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      kSystemd, path.arguments().front().value<QDBusObjectPath>().path(),
+      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << QStringLiteral("org.freedesktop.systemd1.Scope") << QStringLiteral("ControlGroup");
+  const QDBusMessage cgroup = bus_.call(get, QDBus::Block, kCallTimeout);
+  QString cgroupPath;
+  if (cgroup.type() == QDBusMessage::ReplyMessage && !cgroup.arguments().isEmpty()) {
+    cgroupPath = cgroup.arguments().front().value<QDBusVariant>().variant().toString();
+  }
+  if (!root_.isEmpty() && cgroupPath.startsWith(u'/') &&
+      !cgroupPath.contains(QStringLiteral("..")) &&
+      writeFile(root_ + cgroupPath + QStringLiteral("/cgroup.kill"), "1")) {
+    return;
+  }
+  const QDBusMessage killed = callSystemd(bus_, QStringLiteral("KillUnit"),
+                                          {unit, QStringLiteral("all"), static_cast<int>(SIGKILL)});
+  if (killed.type() != QDBusMessage::ReplyMessage) {
+    log_.line("cannot end the run in " + unit.toStdString() + ": " +
+              killed.errorMessage().toStdString());
+  }
 }
 
 QtAlarm::QtAlarm(std::function<void()> wake) {

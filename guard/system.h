@@ -3,8 +3,11 @@
 // The system around the guard's decisions: logind on the system bus, run
 // groups in the cgroup v2 filesystem, a Qt timer and the system log.
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -56,6 +59,8 @@ class CgroupRuns : public QObject, public RunGroups {
 
   // The cgroup2 mount point in a mountinfo text; empty when there is none.
   static QString cgroup2Mount(const QString& mountinfo);
+  // This system's, from /proc/self/mountinfo.
+  static QString systemCgroup2Mount();
 
  private:
   QString groupPath(int group) const;
@@ -65,6 +70,47 @@ class CgroupRuns : public QObject, public RunGroups {
   QString base_;
   int next_ = 0;
   QFileSystemWatcher* watcher_ = nullptr;
+};
+
+// One property of a transient unit, (sv) on the bus, and an auxiliary unit,
+// (sa(sv)): none is made, but StartTransientUnit takes their list.
+struct UnitProperty {
+  QString name;
+  QDBusVariant value;
+};
+struct AuxUnit {
+  QString name;
+  QList<UnitProperty> properties;
+};
+QDBusArgument& operator<<(QDBusArgument& argument, const UnitProperty& property);
+const QDBusArgument& operator>>(const QDBusArgument& argument, UnitProperty& property);
+QDBusArgument& operator<<(QDBusArgument& argument, const AuxUnit& unit);
+const QDBusArgument& operator>>(const QDBusArgument& argument, AuxUnit& unit);
+
+// Runs as transient system scopes, where systemd runs (its cgroups are its
+// own: a scope made here is the only way to put a process beside them that
+// no user process may leave): "kestrix-run-PID-N.scope", started with the
+// keeper's processes (StartTransientUnit with PIDs, AttachProcessesToUnit
+// for what the keeper had started meanwhile). A run is ended with
+// cgroup.kill of the scope's cgroup (KillUnit with SIGKILL where that
+// cannot be written); systemd removes the scope once it is empty.
+class SystemdScopes : public RunGroups {
+ public:
+  // `root`: the cgroup2 mount; empty: found in /proc/self/mountinfo.
+  SystemdScopes(QDBusConnection bus, Log& log, QString root = {});
+  std::optional<int> adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,
+                           std::string& why) override;
+  void kill(int group) override;
+
+  // Whether systemd owns its name on the bus.
+  static bool present(QDBusConnection& bus);
+
+ private:
+  QDBusConnection bus_;
+  Log& log_;
+  QString root_;
+  int next_ = 0;
+  std::map<int, QString> units_;
 };
 
 class QtAlarm : public QObject, public Alarm {
@@ -86,3 +132,6 @@ class SystemLog : public Log {
 };
 
 }  // namespace kestrix::guard
+
+Q_DECLARE_METATYPE(kestrix::guard::UnitProperty)
+Q_DECLARE_METATYPE(kestrix::guard::AuxUnit)

@@ -32,6 +32,7 @@ chmod 755 "$work"
 supervisor=
 stop_programs() {
   [ -n "$supervisor" ] && end_kestrix
+  declare -F remove_test_slice >/dev/null && remove_test_slice
   [ -n "${run_pids_file:-}" ] && [ -f "$run_pids_file" ] && kill -KILL $(cat "$run_pids_file") 2>/dev/null
 }
 
@@ -67,10 +68,20 @@ set_type x11
 
 printf '# the test: short windows\nRestartWindowSeconds = 2\nGraceSeconds = 1\n' >"$work/guard.conf"
 chmod 644 "$work/guard.conf"
-"$guard" --config "$work/guard.conf" --log-stderr >"$work/guard.log" 2>&1 &
-guard_pid=$!
-pids+=($guard_pid)
-wait_for 30 has_owner org.kestrix.Guard1 || fail "the guard did not take its name"
+guard_pid=
+start_guard() {
+  "$guard" --config "$work/guard.conf" --log-stderr >>"$work/guard.log" 2>&1 &
+  guard_pid=$!
+  pids+=($guard_pid)
+  wait_for 30 has_owner org.kestrix.Guard1 || fail "the guard did not take its name"
+}
+stop_guard() {
+  kill "$guard_pid"
+  wait "$guard_pid"
+  wait_for 30 eval '! has_owner org.kestrix.Guard1' || fail "the guard kept its name"
+}
+# Where the guard holds runs: its own cgroups, or (with systemd on the bus) scopes.
+run_group=kestrix-guard/run-
 
 # ---- Kestrix as the patron
 start_x_server xvfb Xvfb -ac -screen 0 1024x768x24
@@ -129,7 +140,7 @@ start_kestrix() {
   wait_for 30 test -s "$run_pids_file" || fail "the run did not start"
   wait_for 30 guard_said "registered" || fail "Kestrix did not register"
   for pid in $(cat "$run_pids_file"); do
-    wait_for 10 grep -q kestrix-guard/run- "/proc/$pid/cgroup" 2>/dev/null ||
+    wait_for 10 grep -q "$run_group" "/proc/$pid/cgroup" 2>/dev/null ||
       [ "$1" = kill ] || fail "process $pid of the run is not in a guard's group"
   done
 }
@@ -158,7 +169,10 @@ no_call() {
 }
 
 passed=0
-row() { echo "-- $1"; }
+row() { echo "-- $1 ($mode)"; }
+
+# The rows about runs, each way the guard can hold them.
+run_rows() {
 
 row "SIGKILL of the supervisor and the program together"
 start_kestrix none 600
@@ -235,6 +249,32 @@ no_call "the end of the session"
 add_session
 set_type x11
 passed=$((passed + 1))
+
+}
+
+mode="cgroup v2 directly"
+start_guard
+run_rows
+stop_guard
+# systemd on the bus: the same rows with the runs in transient scopes.
+mode="systemd scopes"
+cgroup_root=$(awk '$9 == "cgroup2" {print $5; exit}' /proc/self/mountinfo)
+[ -n "$cgroup_root" ] || fail "no cgroup2 mount"
+"$python" -m dbusmock --system --template "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/mock_systemd.py" \
+  -p "{\"cgroup_root\": \"$cgroup_root\"}" >"$work/systemd.log" 2>&1 &
+pids+=($!)
+wait_for 30 has_owner org.freedesktop.systemd1 || fail "the mock systemd did not start"
+remove_test_slice() {
+  local scope
+  for scope in "$cgroup_root"/kestrix-test-system.slice/*/; do [ -d "$scope" ] && rmdir "$scope"; done
+  rmdir "$cgroup_root/kestrix-test-system.slice" "$cgroup_root/kestrix-guard" 2>/dev/null
+}
+mark_guard
+start_guard
+wait_for 10 guard_said "systemd scopes" || fail "the guard did not take systemd's scopes"
+run_group=kestrix-test-system.slice/kestrix-run-
+run_rows
+remove_test_slice
 
 row "the lockout screen in a Wayland session (the real program on Xvfb)"
 set_type wayland

@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "platform/linux/guard_protocol.h"
@@ -15,9 +16,19 @@ namespace {
 
 const QString kService = QString::fromLatin1(guard_protocol::kService);
 
+// Without a system bus there is no guard either, and nothing of QtDBus is
+// started (no connection, no thread).
+QDBusConnection systemBusWhereThere() {
+  const bool there = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS") ||
+                     QFileInfo::exists(QStringLiteral("/run/dbus/system_bus_socket")) ||
+                     QFileInfo::exists(QStringLiteral("/var/run/dbus/system_bus_socket"));
+  if (!there) return QDBusConnection(QString());  // not connected
+  return QDBusConnection::systemBus();
+}
+
 }  // namespace
 
-GuardClient::GuardClient() : bus_(QDBusConnection::systemBus()) {
+GuardClient::GuardClient() : bus_(systemBusWhereThere()) {
   if (!bus_.isConnected()) return;
   watcher_ =
       new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);

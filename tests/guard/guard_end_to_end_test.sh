@@ -12,6 +12,12 @@
 # starts slot I's run. Needs root; skipped (status 77) otherwise.
 set -u
 
+for built in "$1" "$2" "$3"; do
+  if [ ! -x "$built" ]; then
+    echo "SKIP: $built is not built (this build made only some of the programs)"
+    exit 77
+  fi
+done
 guard=$(realpath "$1")
 kestrix=$(realpath "$2")
 test_program=$(realpath "$3")

@@ -42,10 +42,7 @@ desktop-file-validate "$root/usr/share/applications/org.kestrix.Kestrix.desktop"
 unit="$root/lib/systemd/system/kestrix-guard.service"
 grep -qx "ExecStart=/usr/sbin/kestrix-guard" "$unit" || fail "the unit does not start /usr/sbin/kestrix-guard"
 grep -qx "Type=dbus" "$unit" && grep -qx "BusName=org.kestrix.Guard1" "$unit" || fail "the unit is not Type=dbus on org.kestrix.Guard1"
-grep -q "ProtectControlGroups" "$unit" && fail "the unit protects the cgroups the guard writes"
-if command -v systemd-analyze >/dev/null; then
-  systemd-analyze verify --root="$root" "$unit" 2>&1 | grep -v "^$" || true
-fi
+grep -q "^ProtectControlGroups=" "$unit" && fail "the unit protects the cgroups the guard writes"
 policy="$root/usr/share/dbus-1/system.d/org.kestrix.Guard1.conf"
 xmllint --noout "$policy" 2>/dev/null || ! command -v xmllint >/dev/null || fail "the bus policy is not well-formed XML"
 grep -q '<policy user="root">' "$policy" && grep -q 'allow own="org.kestrix.Guard1"' "$policy" ||

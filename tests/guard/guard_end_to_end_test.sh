@@ -36,8 +36,11 @@ require_tools "dbus, xvfb, util-linux, procps" dbus-daemon dbus-send Xvfb xdpyin
 patron=65534
 chmod 755 "$work"
 supervisor=
+opened=()
 stop_programs() {
   [ -n "$supervisor" ] && end_kestrix
+  local dir
+  for dir in "${opened[@]}"; do chmod o-x "$dir"; done
   declare -F remove_test_slice >/dev/null && remove_test_slice
   [ -n "${run_pids_file:-}" ] && [ -f "$run_pids_file" ] && kill -KILL $(cat "$run_pids_file") 2>/dev/null
 }
@@ -101,6 +104,24 @@ as_patron=(setpriv --reuid="$patron" --regid="$patron" --clear-groups env HOME="
   XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share"
   XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$x_display" PULSE_SERVER="$work/no-sound"
   DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SYSTEM_BUS_ADDRESS")
+
+# The patron must reach the programs: a folder on their way that is closed
+# to others (a checkout in a private temporary folder) is opened for passing
+# through (o+x) while the test runs, and closed again at its end.
+open_way_to() {
+  local dir
+  dir=$(dirname "$1")
+  while [ "$dir" != / ]; do
+    if ! "${as_patron[@]}" test -x "$dir" 2>/dev/null; then
+      chmod o+x "$dir" && opened+=("$dir")
+    fi
+    dir=$(dirname "$dir")
+  done
+}
+for program in "$test_program" "$kestrix" "$(dirname "$kestrix")/kestrix-run"; do
+  open_way_to "$program"
+  "${as_patron[@]}" test -x "$program" || fail "uid $patron cannot run $program"
+done
 
 # The run's program: two children that ignore TERM, their numbers in a file;
 # then $1 is done to its own keeper (its parent): kill, stop or nothing.

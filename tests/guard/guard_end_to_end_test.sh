@@ -181,14 +181,26 @@ end_kestrix() {
   supervisor=
   exec 7>&-
 }
+# Processes of the run still there: a zombie does not count (with Kestrix
+# stopped, the run's ends wait for it to collect them).
 left_of_run() {
-  local pid left=0
+  local pid state left=0
   for pid in $(cat "$run_pids_file"); do
-    kill -0 "$pid" 2>/dev/null && [ "$(ps -o stat= -p "$pid")" != Z ] && left=$((left + 1))
+    state=$(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null | cut -d' ' -f1)
+    [ -n "$state" ] && [ "$state" != Z ] && left=$((left + 1))
   done
   echo "$left"
 }
 run_gone() { [ "$(left_of_run)" -eq 0 ]; }
+# What is left of the run, for a failure's message.
+run_state() {
+  local pid
+  for pid in $(cat "$run_pids_file"); do
+    [ -e "/proc/$pid" ] || continue
+    printf '%s: %s, parent %s, cgroup %s; ' "$pid" "$(sed 's/.*) //' "/proc/$pid/stat" | cut -d' ' -f1)" \
+      "$(awk '$1 == "PPid:" {print $2}' "/proc/$pid/status")" "$(grep '^0::' "/proc/$pid/cgroup")"
+  done
+}
 no_call() {
   local calls
   calls=$(new_calls)
@@ -212,7 +224,7 @@ supervisor=
 exec 7>&-
 wait_for 30 saw_call 'LockSession "c1"' || fail "no LockSession after the kill"
 locked=$(new_calls | grep LockSession | head -n1 | cut -d' ' -f1)
-wait_for 30 run_gone || fail "the run has $(left_of_run) processes left after the kill"
+wait_for 30 run_gone || fail "the run has $(left_of_run) processes left after the kill: $(run_state)"
 echo "figure: LockSession $(echo "($locked - $started) * 1000" | bc | cut -d. -f1) ms after the kill" \
   "(restart window 2 s); left of the run: $(left_of_run) processes"
 passed=$((passed + 1))
@@ -222,7 +234,7 @@ start_kestrix none 3
 mark_calls
 program=$(program_of)
 kill -STOP "$supervisor" "$program"
-wait_for 60 run_gone || fail "the run has $(left_of_run) processes left past its deadline"
+wait_for 60 run_gone || fail "the run has $(left_of_run) processes left past its deadline: $(run_state)"
 wait_for 10 guard_said "outlived its deadline" || fail "the guard did not end the run"
 echo "left of the run past its deadline: $(left_of_run) processes"
 no_call "stopped past the deadline"
@@ -240,7 +252,8 @@ for attack in kill stop; do
   row "a run whose program ${attack}s its own keeper"
   start_kestrix "$attack" 3
   mark_calls
-  wait_for 60 run_gone || fail "$attack of the keeper: $(left_of_run) processes of the run left after its end"
+  wait_for 60 run_gone ||
+    fail "$attack of the keeper: $(left_of_run) processes of the run left after its end: $(run_state)"
   echo "left of the run after its end: $(left_of_run) processes"
   mark_guard
   echo exit >&7

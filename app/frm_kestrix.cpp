@@ -360,6 +360,7 @@ bool FrmKestrix::queryUnload(CloseReason reason) {
       return true;
     case CloseReason::SystemShutdown:
       app_.timedRun.recordKestrixEnd();
+      platform.guard.regularExit();
       platform.session.exitNow();
       return true;
     case CloseReason::TaskManager:
@@ -371,6 +372,8 @@ bool FrmKestrix::queryUnload(CloseReason reason) {
         app_.frmClock.hide();
         if (ProcessId != 0) platform.processes.terminate(ProcessId);
         platform.session.startNewInstance();
+      } else {
+        platform.guard.regularExit();
       }
       platform.session.exitNow();
       return true;

@@ -19,12 +19,20 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
   }
   frmKestrix.chkNT.changed.connect([this] { updateLockoutGuard(); });
   frmLockout.changed.connect([this] { updateLockoutGuard(); });
+  for (int slot : kSlots) {
+    frmOptions.chkRemainOpen[slot].changed.connect([this, slot] { timedRun.reportDeadline(slot); });
+  }
 }
 
 void Kestrix::updateLockoutGuard() {
+  if (frmLockout.visible() != lockoutShown_) {
+    lockoutShown_ = frmLockout.visible();
+    platform.guard.lockoutShown(lockoutShown_);
+  }
   if (guarded() == guarded_) return;
   guarded_ = guarded();
   platform.session.setLockoutGuard(guarded_);
+  platform.guard.guarding(guarded_);
 }
 
 void Kestrix::playClick() {
@@ -50,6 +58,7 @@ void Kestrix::unloadAll() {
   for (Window* window : windows()) window->unload();
   if (running_) {
     running_ = false;
+    platform.guard.regularExit();
     platform.session.quit();
   }
 }

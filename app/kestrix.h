@@ -102,6 +102,7 @@ class Kestrix {
 
   StartOptions startOptions_;
   bool guarded_ = false;
+  bool lockoutShown_ = false;
   bool running_ = false;
   bool settingsDamageReported_ = false;
   std::optional<std::string> settingsNotice_;  // what reportSettingsDamage tells

@@ -71,4 +71,6 @@ echo "== the log viewer's update on a long slot log"
 echo
 echo "== the usage report of a year of a busy machine"
 "$build/bench/usage_report_bench" "$build/gui/kestrix" || true
+echo "== kestrix-guard at idle (root only)"
+bash "$(dirname "$0")/guard_idle.sh" "$build" || true
 exit 0

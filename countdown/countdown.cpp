@@ -39,7 +39,11 @@ void EndRun(Kestrix& app, int slot, bool terminateProgram) {
   FrmKestrix& main = app.frmKestrix;
   main.tmrCounter[slot].setEnabled(false);
   main.setOnTop(false);
-  if (terminateProgram) app.platform.processes.terminate(main.ProcessId);
+  if (terminateProgram) {
+    app.platform.processes.terminate(main.ProcessId);
+    // Ended now; what the termination leaves is the guard's after its grace.
+    app.platform.guard.runDeadline(slot, 0);
+  }
   app.frmClock.hide();
   ShowProgramPageAfterRun(app);
   RestartCounter(app, slot);

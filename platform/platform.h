@@ -438,6 +438,29 @@ class UsageLog {
   virtual std::string machineName() { return {}; }
 };
 
+// The workstation's guard: a system service, where one is installed, that
+// ends what this program cannot (a run past its time while the program is
+// stopped, the program killed while the workstation is guarded). Every call
+// is a report that never waits and never fails the program; without a guard
+// nothing happens, and the defaults here do nothing.
+class Guard {
+ public:
+  virtual ~Guard() = default;
+  // A run of `slot` started; `keeper` is the process Processes::launch gave.
+  virtual void runStarted(int /*slot*/, std::int32_t /*keeper*/) {}
+  // The run of `slot` must be over within `remainingSeconds`; nothing when
+  // its time running out does not end it. Reported again whenever it changes.
+  virtual void runDeadline(int /*slot*/, std::optional<std::int64_t> /*remainingSeconds*/) {}
+  // The run of `slot` has ended: nothing of it may be left.
+  virtual void runEnded(int /*slot*/) {}
+  // The workstation is guarded (as Session::setLockoutGuard).
+  virtual void guarding(bool /*guarded*/) {}
+  // The lockout screen is shown, or taken away.
+  virtual void lockoutShown(bool /*shown*/) {}
+  // The program ends on purpose and will not be started again: no action.
+  virtual void regularExit() {}
+};
+
 // The services handed to the core, chosen in one place (main or a test).
 struct Platform {
   Timers& timers;
@@ -453,6 +476,7 @@ struct Platform {
   Session& session;
   Credentials& credentials;
   UsageLog& usageLog;
+  Guard& guard;
 };
 
 }  // namespace kestrix::platform

@@ -1,7 +1,9 @@
 #include "runs/timed_run.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "app/kestrix.h"
 #include "countdown/countdown.h"
@@ -80,11 +82,23 @@ bool TimedRun::beginRun(int slot) {
   }
   main.ProcessId = launched.pid;
   watchedSlot_ = slot;
+  platform.guard.runStarted(slot, launched.pid);
+  reportDeadline(slot);
 
   main.setWindowState(WindowState::Minimized);
   app_.frmClock.show();
   main.txtCustomMessage[slot].setText(app_.frmMessage.txtMessage[slot].text());
   return true;
+}
+
+void TimedRun::reportDeadline(int slot) {
+  if (slot != watchedSlot_) return;
+  // A slot that remains open is not ended by its time running out.
+  std::optional<std::int64_t> remaining;
+  if (!app_.frmOptions.chkRemainOpen[slot].checked()) {
+    remaining = app_.frmKestrix.RemainingTime(slot);
+  }
+  app_.platform.guard.runDeadline(slot, remaining);
 }
 
 void TimedRun::undoStart(int slot, bool wasRunOnce) {
@@ -97,6 +111,7 @@ void TimedRun::programEnded(int slot, int exitCode) {
   FrmKestrix& main = app_.frmKestrix;
   main.ExitCode = static_cast<std::uint32_t>(exitCode);
   watchedSlot_ = 0;
+  app_.platform.guard.runEnded(slot);
 
   recordEnd(slot, platform::RunEnd::ProgramClosed);
   resolveRunEnd(slot);

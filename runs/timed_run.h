@@ -23,6 +23,8 @@ class TimedRun {
 
   // A program is being watched.
   bool watching() const { return watchedSlot_ != 0; }
+  // Tells the guard when the watched run of `slot` must be over.
+  void reportDeadline(int slot);
 
   // Whether slot `slot` may start now.
   bool startCondition(int slot);

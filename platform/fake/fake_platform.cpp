@@ -298,7 +298,7 @@ bool FakeCredentials::replace(const std::string& userName,
 }
 
 FakePlatform::FakePlatform()
-    : platform{timers,    clock, processes, settings, files,       sound,   desktop,
-               autoStart, shell, folders,   session,  credentials, usageLog} {}
+    : platform{timers,    clock, processes, settings, files,       sound,    desktop,
+               autoStart, shell, folders,   session,  credentials, usageLog, guard} {}
 
 }  // namespace kestrix::fake

@@ -322,6 +322,33 @@ class FakeUsageLog : public platform::UsageLog {
   std::vector<std::string>& events_;
 };
 
+// The guard as a record: each report is an event ("guard run <slot> <keeper>",
+// "guard deadline <slot> <seconds|none>", "guard ended <slot>", "guard guarding
+// <0|1>", "guard lockout <0|1>", "guard exit").
+class FakeGuard : public platform::Guard {
+ public:
+  explicit FakeGuard(std::vector<std::string>& events) : events_(events) {}
+  void runStarted(int slot, std::int32_t keeper) override {
+    report("run " + std::to_string(slot) + " " + std::to_string(keeper));
+  }
+  void runDeadline(int slot, std::optional<std::int64_t> remainingSeconds) override {
+    report("deadline " + std::to_string(slot) + " " +
+           (remainingSeconds ? std::to_string(*remainingSeconds) : std::string("none")));
+  }
+  void runEnded(int slot) override { report("ended " + std::to_string(slot)); }
+  void guarding(bool guarded) override { report(std::string("guarding ") + (guarded ? "1" : "0")); }
+  void lockoutShown(bool shown) override { report(std::string("lockout ") + (shown ? "1" : "0")); }
+  void regularExit() override { report("exit"); }
+  std::vector<std::string> reports;  // the same reports, without the "guard " prefix
+
+ private:
+  void report(const std::string& text) {
+    reports.push_back(text);
+    events_.push_back("guard " + text);
+  }
+  std::vector<std::string>& events_;
+};
+
 // All doubles together, and the Platform that hands them to the core.
 class FakePlatform {
  public:
@@ -344,6 +371,7 @@ class FakePlatform {
   FakeSession session;
   FakeCredentials credentials;
   FakeUsageLog usageLog{events};
+  FakeGuard guard{events};
 
   platform::Platform platform;
 };

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
+#include "platform/linux/guard_client.h"
 #include "platform/linux/ini_settings.h"
 #include "platform/linux/local_files.h"
 #include "platform/linux/locale_clock.h"
@@ -34,13 +35,14 @@ struct LinuxPlatform::Services {
   QtSession session;
   SodiumCredentials credentials{folders};
   SyslogUsageLog usageLog;
+  GuardClient guard;
 
   TerminationSignals terminationSignals;
   std::function<void()> sessionEnd;
   QMetaObject::Connection sessionEndConnection;
 
-  platform::Platform platform{timers,    clock, processes, settings, files,       sound,   desktop,
-                              autoStart, shell, folders,   session,  credentials, usageLog};
+  platform::Platform platform{timers,    clock, processes, settings, files,       sound,    desktop,
+                              autoStart, shell, folders,   session,  credentials, usageLog, guard};
 };
 
 LinuxPlatform::LinuxPlatform() : services_(std::make_unique<Services>()) {}

@@ -47,9 +47,10 @@ class Win32Platform {
   WinSession session_;
   BcryptCredentials credentials_{folders_};
   WinUsageLog usageLog_;
+  platform::Guard guard_;  // no guard service on Windows: the reports go nowhere
   platform::Platform platform_{loop_,    clock_,       processes_, settings_, files_,
                                sound_,   desktop_,     autoStart_, shell_,    folders_,
-                               session_, credentials_, usageLog_};
+                               session_, credentials_, usageLog_,  guard_};
 };
 
 }  // namespace kestrix::win32

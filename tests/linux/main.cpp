@@ -20,6 +20,7 @@
 #include "platform/linux/process_groups.h"
 #include "platform/linux/qt_session.h"
 #include "platform/linux/supervisor.h"
+#include "tests/common/saved_settings.h"
 
 namespace {
 
@@ -97,6 +98,28 @@ int guardedKestrix(int argc, char** argv) {
   return QCoreApplication::exec();
 }
 
+// Saves NT security on and slot I offering the program in argv[3] for
+// argv[4] seconds, as an administrator would have, in the user's settings
+// file (for tests that run guarded-kestrix as another user).
+int guardedRunSettings(int argc, char** argv) {
+  if (argc < 5) return 2;
+  QCoreApplication application(argc, argv);
+  kestrix::linux_platform::IniSettingsStore store;
+  const int seconds = std::atoi(argv[4]);
+  const auto twoDigits = [](int value) {
+    return std::string(value < 10 ? "0" : "") + std::to_string(value);
+  };
+  store.write("ControlSettings", "chkNTValue", "1");
+  store.write("TextSettings", "txtHoursText", twoDigits(seconds / 3600));
+  store.write("TextSettings", "txtMinutesText", twoDigits(seconds / 60 % 60));
+  store.write("TextSettings", "txtSecondsText", twoDigits(seconds % 60));
+  store.write("TextSettings", "txtProgramText", argv[3]);
+  store.write("TextSettings", "txtTitleText", "Guarded run");
+  store.write("ControlSettings", "chkStartProgramValue", "1");
+  kestrix::test_tables::completeSavedWindows(store);
+  return store.flush() ? 0 : 3;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +129,7 @@ int main(int argc, char** argv) {
     if (helper == "exit-now") return exitNow();
     if (helper == "run-holder") return runHolder(argc, argv);
     if (helper == "guarded-kestrix") return guardedKestrix(argc, argv);
+    if (helper == "guarded-run-settings") return guardedRunSettings(argc, argv);
     return 2;
   }
   // No display is needed: widgets are drawn off screen.

@@ -31,10 +31,22 @@ for file in usr/bin/kestrix usr/libexec/kestrix/kestrix-run \
   usr/share/applications/org.kestrix.Kestrix.desktop \
   usr/share/metainfo/org.kestrix.Kestrix.metainfo.xml \
   usr/share/icons/hicolor/scalable/apps/kestrix.svg \
-  usr/share/icons/hicolor/48x48/apps/kestrix.png usr/share/man/man1/kestrix.1.gz; do
+  usr/share/icons/hicolor/48x48/apps/kestrix.png usr/share/man/man1/kestrix.1.gz \
+  usr/sbin/kestrix-guard lib/systemd/system/kestrix-guard.service \
+  usr/share/dbus-1/system.d/org.kestrix.Guard1.conf usr/share/man/man8/kestrix-guard.8.gz; do
   [ -f "$root/$file" ] || fail "$file is not installed"
 done
 desktop-file-validate "$root/usr/share/applications/org.kestrix.Kestrix.desktop"
+# The guard's unit starts the installed daemon as the owner of its bus name,
+# and the bus policy lets only root own that name.
+unit="$root/lib/systemd/system/kestrix-guard.service"
+grep -qx "ExecStart=/usr/sbin/kestrix-guard" "$unit" || fail "the unit does not start /usr/sbin/kestrix-guard"
+grep -qx "Type=dbus" "$unit" && grep -qx "BusName=org.kestrix.Guard1" "$unit" || fail "the unit is not Type=dbus on org.kestrix.Guard1"
+grep -q "^ProtectControlGroups=" "$unit" && fail "the unit protects the cgroups the guard writes"
+policy="$root/usr/share/dbus-1/system.d/org.kestrix.Guard1.conf"
+xmllint --noout "$policy" 2>/dev/null || ! command -v xmllint >/dev/null || fail "the bus policy is not well-formed XML"
+grep -q '<policy user="root">' "$policy" && grep -q 'allow own="org.kestrix.Guard1"' "$policy" ||
+  fail "the bus policy does not let root own org.kestrix.Guard1"
 echo "installed: $(dpkg_root --listfiles kestrix | wc -l) paths"
 
 echo "== the installed program"

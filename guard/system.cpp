@@ -1,0 +1,434 @@
+#include "guard/system.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <syslog.h>
+#include <unistd.h>
+
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/linux/process_table.h"
+
+namespace kestrix::guard {
+
+namespace {
+
+const QString kLogind = QStringLiteral("org.freedesktop.login1");
+const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
+const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
+const QString kSessionInterface = QStringLiteral("org.freedesktop.login1.Session");
+constexpr int kCallTimeout = 5000;
+
+QDBusMessage call(QDBusConnection& bus, const QString& path, const QString& interface,
+                  const QString& method, const QVariantList& arguments) {
+  QDBusMessage message = QDBusMessage::createMethodCall(kLogind, path, interface, method);
+  message.setArguments(arguments);
+  return bus.call(message, QDBus::Block, kCallTimeout);
+}
+
+QVariant sessionProperty(QDBusConnection& bus, const QString& path, const QString& name) {
+  const QDBusMessage reply = call(bus, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                  QStringLiteral("Get"), {kSessionInterface, name});
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  return reply.arguments().front().value<QDBusVariant>().variant();
+}
+
+bool writeFile(const QString& path, const QByteArray& text) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, text.constData(), static_cast<std::size_t>(text.size())) ==
+                       static_cast<ssize_t>(text.size());
+  ::close(fd);
+  return written;
+}
+
+struct ProcessStatus {
+  pid_t parent = -1;
+  std::set<std::uint32_t> uids;
+};
+
+ProcessStatus statusOf(pid_t pid) {
+  ProcessStatus status;
+  std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(file, line)) {
+    std::istringstream fields(line);
+    std::string key;
+    fields >> key;
+    if (key == "PPid:") fields >> status.parent;
+    if (key == "Uid:") {
+      std::uint32_t uid = 0;
+      while (fields >> uid) status.uids.insert(uid);
+    }
+  }
+  return status;
+}
+
+bool pidfdAlive(int pidfd) {
+  pollfd wait{.fd = pidfd, .events = POLLIN, .revents = 0};
+  return ::poll(&wait, 1, 0) == 0;
+}
+
+// A pidfd of `keeper` when it is a child of `parent` running as `uid` (and
+// nothing else); -1 with `why` otherwise. The pidfd holds the process: its
+// number cannot name another one while the pidfd shows it alive.
+int openKeeper(std::int32_t keeper, std::int32_t parent, std::uint32_t uid, std::string& why) {
+  const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, keeper, 0));
+  if (pidfd < 0) {
+    why = "no such process";
+    return -1;
+  }
+  const ProcessStatus status = statusOf(keeper);
+  if (status.parent != parent || status.uids != std::set<std::uint32_t>{uid} ||
+      !pidfdAlive(pidfd)) {
+    ::close(pidfd);
+    why = "not a child of the caller running as its user";
+    return -1;
+  }
+  return pidfd;
+}
+
+// Hands the keeper and everything it had started to `move`, in batches,
+// until no new process is found (what they start once moved is born where
+// they are). False when `move` failed for the first batch.
+bool moveRunTree(std::int32_t keeper, const std::function<bool(const std::vector<pid_t>&)>& move) {
+  std::set<pid_t> moved{static_cast<pid_t>(keeper)};
+  std::vector<pid_t> batch{static_cast<pid_t>(keeper)};
+  for (int round = 0; round < 50 && !batch.empty(); ++round) {
+    if (!move(batch) && round == 0) return false;
+    batch.clear();
+    for (const pid_t below :
+         linux_platform::ProcessTable::read().liveDescendantsOf(static_cast<pid_t>(keeper))) {
+      if (moved.insert(below).second) batch.push_back(below);
+    }
+  }
+  return true;
+}
+
+// Looked at again after the move (and the pidfd closed): the process moved
+// must have been the one checked.
+bool stillTheKeeper(int pidfd, std::int32_t keeper, std::int32_t parent) {
+  const bool same = pidfdAlive(pidfd) && statusOf(keeper).parent == parent;
+  ::close(pidfd);
+  return same;
+}
+
+}  // namespace
+
+BusLogind::BusLogind(QDBusConnection bus) : bus_(std::move(bus)) {
+  bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionRemoved"), this,
+               SLOT(sessionRemovedSignal(QString, QDBusObjectPath)));
+}
+
+void BusLogind::onSessionRemoved(std::function<void(const std::string&)> removed) {
+  removed_ = std::move(removed);
+}
+
+void BusLogind::sessionRemovedSignal(const QString& id, const QDBusObjectPath&) {
+  if (removed_) removed_(id.toStdString());
+}
+
+std::optional<std::string> BusLogind::sessionOfProcess(std::int32_t pid) {
+  const QDBusMessage reply = call(bus_, kManagerPath, kManager, QStringLiteral("GetSessionByPID"),
+                                  {static_cast<quint32>(pid)});
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  const QString path = reply.arguments().front().value<QDBusObjectPath>().path();
+  const QString id = sessionProperty(bus_, path, QStringLiteral("Id")).toString();
+  if (id.isEmpty()) return {};
+  return id.toStdString();
+}
+
+std::optional<SessionInfo> BusLogind::session(const std::string& id) {
+  const QDBusMessage reply = call(bus_, kManagerPath, kManager, QStringLiteral("GetSession"),
+                                  {QString::fromStdString(id)});
+  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
+  const QString path = reply.arguments().front().value<QDBusObjectPath>().path();
+  const QVariant user = sessionProperty(bus_, path, QStringLiteral("User"));
+  if (!user.canConvert<QDBusArgument>()) return {};
+  SessionInfo info;
+  const QDBusArgument argument = user.value<QDBusArgument>();
+  argument.beginStructure();
+  QDBusObjectPath userPath;
+  argument >> info.uid >> userPath;
+  argument.endStructure();
+  info.type = sessionProperty(bus_, path, QStringLiteral("Type")).toString().toStdString();
+  info.state = sessionProperty(bus_, path, QStringLiteral("State")).toString().toStdString();
+  return info;
+}
+
+void BusLogind::lock(const std::string& id) {
+  call(bus_, kManagerPath, kManager, QStringLiteral("LockSession"), {QString::fromStdString(id)});
+}
+
+void BusLogind::terminate(const std::string& id) {
+  call(bus_, kManagerPath, kManager, QStringLiteral("TerminateSession"),
+       {QString::fromStdString(id)});
+}
+
+QString CgroupRuns::cgroup2Mount(const QString& mountinfo) {
+  // mountinfo: ID PARENT MAJ:MIN ROOT MOUNTPOINT OPTIONS... - FSTYPE SOURCE SUPER
+  for (const QString& line : mountinfo.split(u'\n')) {
+    const QStringList fields = line.split(u' ');
+    const qsizetype dash = fields.indexOf(QStringLiteral("-"));
+    if (dash < 5 || dash + 1 >= fields.size()) continue;
+    if (fields[dash + 1] == QStringLiteral("cgroup2")) return fields[4];
+  }
+  return {};
+}
+
+QString CgroupRuns::systemCgroup2Mount() {
+  QFile mountinfo(QStringLiteral("/proc/self/mountinfo"));
+  if (!mountinfo.open(QIODevice::ReadOnly)) return {};
+  return cgroup2Mount(QString::fromUtf8(mountinfo.readAll()));
+}
+
+CgroupRuns::CgroupRuns(Log& log, QString root) : log_(log) {
+  if (root.isEmpty()) root = systemCgroup2Mount();
+  if (root.isEmpty()) {
+    log_.line("no cgroup2 filesystem: runs cannot be held");
+    return;
+  }
+  const QString base = root + QStringLiteral("/kestrix-guard");
+  if (::mkdir(QFile::encodeName(base).constData(), 0755) != 0 && errno != EEXIST) {
+    log_.line("cannot make " + base.toStdString() + ": " + std::strerror(errno));
+    return;
+  }
+  base_ = base;
+  watcher_ = new QFileSystemWatcher(this);
+  connect(watcher_, &QFileSystemWatcher::fileChanged, this,
+          [this](const QString& events) { removeIfEmpty(QFileInfo(events).path()); });
+  // Groups a guard before this one left behind: what is in them has no owner.
+  for (const QString& left : QDir(base_).entryList({QStringLiteral("run-*")}, QDir::Dirs)) {
+    const QString path = base_ + u'/' + left;
+    writeFile(path + QStringLiteral("/cgroup.kill"), "1");
+    watcher_->addPath(path + QStringLiteral("/cgroup.events"));
+    removeIfEmpty(path);
+  }
+}
+
+QString CgroupRuns::groupPath(int group) const {
+  return base_ + QStringLiteral("/run-") + QString::number(group);
+}
+
+std::optional<int> CgroupRuns::adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,
+                                     std::string& why) {
+  if (!usable()) {
+    why = "no cgroup2 filesystem";
+    return std::nullopt;
+  }
+  const int pidfd = openKeeper(keeper, parent, uid, why);
+  if (pidfd < 0) return std::nullopt;
+  const int group = ++next_;
+  const QString path = groupPath(group);
+  if (::mkdir(QFile::encodeName(path).constData(), 0755) != 0) {
+    why = std::string("cannot make the group: ") + std::strerror(errno);
+    ::close(pidfd);
+    return std::nullopt;
+  }
+  const QString procs = path + QStringLiteral("/cgroup.procs");
+  moveRunTree(keeper, [&procs](const std::vector<pid_t>& batch) {
+    bool all = true;
+    for (const pid_t pid : batch) all = writeFile(procs, QByteArray::number(pid)) && all;
+    return all;
+  });
+  const bool same = stillTheKeeper(pidfd, keeper, parent);
+  watcher_->addPath(path + QStringLiteral("/cgroup.events"));
+  if (!same) {
+    why = "the process changed while it was moved";
+    kill(group);
+    return std::nullopt;
+  }
+  return group;
+}
+
+void CgroupRuns::kill(int group) {
+  const QString path = groupPath(group);
+  // A group already gone was empty: its run had ended by itself.
+  if (!writeFile(path + QStringLiteral("/cgroup.kill"), "1") && errno != ENOENT) {
+    log_.line("cannot end the run in " + path.toStdString() + ": " + std::strerror(errno));
+  }
+  removeIfEmpty(path);
+}
+
+void CgroupRuns::removeIfEmpty(const QString& path) {
+  QFile events(path + QStringLiteral("/cgroup.events"));
+  if (!events.open(QIODevice::ReadOnly)) return;
+  if (!events.readAll().contains("populated 0")) return;
+  events.close();
+  watcher_->removePath(events.fileName());
+  ::rmdir(QFile::encodeName(path).constData());
+}
+
+namespace {
+
+const QString kSystemd = QStringLiteral("org.freedesktop.systemd1");
+const QString kSystemdPath = QStringLiteral("/org/freedesktop/systemd1");
+const QString kSystemdManager = QStringLiteral("org.freedesktop.systemd1.Manager");
+
+QDBusMessage callSystemd(QDBusConnection& bus, const QString& method,
+                         const QVariantList& arguments) {
+  QDBusMessage message =
+      QDBusMessage::createMethodCall(kSystemd, kSystemdPath, kSystemdManager, method);
+  message.setArguments(arguments);
+  return bus.call(message, QDBus::Block, kCallTimeout);
+}
+
+QVariant pidList(const std::vector<pid_t>& pids) {
+  QList<uint> list;
+  for (const pid_t pid : pids) list.append(static_cast<uint>(pid));
+  return QVariant::fromValue(list);
+}
+
+}  // namespace
+
+QDBusArgument& operator<<(QDBusArgument& argument, const UnitProperty& property) {
+  argument.beginStructure();
+  argument << property.name << property.value;
+  argument.endStructure();
+  return argument;
+}
+const QDBusArgument& operator>>(const QDBusArgument& argument, UnitProperty& property) {
+  argument.beginStructure();
+  argument >> property.name >> property.value;
+  argument.endStructure();
+  return argument;
+}
+QDBusArgument& operator<<(QDBusArgument& argument, const AuxUnit& unit) {
+  argument.beginStructure();
+  argument << unit.name << unit.properties;
+  argument.endStructure();
+  return argument;
+}
+const QDBusArgument& operator>>(const QDBusArgument& argument, AuxUnit& unit) {
+  argument.beginStructure();
+  argument >> unit.name >> unit.properties;
+  argument.endStructure();
+  return argument;
+}
+
+bool SystemdScopes::present(QDBusConnection& bus) {
+  return bus.interface() != nullptr && bus.interface()->isServiceRegistered(kSystemd).value();
+}
+
+SystemdScopes::SystemdScopes(QDBusConnection bus, Log& log, QString root)
+    : bus_(std::move(bus)),
+      log_(log),
+      root_(root.isEmpty() ? CgroupRuns::systemCgroup2Mount() : root) {
+  qDBusRegisterMetaType<UnitProperty>();
+  qDBusRegisterMetaType<QList<UnitProperty>>();
+  qDBusRegisterMetaType<AuxUnit>();
+  qDBusRegisterMetaType<QList<AuxUnit>>();
+}
+
+std::optional<int> SystemdScopes::adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,
+                                        std::string& why) {
+  const int pidfd = openKeeper(keeper, parent, uid, why);
+  if (pidfd < 0) return std::nullopt;
+  const int group = ++next_;
+  const QString unit = QStringLiteral("kestrix-run-%1-%2.scope").arg(::getpid()).arg(group);
+  bool started = false;
+  const bool moved = moveRunTree(keeper, [&](const std::vector<pid_t>& batch) {
+    QDBusMessage reply;
+    if (!started) {
+      const QList<UnitProperty> properties{
+          {QStringLiteral("PIDs"), QDBusVariant(pidList(batch))},
+          {QStringLiteral("Description"), QDBusVariant(QStringLiteral("a Kestrix run"))}};
+      reply = callSystemd(bus_, QStringLiteral("StartTransientUnit"),
+                          {unit, QStringLiteral("fail"), QVariant::fromValue(properties),
+                           QVariant::fromValue(QList<AuxUnit>())});
+      started = reply.type() == QDBusMessage::ReplyMessage;
+      if (!started) why = "systemd refused the scope: " + reply.errorMessage().toStdString();
+    } else {
+      reply = callSystemd(bus_, QStringLiteral("AttachProcessesToUnit"),
+                          {unit, QString(), pidList(batch)});
+    }
+    return reply.type() == QDBusMessage::ReplyMessage;
+  });
+  if (!moved) {
+    ::close(pidfd);
+    return std::nullopt;
+  }
+  units_[group] = unit;
+  if (!stillTheKeeper(pidfd, keeper, parent)) {
+    why = "the process changed while it was moved";
+    kill(group);
+    return std::nullopt;
+  }
+  return group;
+}
+
+void SystemdScopes::kill(int group) {
+  const auto found = units_.find(group);
+  if (found == units_.end()) return;
+  const QString unit = found->second;
+  units_.erase(found);
+  // A unit systemd no longer knows was empty: its run had ended by itself.
+  const QDBusMessage path = callSystemd(bus_, QStringLiteral("GetUnit"), {unit});
+  if (path.type() != QDBusMessage::ReplyMessage || path.arguments().isEmpty()) return;
+  // Through the scope's own cgroup: every process at once, none can fork away.
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      kSystemd, path.arguments().front().value<QDBusObjectPath>().path(),
+      QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+  get << QStringLiteral("org.freedesktop.systemd1.Scope") << QStringLiteral("ControlGroup");
+  const QDBusMessage cgroup = bus_.call(get, QDBus::Block, kCallTimeout);
+  QString cgroupPath;
+  if (cgroup.type() == QDBusMessage::ReplyMessage && !cgroup.arguments().isEmpty()) {
+    cgroupPath = cgroup.arguments().front().value<QDBusVariant>().variant().toString();
+  }
+  if (!root_.isEmpty() && cgroupPath.startsWith(u'/') &&
+      !cgroupPath.contains(QStringLiteral("..")) &&
+      writeFile(root_ + cgroupPath + QStringLiteral("/cgroup.kill"), "1")) {
+    return;
+  }
+  const QDBusMessage killed = callSystemd(bus_, QStringLiteral("KillUnit"),
+                                          {unit, QStringLiteral("all"), static_cast<int>(SIGKILL)});
+  if (killed.type() != QDBusMessage::ReplyMessage) {
+    log_.line("cannot end the run in " + unit.toStdString() + ": " +
+              killed.errorMessage().toStdString());
+  }
+}
+
+QtAlarm::QtAlarm(std::function<void()> wake) {
+  timer_.setSingleShot(true);
+  timer_.setTimerType(Qt::PreciseTimer);
+  connect(&timer_, &QTimer::timeout, this, std::move(wake));
+}
+
+Millis QtAlarm::now() {
+  return std::chrono::duration_cast<Millis>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void QtAlarm::wakeAt(std::optional<Millis> when) {
+  if (!when) {
+    timer_.stop();
+    return;
+  }
+  const Millis wait = std::max(Millis(0), *when - now());
+  timer_.start(wait);
+}
+
+SystemLog::SystemLog(bool alsoStandardError) {
+  ::openlog("kestrix-guard", LOG_PID | (alsoStandardError ? LOG_PERROR : 0), LOG_AUTHPRIV);
+}
+
+void SystemLog::line(const std::string& text) {
+  ::syslog(LOG_NOTICE, "%s", text.c_str());
+}
+
+}  // namespace kestrix::guard

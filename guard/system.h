@@ -1,0 +1,137 @@
+#pragma once
+
+// The system around the guard's decisions: logind on the system bus, run
+// groups in the cgroup v2 filesystem, a Qt timer and the system log.
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <map>
+#include <set>
+
+#include "guard/guard_core.h"
+
+class QFileSystemWatcher;
+
+namespace kestrix::guard {
+
+class BusLogind : public QObject, public Logind {
+  Q_OBJECT
+
+ public:
+  explicit BusLogind(QDBusConnection bus);
+  std::optional<std::string> sessionOfProcess(std::int32_t pid) override;
+  std::optional<SessionInfo> session(const std::string& id) override;
+  void lock(const std::string& id) override;
+  void terminate(const std::string& id) override;
+  // logind's SessionRemoved signal is handed to `removed`.
+  void onSessionRemoved(std::function<void(const std::string&)> removed);
+
+ private Q_SLOTS:
+  void sessionRemovedSignal(const QString& id, const QDBusObjectPath& path);
+
+ private:
+  QDBusConnection bus_;
+  std::function<void(const std::string&)> removed_;
+};
+
+// Runs in the cgroup v2 filesystem: a root-owned "kestrix-guard" group with
+// one "run-N" group per run beneath it. A process cannot move itself out of
+// a group whose cgroup.procs only root may write; cgroup.kill ends all of
+// it at once, whatever it has done to its keeper. A killed group is removed
+// when cgroup.events says it is empty (watched through inotify).
+class CgroupRuns : public QObject, public RunGroups {
+  Q_OBJECT
+
+ public:
+  // `root`: the cgroup2 mount; empty: found in /proc/self/mountinfo.
+  explicit CgroupRuns(Log& log, QString root = {});
+  // Whether the groups can be made (a cgroup2 mount that this process may write).
+  bool usable() const { return !base_.isEmpty(); }
+  std::optional<int> adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,
+                           std::string& why) override;
+  void kill(int group) override;
+
+  // The cgroup2 mount point in a mountinfo text; empty when there is none.
+  static QString cgroup2Mount(const QString& mountinfo);
+  // This system's, from /proc/self/mountinfo.
+  static QString systemCgroup2Mount();
+
+ private:
+  QString groupPath(int group) const;
+  void removeIfEmpty(const QString& path);
+
+  Log& log_;
+  QString base_;
+  int next_ = 0;
+  QFileSystemWatcher* watcher_ = nullptr;
+};
+
+// One property of a transient unit, (sv) on the bus, and an auxiliary unit,
+// (sa(sv)): none is made, but StartTransientUnit takes their list.
+struct UnitProperty {
+  QString name;
+  QDBusVariant value;
+};
+struct AuxUnit {
+  QString name;
+  QList<UnitProperty> properties;
+};
+QDBusArgument& operator<<(QDBusArgument& argument, const UnitProperty& property);
+const QDBusArgument& operator>>(const QDBusArgument& argument, UnitProperty& property);
+QDBusArgument& operator<<(QDBusArgument& argument, const AuxUnit& unit);
+const QDBusArgument& operator>>(const QDBusArgument& argument, AuxUnit& unit);
+
+// Runs as transient system scopes, where systemd runs (its cgroups are its
+// own: a scope made here is the only way to put a process beside them that
+// no user process may leave): "kestrix-run-PID-N.scope", started with the
+// keeper's processes (StartTransientUnit with PIDs, AttachProcessesToUnit
+// for what the keeper had started meanwhile). A run is ended with
+// cgroup.kill of the scope's cgroup (KillUnit with SIGKILL where that
+// cannot be written); systemd removes the scope once it is empty.
+class SystemdScopes : public RunGroups {
+ public:
+  // `root`: the cgroup2 mount; empty: found in /proc/self/mountinfo.
+  SystemdScopes(QDBusConnection bus, Log& log, QString root = {});
+  std::optional<int> adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,
+                           std::string& why) override;
+  void kill(int group) override;
+
+  // Whether systemd owns its name on the bus.
+  static bool present(QDBusConnection& bus);
+
+ private:
+  QDBusConnection bus_;
+  Log& log_;
+  QString root_;
+  int next_ = 0;
+  std::map<int, QString> units_;
+};
+
+class QtAlarm : public QObject, public Alarm {
+  Q_OBJECT
+
+ public:
+  explicit QtAlarm(std::function<void()> wake);
+  Millis now() override;
+  void wakeAt(std::optional<Millis> when) override;
+
+ private:
+  QTimer timer_;
+};
+
+class SystemLog : public Log {
+ public:
+  explicit SystemLog(bool alsoStandardError);
+  void line(const std::string& text) override;
+};
+
+}  // namespace kestrix::guard
+
+Q_DECLARE_METATYPE(kestrix::guard::UnitProperty)
+Q_DECLARE_METATYPE(kestrix::guard::AuxUnit)

@@ -1,0 +1,126 @@
+#include "platform/linux/guard_client.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
+#include <QFileInfo>
+#include <algorithm>
+
+#include "platform/linux/guard_protocol.h"
+
+namespace kestrix::linux_platform {
+
+namespace {
+
+const QString kService = QString::fromLatin1(guard_protocol::kService);
+
+// Without a system bus there is no guard either, and nothing of QtDBus is
+// started (no connection, no thread).
+QDBusConnection systemBusWhereThere() {
+  const bool there = qEnvironmentVariableIsSet("DBUS_SYSTEM_BUS_ADDRESS") ||
+                     QFileInfo::exists(QStringLiteral("/run/dbus/system_bus_socket")) ||
+                     QFileInfo::exists(QStringLiteral("/var/run/dbus/system_bus_socket"));
+  if (!there) return QDBusConnection(QString());  // not connected
+  return QDBusConnection::systemBus();
+}
+
+}  // namespace
+
+GuardClient::GuardClient() : bus_(systemBusWhereThere()) {
+  if (!bus_.isConnected()) return;
+  watcher_ =
+      new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
+  connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
+          [this](const QString&, const QString&, const QString& newOwner) {
+            present_ = false;
+            if (!newOwner.isEmpty()) appeared();
+          });
+  // Whether it is there already: asked without waiting for the answer.
+  QDBusMessage ask = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
+  ask << kService;
+  auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(ask), this);
+  connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+    const QDBusPendingReply<bool> reply = *call;
+    if (reply.isValid() && reply.value() && !present_) appeared();
+    call->deleteLater();
+  });
+}
+
+void GuardClient::appeared() {
+  present_ = true;
+  send("Register", {});
+  if (guarded_) send("SetGuarded", {true});
+  if (lockout_) send("SetLockout", {true});
+  for (const auto& [slot, run] : runs_) {
+    send("RunStarted", {slot, static_cast<quint32>(run.keeper)});
+    sendDeadline(slot, run);
+  }
+}
+
+void GuardClient::send(const char* method, const QVariantList& arguments) {
+  if (!present_) return;
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      kService, QString::fromLatin1(guard_protocol::kPath),
+      QString::fromLatin1(guard_protocol::kInterface), QString::fromLatin1(method));
+  call.setArguments(arguments);
+  call.setAutoStartService(false);
+  bus_.send(call);
+}
+
+void GuardClient::sendDeadline(int slot, const Run& run) {
+  qlonglong remaining = guard_protocol::kNoDeadline;
+  if (run.deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::seconds>(*run.deadline - std::chrono::steady_clock::now());
+    remaining = std::max<qlonglong>(0, left.count());
+  }
+  send("RunDeadline", {slot, remaining});
+}
+
+void GuardClient::runStarted(int slot, std::int32_t keeper) {
+  runs_[slot] = Run{.keeper = keeper, .deadline = std::nullopt};
+  send("RunStarted", {slot, static_cast<quint32>(keeper)});
+}
+
+void GuardClient::runDeadline(int slot, std::optional<std::int64_t> remainingSeconds) {
+  const auto found = runs_.find(slot);
+  if (found == runs_.end()) return;
+  found->second.deadline.reset();
+  if (remainingSeconds) {
+    found->second.deadline =
+        std::chrono::steady_clock::now() + std::chrono::seconds(*remainingSeconds);
+  }
+  sendDeadline(slot, found->second);
+}
+
+void GuardClient::runEnded(int slot) {
+  if (runs_.erase(slot) == 0) return;
+  send("RunEnded", {slot});
+}
+
+void GuardClient::guarding(bool guarded) {
+  guarded_ = guarded;
+  send("SetGuarded", {guarded});
+}
+
+void GuardClient::lockoutShown(bool shown) {
+  lockout_ = shown;
+  send("SetLockout", {shown});
+}
+
+void GuardClient::regularExit() {
+  if (!present_) return;
+  // The process ends right after this: the message must have left it. Waits
+  // for the guard's answer at most a moment.
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      kService, QString::fromLatin1(guard_protocol::kPath),
+      QString::fromLatin1(guard_protocol::kInterface), QStringLiteral("RegularExit"));
+  call.setAutoStartService(false);
+  bus_.call(call, QDBus::Block, 500);
+}
+
+}  // namespace kestrix::linux_platform

@@ -1,0 +1,20 @@
+#pragma once
+
+// The system bus names of kestrix-guard, shared by the program's client and
+// the guard itself. Every method takes plain numbers and answers nothing:
+//   Register()                               this process, its session and user
+//   RunStarted(i slot, u keeper)             the run keeper of the slot's run
+//   RunDeadline(i slot, x remainingSeconds)  -1: the time running out does not end it
+//   RunEnded(i slot)
+//   SetGuarded(b guarded)
+//   SetLockout(b shown)
+//   RegularExit()                            the program ends on purpose
+
+namespace kestrix::guard_protocol {
+
+inline constexpr char kService[] = "org.kestrix.Guard1";
+inline constexpr char kPath[] = "/org/kestrix/Guard1";
+inline constexpr char kInterface[] = "org.kestrix.Guard1";
+inline constexpr long long kNoDeadline = -1;
+
+}  // namespace kestrix::guard_protocol

@@ -1,0 +1,98 @@
+// What the core tells the workstation's guard: a run's keeper, its deadline
+// (again when it changes), its end, the lockout screen, the guard and a
+// regular exit; and nothing of a restart asked for from outside.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "app/admin_mode.h"
+#include "fixture.h"
+
+namespace kestrix::test {
+namespace {
+
+class GuardReports : public KestrixTest {
+ protected:
+  std::vector<std::string> reports() { return eventsLike({"guard"}); }
+  std::string pid() { return std::to_string(main().ProcessId); }
+};
+
+TEST_F(GuardReports, ARunIsReportedWithItsDeadlineAndItsEnd) {
+  offerSlot(2, "0", "1", "0");
+  start();
+  startRun(2);
+  const std::string keeper = pid();
+  EXPECT_EQ(reports(), (std::vector<std::string>{"guard run 2 " + keeper, "guard deadline 2 60"}));
+  fake.events.clear();
+  // "remain open" set meanwhile: its time running out no longer ends it.
+  options().chkRemainOpen[2].setValue(1);
+  options().chkRemainOpen[2].setValue(0);
+  EXPECT_EQ(reports(), (std::vector<std::string>{"guard deadline 2 none", "guard deadline 2 60"}));
+  fake.events.clear();
+  fake.processes.exit(main().ProcessId);
+  fake.timers.processEvents();
+  EXPECT_EQ(reports(), (std::vector<std::string>{"guard ended 2"}));
+}
+
+TEST_F(GuardReports, TheExpiryThatEndsARunMakesItsDeadlineNow) {
+  offerSlot(1, "", "", "1");
+  start();
+  startRun(1);
+  fake.events.clear();
+  ticks(1);
+  // The fake program ends at once on its termination.
+  EXPECT_EQ(reports(), (std::vector<std::string>{"guard deadline 1 0", "guard ended 1"}));
+}
+
+TEST_F(GuardReports, ARunThatRemainsOpenHasNoDeadline) {
+  offerSlot(1, "", "", "1");
+  storeControl("chkRemainOpenValue", "1");
+  start();
+  startRun(1);
+  EXPECT_EQ(reports(), (std::vector<std::string>{"guard run 1 " + pid(), "guard deadline 1 none"}));
+  fake.events.clear();
+  ticks(1);
+  EXPECT_TRUE(reports().empty());
+}
+
+TEST_F(GuardReports, TheLockoutAndTheGuardAreReportedAsTheyChange) {
+  storeControl("chkNTValue", "1");
+  start({.lockoutScreen = true});
+  EXPECT_EQ(fake.guard.reports, (std::vector<std::string>{"lockout 1", "guarding 1"}));
+  fake.guard.reports.clear();
+  app->frmLockout.releaseByLogin();
+  EXPECT_EQ(fake.guard.reports,
+            (std::vector<std::string>{"lockout 0"}));  // NT security still guards
+}
+
+TEST_F(GuardReports, OnlyAnEndThatIsMeantIsARegularExit) {
+  const struct {
+    const char* name;
+    bool nt;
+    std::function<void(Kestrix&)> end;
+    bool regular;
+  } cases[] = {
+      {"exit timer", true, [](Kestrix& app) { ExitTimer(app); }, true},
+      {"end of the desktop session", true,
+       [](Kestrix& app) { app.frmKestrix.queryUnload(CloseReason::SystemShutdown); }, true},
+      {"ended from outside, guarded (started again)", true,
+       [](Kestrix& app) { app.frmKestrix.queryUnload(CloseReason::TaskManager); }, false},
+      {"ended from outside, not guarded", false,
+       [](Kestrix& app) { app.frmKestrix.queryUnload(CloseReason::TaskManager); }, true},
+  };
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.name);
+    fake.guard.reports.clear();
+    storeControl("chkNTValue", row.nt ? "1" : "0");
+    start();
+    row.end(*app);
+    const bool exited =
+        std::count(fake.guard.reports.begin(), fake.guard.reports.end(), "exit") == 1;
+    EXPECT_EQ(exited, row.regular);
+  }
+}
+
+}  // namespace
+}  // namespace kestrix::test

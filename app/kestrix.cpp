@@ -19,8 +19,14 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
   }
   frmKestrix.chkNT.changed.connect([this] { updateLockoutGuard(); });
   frmLockout.changed.connect([this] { updateLockoutGuard(); });
+  // The guard's deadline follows the countdown: it stops (the mute
+  // options' window stops every countdown), starts again, or is changed.
   for (int slot : kSlots) {
-    frmOptions.chkRemainOpen[slot].changed.connect([this, slot] { timedRun.reportDeadline(slot); });
+    for (Control* control : std::initializer_list<Control*>{&frmOptions.chkRemainOpen[slot],
+                                                            &frmKestrix.tmrCounter[slot],
+                                                            &frmKestrix.lblCounter[slot]}) {
+      control->changed.connect([this, slot] { timedRun.reportDeadline(slot); });
+    }
   }
 }
 

@@ -37,13 +37,11 @@ void ResolveExpiry(Kestrix& app, int slot) {
 
 void EndRun(Kestrix& app, int slot, bool terminateProgram) {
   FrmKestrix& main = app.frmKestrix;
+  // Ended now: what the termination leaves is the guard's after its grace.
+  if (terminateProgram) app.timedRun.runEnding(slot);
   main.tmrCounter[slot].setEnabled(false);
   main.setOnTop(false);
-  if (terminateProgram) {
-    app.platform.processes.terminate(main.ProcessId);
-    // Ended now; what the termination leaves is the guard's after its grace.
-    app.platform.guard.runDeadline(slot, 0);
-  }
+  if (terminateProgram) app.platform.processes.terminate(main.ProcessId);
   app.frmClock.hide();
   ShowProgramPageAfterRun(app);
   RestartCounter(app, slot);

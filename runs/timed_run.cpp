@@ -1,8 +1,10 @@
 #include "runs/timed_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "app/kestrix.h"
@@ -83,6 +85,8 @@ bool TimedRun::beginRun(int slot) {
   main.ProcessId = launched.pid;
   watchedSlot_ = slot;
   platform.guard.runStarted(slot, launched.pid);
+  deadlineTold_ = false;
+  runEnding_ = false;
   reportDeadline(slot);
 
   main.setWindowState(WindowState::Minimized);
@@ -92,13 +96,29 @@ bool TimedRun::beginRun(int slot) {
 }
 
 void TimedRun::reportDeadline(int slot) {
-  if (slot != watchedSlot_) return;
-  // A slot that remains open is not ended by its time running out.
+  if (slot != watchedSlot_ || runEnding_) return;
+  FrmKestrix& main = app_.frmKestrix;
   std::optional<std::int64_t> remaining;
-  if (!app_.frmOptions.chkRemainOpen[slot].checked()) {
-    remaining = app_.frmKestrix.RemainingTime(slot);
+  if (!app_.frmOptions.chkRemainOpen[slot].checked() && main.tickRunning(slot)) {
+    remaining = main.RemainingTime(slot);
   }
+  const std::int64_t now =
+      std::chrono::duration_cast<std::chrono::seconds>(app_.platform.timers.monotonicNow()).count();
+  const std::optional<std::int64_t> deadline =
+      remaining ? std::optional<std::int64_t>(now + *remaining) : std::nullopt;
+  // A tick comes a little early or late: a second or two is no move.
+  const bool moved = !deadlineTold_ || deadline.has_value() != toldDeadline_.has_value() ||
+                     (deadline && std::abs(*deadline - *toldDeadline_) > 2);
+  if (!moved) return;
+  deadlineTold_ = true;
+  toldDeadline_ = deadline;
   app_.platform.guard.runDeadline(slot, remaining);
+}
+
+void TimedRun::runEnding(int slot) {
+  if (slot != watchedSlot_) return;
+  runEnding_ = true;
+  app_.platform.guard.runDeadline(slot, 0);
 }
 
 void TimedRun::undoStart(int slot, bool wasRunOnce) {

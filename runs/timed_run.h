@@ -23,8 +23,15 @@ class TimedRun {
 
   // A program is being watched.
   bool watching() const { return watchedSlot_ != 0; }
-  // Tells the guard when the watched run of `slot` must be over.
+  // Tells the guard when the watched run of `slot` must be over: called at
+  // its start and whenever its countdown or "remain open" changes. Only a
+  // deadline that moves is told again (the countdown running keeps it
+  // where it was); a countdown that stands still, or a run that remains
+  // open, has none.
   void reportDeadline(int slot);
+  // The run of `slot` is being ended now: what its end leaves is the
+  // guard's once its grace is over, whatever the countdown does next.
+  void runEnding(int slot);
 
   // Whether slot `slot` may start now.
   bool startCondition(int slot);
@@ -54,6 +61,12 @@ class TimedRun {
     platform::RunRecord record;
     std::chrono::nanoseconds started{0};  // on the monotonic clock
   };
+
+  // The deadline last told to the guard for the watched run, in seconds of
+  // the monotonic clock (nothing: none), and whether anything was told.
+  std::optional<std::int64_t> toldDeadline_;
+  bool deadlineTold_ = false;
+  bool runEnding_ = false;
 
   Kestrix& app_;
   std::optional<OpenRun> openRun_;

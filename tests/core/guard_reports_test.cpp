@@ -46,6 +46,26 @@ TEST_F(GuardReports, TheExpiryThatEndsARunMakesItsDeadlineNow) {
   EXPECT_EQ(reports(), (std::vector<std::string>{"guard deadline 1 0", "guard ended 1"}));
 }
 
+// The deadline follows the countdown, not the clock alone: a countdown
+// that runs keeps it where it was; "close admin" during a run starts the
+// slot's time over, and the guard is told the later deadline, so it never
+// ends a run the program lets go on.
+TEST_F(GuardReports, TheDeadlineFollowsTheCountdown) {
+  offerSlot(1, "0", "10", "0");
+  start();
+  startRun(1);
+  fake.events.clear();
+  ticks(5);
+  EXPECT_TRUE(reports().empty()) << "a running countdown keeps its deadline";
+  EnterAdminMode(*app);
+  CloseAdmin(*app);
+  EXPECT_EQ(main().RemainingTime(1), 600);
+  EXPECT_EQ(reports(), (std::vector<std::string>{"guard deadline 1 600"}));
+  fake.events.clear();
+  ticks(30);
+  EXPECT_TRUE(reports().empty());
+}
+
 TEST_F(GuardReports, ARunThatRemainsOpenHasNoDeadline) {
   offerSlot(1, "", "", "1");
   storeControl("chkRemainOpenValue", "1");

@@ -13,17 +13,6 @@ bool isControl(unsigned char c) {
   return c < 0x20 || c == 0x7F;
 }
 
-// Reads exactly `digits` digits at `at`.
-std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t digits) {
-  if (at + digits > text.size()) return std::nullopt;
-  int value = 0;
-  for (std::size_t i = at; i < at + digits; ++i) {
-    if (text[i] < '0' || text[i] > '9') return std::nullopt;
-    value = value * 10 + (text[i] - '0');
-  }
-  return value;
-}
-
 std::optional<std::int64_t> parseInteger(std::string_view text) {
   std::int64_t value = 0;
   const char* end = text.data() + text.size();
@@ -35,6 +24,16 @@ std::optional<std::int64_t> parseInteger(std::string_view text) {
 constexpr const char* kEndWords[] = {"timeout", "closed", "failed", "ended"};
 
 }  // namespace
+
+std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t digits) {
+  if (at + digits > text.size()) return std::nullopt;
+  int value = 0;
+  for (std::size_t i = at; i < at + digits; ++i) {
+    if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
 
 std::string formatWallTime(platform::WallTime time) {
   const CivilTime local = civilTime(time.seconds + time.utcOffset);

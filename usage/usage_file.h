@@ -32,6 +32,10 @@ inline constexpr int kFormatVersion = 1;
 inline constexpr std::int64_t kMaxRunSeconds = 366LL * 24 * 3600;
 
 // "2026-12-15T09:30:00+01:00": the local time and its offset.
+// Exactly `digits` decimal digits of `text` at `at`; nothing when they are
+// not there or not all digits.
+std::optional<int> digitsAt(std::string_view text, std::size_t at, std::size_t digits);
+
 std::string formatWallTime(platform::WallTime time);
 // Reads what formatWallTime writes ("Z" for a zero offset too).
 std::optional<platform::WallTime> parseWallTime(std::string_view text);

@@ -100,14 +100,8 @@ void addRun(Report& report, const Run& run, const Span& span) {
 }  // namespace
 
 std::optional<std::int64_t> parsePeriodTime(std::string_view text, bool asEnd) {
-  const auto number = [&](std::size_t at, std::size_t digits) -> std::optional<int> {
-    if (at + digits > text.size()) return std::nullopt;
-    int value = 0;
-    for (std::size_t i = at; i < at + digits; ++i) {
-      if (text[i] < '0' || text[i] > '9') return std::nullopt;
-      value = value * 10 + (text[i] - '0');
-    }
-    return value;
+  const auto number = [&](std::size_t at, std::size_t digits) {
+    return digitsAt(text, at, digits);
   };
   if (text.size() < 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
   const auto year = number(0, 4);

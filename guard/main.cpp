@@ -26,15 +26,23 @@ using namespace kestrix::guard;
 
 Settings readSettings(const std::string& path, Log& log) {
   const kestrix::linux_platform::ReadResult read = kestrix::linux_platform::readRootOnlyFile(
-      path, kestrix::linux_platform::Links::Refuse, 64 * 1024);
+      path, kestrix::linux_platform::Links::Refuse, std::int64_t{64} * 1024);
   if (read.missing) return {};
   if (!read.content) {
-    log.line("the settings file " + path + " is refused (" + read.error + "); defaults hold");
+    std::string line = "the settings file " + path;
+    line += " is refused (" + read.error + "); defaults hold";
+    log.line(line);
     return {};
   }
   std::vector<std::string> problems;
   const Settings settings = parseSettings(*read.content, problems);
-  for (const std::string& problem : problems) log.line(path + ", " + problem + "; default kept");
+  for (const std::string& problem : problems) {
+    std::string line = path;
+    line += ", ";
+    line += problem;
+    line += "; default kept";
+    log.line(line);
+  }
   return settings;
 }
 

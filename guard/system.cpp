@@ -326,7 +326,7 @@ bool SystemdScopes::present(QDBusConnection& bus) {
   return bus.interface() != nullptr && bus.interface()->isServiceRegistered(kSystemd).value();
 }
 
-SystemdScopes::SystemdScopes(QDBusConnection bus, Log& log, QString root)
+SystemdScopes::SystemdScopes(QDBusConnection bus, Log& log, const QString& root)
     : bus_(std::move(bus)),
       log_(log),
       root_(root.isEmpty() ? CgroupRuns::systemCgroup2Mount() : root) {

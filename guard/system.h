@@ -97,7 +97,7 @@ const QDBusArgument& operator>>(const QDBusArgument& argument, AuxUnit& unit);
 class SystemdScopes : public RunGroups {
  public:
   // `root`: the cgroup2 mount; empty: found in /proc/self/mountinfo.
-  SystemdScopes(QDBusConnection bus, Log& log, QString root = {});
+  SystemdScopes(QDBusConnection bus, Log& log, const QString& root = {});
   std::optional<int> adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,
                            std::string& why) override;
   void kill(int group) override;

@@ -51,7 +51,8 @@ inline int localUtcOffset(std::time_t when) {
     return era * 146097 + dayOfEra - 719468;
   };
   const auto secondsOf = [&](const std::tm& t) {
-    return daysFromCivil(t) * 86400 + t.tm_hour * 3600 + t.tm_min * 60 + t.tm_sec;
+    return daysFromCivil(t) * 86400 + std::int64_t{t.tm_hour} * 3600 + std::int64_t{t.tm_min} * 60 +
+           t.tm_sec;
   };
   return static_cast<int>(secondsOf(local) - secondsOf(utc));
 }

@@ -4,7 +4,7 @@
 #   2. the build (the headless check of the core runs in it) and every test:
 #      the core, the Linux platform, the GUI and the smoke test on a virtual
 #      display; and the core once more with CMake's default generator,
-#   3. clang-tidy (.clang-tidy) over the core's sources,
+#   3. clang-tidy (.clang-tidy) over the core's sources, the usage report and the guard,
 #   4. the core and Linux platform tests under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, and the sound tests under ThreadSanitizer
 #      (each builds only the tests it runs),
@@ -37,8 +37,8 @@ rm -rf build-plain/headless
 env -u CMAKE_GENERATOR cmake -S . -B build-plain -DKESTRIX_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-plain --target kestrix_core -- -j "$(nproc)"
 
-echo "== clang-tidy over the core"
-core_sources="$(pwd)/(model|app|countdown|runs|admin|lockdown|view)/[^/]+\.cpp$"
+echo "== clang-tidy over the core, the usage report and the guard"
+core_sources="$(pwd)/(model|app|countdown|runs|admin|lockdown|view|usage|guard)/[^/]+\.cpp$"
 run-clang-tidy -quiet -j "$(nproc)" -p build "$core_sources" >build/clang-tidy.log 2>&1 || {
   grep -E "(warning|error):" build/clang-tidy.log || cat build/clang-tidy.log
   exit 1

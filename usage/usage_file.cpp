@@ -76,8 +76,8 @@ std::optional<platform::WallTime> parseWallTime(std::string_view text) {
     }
     offset = (*offsetHours * 3600 + *offsetMinutes * 60) * (zone[0] == '-' ? -1 : 1);
   }
-  const std::int64_t local =
-      daysFromCivil(*year, *month, *day) * 86400 + *hour * 3600 + *minute * 60 + *second;
+  const std::int64_t local = daysFromCivil(*year, *month, *day) * 86400 +
+                             std::int64_t{*hour} * 3600 + std::int64_t{*minute} * 60 + *second;
   return platform::WallTime{local - offset, offset};
 }
 

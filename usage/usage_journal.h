@@ -45,6 +45,6 @@ struct EntryReading {
   std::optional<Run> run;
   std::string skipped;  // why, when nothing was read; empty for an entry that is no run's end
 };
-EntryReading runFromJournalEntry(const std::map<std::string, std::string>& fields);
+EntryReading runFromJournalEntry(const std::map<std::string, std::string>& entry);
 
 }  // namespace kestrix::usage

@@ -1,6 +1,7 @@
 #include "usage/usage_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -123,7 +124,7 @@ std::optional<std::int64_t> parsePeriodTime(std::string_view text, bool asEnd) {
   if (!hour || !minute || !second || *hour > 23 || *minute > 59 || *second > 59) {
     return std::nullopt;
   }
-  return dayStart + *hour * 3600 + *minute * 60 + *second;
+  return dayStart + std::int64_t{*hour} * 3600 + std::int64_t{*minute} * 60 + *second;
 }
 
 std::string dayText(std::int64_t day) {
@@ -295,6 +296,7 @@ std::string dayChart(const Report& report) {
 
 std::string hourChart(const Report& report) {
   std::vector<Bar> bars;
+  bars.reserve(24);
   for (int hour = 0; hour < 24; ++hour) {
     bars.push_back(
         {twoDigits(hour), twoDigits(hour), report.hours[static_cast<std::size_t>(hour)].seconds});
@@ -331,15 +333,35 @@ std::string heatMap(const Report& report) {
       const double share = static_cast<double>(seconds) / static_cast<double>(most);
       // From a pale to a deep blue.
       const auto channel = [share](int pale, int deep) {
-        return std::to_string(static_cast<int>(pale + (deep - pale) * share + 0.5));
+        return std::to_string(std::lround(pale + (deep - pale) * share));
       };
-      const std::string key = std::string(kWeekdays[weekday]) + ' ' + twoDigits(hour);
-      svg += "<rect class=\"cell\" data-key=\"" + key + "\" data-minutes=\"" +
-             minutesText(seconds) + "\" x=\"" + number(kLeft + kCell * hour) + "\" y=\"" +
-             number(y) + "\" width=\"" + number(kCell - 2) + "\" height=\"" + number(kRow - 2) +
-             "\" fill=\"rgb(" + channel(240, 22) + "," + channel(244, 66) + "," +
-             channel(250, 128) + ")\"><title>" + key + ": " + minutesText(seconds) +
-             " minutes</title></rect>\n";
+      std::string key = kWeekdays[weekday];
+      key += ' ';
+      key += twoDigits(hour);
+      const std::string minutes = minutesText(seconds);
+      svg += "<rect class=\"cell\" data-key=\"";
+      svg += key;
+      svg += "\" data-minutes=\"";
+      svg += minutes;
+      svg += "\" x=\"";
+      svg += number(kLeft + kCell * hour);
+      svg += "\" y=\"";
+      svg += number(y);
+      svg += "\" width=\"";
+      svg += number(kCell - 2);
+      svg += "\" height=\"";
+      svg += number(kRow - 2);
+      svg += "\" fill=\"rgb(";
+      svg += channel(240, 22);
+      svg += ',';
+      svg += channel(244, 66);
+      svg += ',';
+      svg += channel(250, 128);
+      svg += ")\"><title>";
+      svg += key;
+      svg += ": ";
+      svg += minutes;
+      svg += " minutes</title></rect>\n";
     }
   }
   return svg + "</svg></figure>\n";

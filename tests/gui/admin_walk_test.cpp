@@ -16,12 +16,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -640,6 +642,12 @@ TEST_F(AdminWalk, ABoxTheSystemSetsStaysAsTheSystemSetsIt) {
   if (const QByteArray folder = qgetenv("KESTRIX_SCREENSHOT_DIR"); !folder.isEmpty()) {
     window("frmKestrix")->grab().save(QFile::decodeName(folder) + "/locked-box.png");
   }
+  // The tip shows where a person rests the mouse, though the box is disabled.
+  const QPoint onBox(6, locked->height() / 2);
+  QHelpEvent hover(QEvent::ToolTip, onBox, locked->mapToGlobal(onBox));
+  QApplication::sendEvent(locked, &hover);
+  EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }));
+  EXPECT_TRUE(QToolTip::text().contains("system administrator")) << QToolTip::text().toStdString();
   EXPECT_TRUE(locked->toolTip().contains("system administrator"))
       << locked->toolTip().toStdString();
 

@@ -100,11 +100,17 @@ std::optional<std::string> GuardCore::refuse(const std::string& name, const std:
 }
 
 GuardCore::Client* GuardCore::client(const std::string& name, const char* what,
-                                     std::optional<std::string>& refusal) {
+                                     std::optional<std::string>& refusal, std::optional<int> slot) {
   const auto found = clients_.find(name);
-  if (found != clients_.end()) return &found->second;
-  refusal = refuse(name, std::string(what) + " before Register");
-  return nullptr;
+  if (found == clients_.end()) {
+    refusal = refuse(name, std::string(what) + " before Register");
+    return nullptr;
+  }
+  if (slot && (*slot < 1 || *slot > kSlots)) {
+    refusal = refuse(name, "no slot " + std::to_string(*slot));
+    return nullptr;
+  }
+  return &found->second;
 }
 
 std::optional<std::string> GuardCore::registerClient(const Caller& caller) {
@@ -140,9 +146,8 @@ std::optional<std::string> GuardCore::registerClient(const Caller& caller) {
 std::optional<std::string> GuardCore::runStarted(const std::string& name, int slot,
                                                  std::uint32_t keeper) {
   std::optional<std::string> refusal;
-  Client* found = client(name, "RunStarted", refusal);
+  Client* found = client(name, "RunStarted", refusal, slot);
   if (found == nullptr) return refusal;
-  if (slot < 1 || slot > kSlots) return refuse(name, "no slot " + std::to_string(slot));
   if (keeper <= 1 || keeper > 0x3fffffff) return refuse(name, "no such keeper process");
   std::string why;
   const std::optional<int> group =
@@ -157,9 +162,8 @@ std::optional<std::string> GuardCore::runStarted(const std::string& name, int sl
 std::optional<std::string> GuardCore::runDeadline(const std::string& name, int slot,
                                                   std::int64_t remainingSeconds) {
   std::optional<std::string> refusal;
-  Client* found = client(name, "RunDeadline", refusal);
+  Client* found = client(name, "RunDeadline", refusal, slot);
   if (found == nullptr) return refusal;
-  if (slot < 1 || slot > kSlots) return refuse(name, "no slot " + std::to_string(slot));
   if (remainingSeconds < -1) return refuse(name, "a deadline in the past");
   // A run the guard has ended already (or never held): nothing to do.
   const auto run = found->runs.find(slot);
@@ -174,9 +178,8 @@ std::optional<std::string> GuardCore::runDeadline(const std::string& name, int s
 
 std::optional<std::string> GuardCore::runEnded(const std::string& name, int slot) {
   std::optional<std::string> refusal;
-  Client* found = client(name, "RunEnded", refusal);
+  Client* found = client(name, "RunEnded", refusal, slot);
   if (found == nullptr) return refusal;
-  if (slot < 1 || slot > kSlots) return refuse(name, "no slot " + std::to_string(slot));
   endRun(*found, slot);
   rearm();
   return std::nullopt;

@@ -141,7 +141,10 @@ class GuardCore {
     std::map<int, Run> runs;
   };
 
-  Client* client(const std::string& name, const char* what, std::optional<std::string>& refusal);
+  // The registered client `name`, or nothing with `refusal` set; a report
+  // about a run also names a slot, which must be one of the six.
+  Client* client(const std::string& name, const char* what, std::optional<std::string>& refusal,
+                 std::optional<int> slot = std::nullopt);
   std::optional<std::string> refuse(const std::string& name, const std::string& why);
   void endRun(Client& client, int slot);
   void actOnSession(const std::string& id);

@@ -19,8 +19,8 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
   }
   frmKestrix.chkNT.changed.connect([this] { updateLockoutGuard(); });
   frmLockout.changed.connect([this] { updateLockoutGuard(); });
-  // The guard's deadline follows the countdown: it stops (the mute
-  // options' window stops every countdown), starts again, or is changed.
+  // The guard's deadline follows the countdown: it stops, starts again,
+  // or is set anew ("close admin" reloads a running slot's time).
   for (int slot : kSlots) {
     for (Control* control : std::initializer_list<Control*>{&frmOptions.chkRemainOpen[slot],
                                                             &frmKestrix.tmrCounter[slot],

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace kestrix::usage {
+namespace kestrix {
 
 // Days since 1970-01-01 of a date.
 constexpr std::int64_t daysFromCivil(std::int64_t year, int month, int day) {
@@ -66,4 +66,4 @@ constexpr int weekdayOf(std::int64_t days) {
   return static_cast<int>(((days % 7) + 7 + 3) % 7);
 }
 
-}  // namespace kestrix::usage
+}  // namespace kestrix

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/civil_time.h"
+
 namespace kestrix::platform {
 
 // Repeating interval timers, delivered on the user-interface thread.
@@ -41,18 +43,9 @@ inline int localUtcOffset(std::time_t when) {
   std::tm local = *std::localtime(&when);
   std::tm utc = *std::gmtime(&when);
   // Both broken-down times read as UTC: their difference is the offset.
-  const auto daysFromCivil = [](const std::tm& t) {
-    const std::int64_t year = t.tm_year + 1900 - (t.tm_mon < 2 ? 1 : 0);
-    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const std::int64_t yearOfEra = year - era * 400;
-    const std::int64_t month = t.tm_mon + 1;
-    const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + t.tm_mday - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-  };
-  const auto secondsOf = [&](const std::tm& t) {
-    return daysFromCivil(t) * 86400 + std::int64_t{t.tm_hour} * 3600 + std::int64_t{t.tm_min} * 60 +
-           t.tm_sec;
+  const auto secondsOf = [](const std::tm& t) {
+    return daysFromCivil(std::int64_t{t.tm_year} + 1900, t.tm_mon + 1, t.tm_mday) * 86400 +
+           std::int64_t{t.tm_hour} * 3600 + std::int64_t{t.tm_min} * 60 + t.tm_sec;
   };
   return static_cast<int>(secondsOf(local) - secondsOf(utc));
 }

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "usage/civil_time.h"
+#include "platform/civil_time.h"
 
 namespace kestrix::usage {
 

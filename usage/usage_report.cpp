@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <set>
 
-#include "usage/civil_time.h"
+#include "platform/civil_time.h"
 
 namespace kestrix::usage {
 

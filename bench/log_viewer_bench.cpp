@@ -13,7 +13,7 @@
 #include <string>
 
 #include "admin/frm_logs.h"
-#include "platform/linux/local_files.h"
+#include "platform/linux/files/local_files.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "guard/bus_service.h"
 #include "guard/guard_core.h"
 #include "guard/system.h"
-#include "platform/linux/guard_protocol.h"
-#include "platform/linux/regular_file.h"
+#include "platform/linux/files/regular_file.h"
+#include "platform/linux/guard/guard_protocol.h"
 
 namespace {
 

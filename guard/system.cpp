@@ -23,7 +23,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/linux/process_table.h"
+#include "platform/linux/processes/process_table.h"
 
 namespace kestrix::guard {
 

@@ -13,10 +13,10 @@
 #include <memory>
 
 #include "gui/usage_report_command.h"
-#include "platform/linux/ini_settings.h"
-#include "platform/linux/sodium_credentials.h"
-#include "platform/linux/xdg_autostart.h"
-#include "platform/linux/xdg_folders.h"
+#include "platform/linux/credentials/sodium_credentials.h"
+#include "platform/linux/desktop/xdg_autostart.h"
+#include "platform/linux/files/xdg_folders.h"
+#include "platform/linux/settings/ini_settings.h"
 
 namespace kestrix::gui {
 

@@ -5,7 +5,7 @@
 #include "gui/command_line.h"
 #include "gui/program.h"
 #include "gui/startup_report.h"
-#include "platform/linux/supervisor.h"
+#include "platform/linux/processes/supervisor.h"
 
 int main(int argc, char** argv) {
   if (const std::optional<int> status = kestrix::gui::answerCommandLine(argc, argv)) return *status;

@@ -1,9 +1,9 @@
 #include "gui/usage_report_command.h"
 
-#include "platform/linux/journal_usage.h"
-#include "platform/linux/local_files.h"
-#include "platform/linux/regular_file.h"
-#include "platform/linux/xdg_folders.h"
+#include "platform/linux/files/local_files.h"
+#include "platform/linux/files/regular_file.h"
+#include "platform/linux/files/xdg_folders.h"
+#include "platform/linux/usage/journal_usage.h"
 #include "usage/usage_report.h"
 
 namespace kestrix::gui {

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "platform/linux/program_icon.h"
+#include "platform/linux/desktop/program_icon.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

@@ -3,21 +3,21 @@
 #include <QGuiApplication>
 #include <QSessionManager>
 
-#include "platform/linux/guard_client.h"
-#include "platform/linux/ini_settings.h"
-#include "platform/linux/local_files.h"
-#include "platform/linux/locale_clock.h"
-#include "platform/linux/process_groups.h"
-#include "platform/linux/pulse_sound.h"
-#include "platform/linux/qt_desktop.h"
-#include "platform/linux/qt_session.h"
-#include "platform/linux/qt_timers.h"
-#include "platform/linux/recording_shell.h"
-#include "platform/linux/sodium_credentials.h"
-#include "platform/linux/syslog_usage_log.h"
-#include "platform/linux/termination_signals.h"
-#include "platform/linux/xdg_autostart.h"
-#include "platform/linux/xdg_folders.h"
+#include "platform/linux/credentials/sodium_credentials.h"
+#include "platform/linux/desktop/qt_desktop.h"
+#include "platform/linux/desktop/recording_shell.h"
+#include "platform/linux/desktop/xdg_autostart.h"
+#include "platform/linux/files/local_files.h"
+#include "platform/linux/files/xdg_folders.h"
+#include "platform/linux/guard/guard_client.h"
+#include "platform/linux/processes/process_groups.h"
+#include "platform/linux/session/qt_session.h"
+#include "platform/linux/session/termination_signals.h"
+#include "platform/linux/settings/ini_settings.h"
+#include "platform/linux/sound/pulse_sound.h"
+#include "platform/linux/time/locale_clock.h"
+#include "platform/linux/time/qt_timers.h"
+#include "platform/linux/usage/syslog_usage_log.h"
 
 namespace kestrix::linux_platform {
 

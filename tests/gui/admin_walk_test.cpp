@@ -33,8 +33,8 @@
 #include "app/kestrix.h"
 #include "gui/program.h"
 #include "model/slots.h"
-#include "platform/linux/ini_settings.h"
 #include "platform/linux/linux_platform.h"
+#include "platform/linux/settings/ini_settings.h"
 #include "tests/common/saved_settings.h"
 #include "tests/gui/gui_test_support.h"
 

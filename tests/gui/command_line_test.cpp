@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/sodium_credentials.h"
-#include "platform/linux/xdg_folders.h"
+#include "platform/linux/credentials/sodium_credentials.h"
+#include "platform/linux/files/xdg_folders.h"
 #include "tests/linux/support.h"
 
 namespace kestrix::test {

@@ -32,8 +32,8 @@
 #include "app/kestrix.h"
 #include "gui/program.h"
 #include "gui/x11_shape.h"
-#include "platform/linux/ini_settings.h"
-#include "platform/linux/qt_desktop.h"
+#include "platform/linux/desktop/qt_desktop.h"
+#include "platform/linux/settings/ini_settings.h"
 #include "tests/common/saved_settings.h"
 #include "tests/gui/gui_test_support.h"
 

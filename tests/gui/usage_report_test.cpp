@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "gui/command_line.h"
-#include "platform/linux/journal_usage.h"
+#include "platform/linux/usage/journal_usage.h"
 #include "tests/linux/support.h"
 #include "usage/usage_journal.h"
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <regex>
 
-#include "platform/linux/sodium_credentials.h"
-#include "platform/linux/xdg_folders.h"
+#include "platform/linux/credentials/sodium_credentials.h"
+#include "platform/linux/files/xdg_folders.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

@@ -1,7 +1,7 @@
 // The desktop's applications from their desktop entries, and the program
 // and sound pickers built on them, on a small fixture folder.
 
-#include "platform/linux/desktop_entries.h"
+#include "platform/linux/desktop/desktop_entries.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@
 #include <QTimer>
 #include <future>
 
-#include "platform/linux/qt_desktop.h"
+#include "platform/linux/desktop/qt_desktop.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

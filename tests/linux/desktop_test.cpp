@@ -11,8 +11,8 @@
 #include <QTextBrowser>
 #include <QTimer>
 
-#include "platform/linux/program_icon.h"
-#include "platform/linux/qt_desktop.h"
+#include "platform/linux/desktop/program_icon.h"
+#include "platform/linux/desktop/qt_desktop.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

@@ -19,8 +19,8 @@
 #include "model/settings.h"
 #include "model/slots.h"
 #include "platform/linux/linux_platform.h"
-#include "platform/linux/locale_clock.h"
-#include "platform/linux/process_groups.h"
+#include "platform/linux/processes/process_groups.h"
+#include "platform/linux/time/locale_clock.h"
 #include "support.h"
 #include "usage/usage_file.h"
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 
-#include "platform/linux/local_files.h"
+#include "platform/linux/files/local_files.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

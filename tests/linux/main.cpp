@@ -15,11 +15,11 @@
 #include "app/admin_mode.h"
 #include "app/kestrix.h"
 #include "model/settings.h"
-#include "platform/linux/ini_settings.h"
 #include "platform/linux/linux_platform.h"
-#include "platform/linux/process_groups.h"
-#include "platform/linux/qt_session.h"
-#include "platform/linux/supervisor.h"
+#include "platform/linux/processes/process_groups.h"
+#include "platform/linux/processes/supervisor.h"
+#include "platform/linux/session/qt_session.h"
+#include "platform/linux/settings/ini_settings.h"
 #include "tests/common/saved_settings.h"
 
 namespace {

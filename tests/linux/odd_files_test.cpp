@@ -18,10 +18,10 @@
 #include <string>
 
 #include "admin/frm_logs.h"
-#include "platform/linux/ini_settings.h"
-#include "platform/linux/local_files.h"
-#include "platform/linux/sodium_credentials.h"
-#include "platform/linux/xdg_folders.h"
+#include "platform/linux/credentials/sodium_credentials.h"
+#include "platform/linux/files/local_files.h"
+#include "platform/linux/files/xdg_folders.h"
+#include "platform/linux/settings/ini_settings.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QThread>
 
-#include "platform/linux/process_groups.h"
-#include "platform/linux/process_table.h"
+#include "platform/linux/processes/process_groups.h"
+#include "platform/linux/processes/process_table.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

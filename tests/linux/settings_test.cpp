@@ -12,7 +12,7 @@
 #include <optional>
 #include <random>
 
-#include "platform/linux/ini_settings.h"
+#include "platform/linux/settings/ini_settings.h"
 #include "support.h"
 #include "tests/common/ini_lines.h"
 

@@ -13,7 +13,7 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/linux/pulse_sound.h"
+#include "platform/linux/sound/pulse_sound.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

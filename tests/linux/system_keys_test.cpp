@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/x11_system_keys.h"
+#include "platform/linux/desktop/x11_system_keys.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

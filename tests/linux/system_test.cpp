@@ -8,13 +8,13 @@
 #include <QTimer>
 
 #include "app/kestrix.h"
+#include "platform/linux/desktop/recording_shell.h"
+#include "platform/linux/desktop/xdg_autostart.h"
+#include "platform/linux/files/xdg_folders.h"
 #include "platform/linux/linux_platform.h"
-#include "platform/linux/pulse_sound.h"
-#include "platform/linux/qt_session.h"
-#include "platform/linux/recording_shell.h"
-#include "platform/linux/termination_signals.h"
-#include "platform/linux/xdg_autostart.h"
-#include "platform/linux/xdg_folders.h"
+#include "platform/linux/session/qt_session.h"
+#include "platform/linux/session/termination_signals.h"
+#include "platform/linux/sound/pulse_sound.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

@@ -13,7 +13,7 @@
 #include <cstdio>
 
 #include "model/slots.h"
-#include "platform/linux/ini_settings.h"
+#include "platform/linux/settings/ini_settings.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

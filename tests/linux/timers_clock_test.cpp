@@ -7,8 +7,8 @@
 #include <QThread>
 #include <QTime>
 
-#include "platform/linux/locale_clock.h"
-#include "platform/linux/qt_timers.h"
+#include "platform/linux/time/locale_clock.h"
+#include "platform/linux/time/qt_timers.h"
 #include "support.h"
 
 namespace kestrix::linux_test {

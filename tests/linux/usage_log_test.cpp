@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/linux/syslog_usage_log.h"
+#include "platform/linux/usage/syslog_usage_log.h"
 
 namespace kestrix::linux_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/linux/supervisor.h"
+#include "platform/linux/processes/supervisor.h"
 
 #include <fcntl.h>
 #include <poll.h>

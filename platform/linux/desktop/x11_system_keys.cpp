@@ -1,4 +1,4 @@
-#include "platform/linux/x11_system_keys.h"
+#include "platform/linux/desktop/x11_system_keys.h"
 
 #include <xcb/xcb.h>
 

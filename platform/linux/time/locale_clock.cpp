@@ -1,4 +1,4 @@
-#include "platform/linux/locale_clock.h"
+#include "platform/linux/time/locale_clock.h"
 
 #include <QDate>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "platform/linux/guard_client.h"
+#include "platform/linux/guard/guard_client.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "platform/linux/guard_protocol.h"
+#include "platform/linux/guard/guard_protocol.h"
 
 namespace kestrix::linux_platform {
 

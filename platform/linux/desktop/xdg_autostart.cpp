@@ -1,4 +1,4 @@
-#include "platform/linux/xdg_autostart.h"
+#include "platform/linux/desktop/xdg_autostart.h"
 
 #include <QDir>
 #include <QFileInfo>

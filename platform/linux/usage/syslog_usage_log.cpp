@@ -1,4 +1,4 @@
-#include "platform/linux/syslog_usage_log.h"
+#include "platform/linux/usage/syslog_usage_log.h"
 
 #include <sys/socket.h>
 #include <sys/stat.h>

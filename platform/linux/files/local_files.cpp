@@ -1,4 +1,4 @@
-#include "platform/linux/local_files.h"
+#include "platform/linux/files/local_files.h"
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "platform/linux/regular_file.h"
+#include "platform/linux/files/regular_file.h"
 
 namespace kestrix::linux_platform {
 

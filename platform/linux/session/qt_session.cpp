@@ -1,11 +1,11 @@
-#include "platform/linux/qt_session.h"
+#include "platform/linux/session/qt_session.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/linux/supervisor.h"
+#include "platform/linux/processes/supervisor.h"
 
 namespace kestrix::linux_platform {
 

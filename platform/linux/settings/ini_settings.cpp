@@ -1,4 +1,4 @@
-#include "platform/linux/ini_settings.h"
+#include "platform/linux/settings/ini_settings.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,8 +12,8 @@
 #include <cstdio>
 
 #include "platform/common/ini_codec.h"
-#include "platform/linux/atomic_file.h"
-#include "platform/linux/regular_file.h"
+#include "platform/linux/files/atomic_file.h"
+#include "platform/linux/files/regular_file.h"
 
 namespace kestrix::linux_platform {
 

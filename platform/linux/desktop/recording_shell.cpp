@@ -1,9 +1,9 @@
-#include "platform/linux/recording_shell.h"
+#include "platform/linux/desktop/recording_shell.h"
 
 #include <QGuiApplication>
 #include <cstdio>
 
-#include "platform/linux/x11_system_keys.h"
+#include "platform/linux/desktop/x11_system_keys.h"
 
 namespace kestrix::linux_platform {
 

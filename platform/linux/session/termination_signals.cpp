@@ -1,4 +1,4 @@
-#include "platform/linux/termination_signals.h"
+#include "platform/linux/session/termination_signals.h"
 
 #include <fcntl.h>
 #include <signal.h>

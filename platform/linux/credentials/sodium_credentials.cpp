@@ -1,4 +1,4 @@
-#include "platform/linux/sodium_credentials.h"
+#include "platform/linux/credentials/sodium_credentials.h"
 
 #include <fcntl.h>
 #include <sodium.h>
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "platform/linux/atomic_file.h"
-#include "platform/linux/regular_file.h"
+#include "platform/linux/files/atomic_file.h"
+#include "platform/linux/files/regular_file.h"
 
 #ifndef KESTRIX_SYSTEM_FOLDER
 #define KESTRIX_SYSTEM_FOLDER "/etc/kestrix"

@@ -1,4 +1,4 @@
-#include "platform/linux/qt_desktop.h"
+#include "platform/linux/desktop/qt_desktop.h"
 
 #include <xcb/xcb.h>
 
@@ -24,8 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/linux/desktop_entries.h"
-#include "platform/linux/program_icon.h"
+#include "platform/linux/desktop/desktop_entries.h"
+#include "platform/linux/desktop/program_icon.h"
 #include "view/units.h"
 
 // The resources of this library (the help document): a static library's

@@ -1,4 +1,4 @@
-#include "platform/linux/qt_timers.h"
+#include "platform/linux/time/qt_timers.h"
 
 #include <QTimer>
 #include <chrono>

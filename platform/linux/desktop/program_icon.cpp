@@ -1,4 +1,4 @@
-#include "platform/linux/program_icon.h"
+#include "platform/linux/desktop/program_icon.h"
 
 #include <QIconEngine>
 #include <QImage>

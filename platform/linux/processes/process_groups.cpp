@@ -1,4 +1,4 @@
-#include "platform/linux/process_groups.h"
+#include "platform/linux/processes/process_groups.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,7 +18,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/linux/process_table.h"
+#include "platform/linux/processes/process_table.h"
 
 namespace kestrix::linux_platform {
 

@@ -26,7 +26,7 @@
 #include <cstring>
 #include <set>
 
-#include "platform/linux/process_table.h"
+#include "platform/linux/processes/process_table.h"
 
 namespace {
 

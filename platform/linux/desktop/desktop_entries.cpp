@@ -1,4 +1,4 @@
-#include "platform/linux/desktop_entries.h"
+#include "platform/linux/desktop/desktop_entries.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -10,7 +10,7 @@
 #include <QTextStream>
 #include <algorithm>
 
-#include "platform/linux/regular_file.h"
+#include "platform/linux/files/regular_file.h"
 
 namespace kestrix::linux_platform {
 

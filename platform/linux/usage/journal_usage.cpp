@@ -1,4 +1,4 @@
-#include "platform/linux/journal_usage.h"
+#include "platform/linux/usage/journal_usage.h"
 
 #include <systemd/sd-journal.h>
 

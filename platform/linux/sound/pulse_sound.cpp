@@ -1,4 +1,4 @@
-#include "platform/linux/pulse_sound.h"
+#include "platform/linux/sound/pulse_sound.h"
 
 #include <fcntl.h>
 #include <pulse/context.h>
@@ -15,8 +15,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/linux/assets.h"
-#include "platform/linux/regular_file.h"
+#include "platform/linux/files/assets.h"
+#include "platform/linux/files/regular_file.h"
 
 namespace kestrix::linux_platform {
 

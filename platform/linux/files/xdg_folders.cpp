@@ -1,9 +1,9 @@
-#include "platform/linux/xdg_folders.h"
+#include "platform/linux/files/xdg_folders.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-#include "platform/linux/assets.h"
+#include "platform/linux/files/assets.h"
 
 namespace kestrix::linux_platform {
 

@@ -1,4 +1,4 @@
-#include "platform/linux/assets.h"
+#include "platform/linux/files/assets.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,7 +11,11 @@
 #   5. the Debian package (scripts/package.sh, without its own run of the
 #      core tests): built, checked by lintian, installed into a throw-away
 #      root, the installed program started on a virtual display and ended,
-#      and removed.
+#      and removed; then kestrix-guard against the real systemd and logind:
+#      this machine's system booted in a container (systemd-nspawn), the
+#      package installed into it, the guard enabled under its unit, a
+#      patron's session on a virtual display (skipped, saying why, where the
+#      container cannot boot).
 #   6. the Windows build (mingw-w64, cmake/mingw-w64-x86_64.cmake) and its
 #      tests under wine on a virtual display: the core tests unchanged and
 #      the Win32 platform's tests.
@@ -75,6 +79,12 @@ echo "== Debian package"
 # The core tests ran above; the package build builds only what it installs.
 DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" DEB_BUILD_PROFILES=nocheck bash scripts/package.sh
 bash tests/package/install_test.sh build-deb/kestrix_*_"$(dpkg --print-architecture)".deb build-deb
+
+echo "== the guard against the real systemd and logind, in a container"
+# The package built above, installed into the container; status 77: skipped.
+status=0
+bash tests/guard/container_test.sh build-deb/kestrix_*_"$(dpkg --print-architecture)".deb || status=$?
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
 
 echo "== Windows: cross-build with mingw-w64, tests under wine"
 # A wine prefix of the build's own, made on the first run (about half a minute).

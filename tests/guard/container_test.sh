@@ -157,6 +157,15 @@ echo "figure: the container booted in $(ms_between "$started" "$(date +%s.%N)") 
 inside() {
   nsenter -t "$init" -a env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 "$@"
 }
+# A failure shows the end of the container's journal and its windows as well.
+fail_outside=$(declare -f fail | sed '1s/^fail/fail_with_logs/')
+eval "$fail_outside"
+fail() {
+  inside journalctl --no-pager -o short-monotonic -n 60 >"$work/journal.log" 2>&1
+  inside env DISPLAY=:0 xdotool search --onlyvisible --name . getwindowname %@ >"$work/windows.log" 2>&1
+  inside ps -e -o pid=,ppid=,user=,cgroup:60=,args= >"$work/processes.log" 2>&1
+  fail_with_logs "$@"
+}
 inside systemctl --failed --no-legend --no-pager >"$work/failed-units.log"
 bus_get() { inside busctl get-property org.freedesktop.login1 "$1" org.freedesktop.login1.Session "$2"; }
 
@@ -265,8 +274,8 @@ end_session
 passed=$((passed + 1))
 
 row "a run in its real transient scope ends with a killed Kestrix"
-# The patron's own settings (NT security off, which wins over the system's):
-# slot I offers a program that forks, for half an hour.
+# NT security off in the system-wide settings file for this row; slot I
+# offers a program that forks, for half an hour.
 cat >"$root/usr/local/bin/kestrix-test-run" <<'SCRIPT'
 #!/bin/sh
 sleep 1800 &
@@ -274,8 +283,7 @@ sleep 1800 &
 wait
 SCRIPT
 chmod 755 "$root/usr/local/bin/kestrix-test-run"
-inside runuser -u patron -- mkdir -p /home/patron/.config/Kestrix
-cat >"$root/home/patron/.config/Kestrix/Kestrix.ini" <<'INI'
+cat >"$root/etc/xdg/Kestrix/Kestrix.ini" <<'INI'
 [TextSettings]
 txtHoursText=00
 txtMinutesText=30
@@ -283,13 +291,11 @@ txtSecondsText=00
 txtProgramText=/usr/local/bin/kestrix-test-run
 txtTitleText=Forks
 [ControlSettings]
-chkNTValue=0
 chkStartProgramValue=1
 chkProgramVisible=True
 lblTitleVisible=True
 picProgramsVisible=True
 INI
-inside chown patron:patron /home/patron/.config/Kestrix/Kestrix.ini
 start_session with-kestrix
 wait_for 60 registered || fail "Kestrix of session $session_id did not register with the guard"
 on_display() { inside env DISPLAY=:0 "$@"; }
@@ -302,20 +308,34 @@ run_scope() { inside systemctl list-units --plain --no-legend --state=active 'ke
 wait_for 30 test -n "$(run_scope)" || fail "no run in a kestrix-run scope after start was pressed"
 scope=$(run_scope)
 scope_group=$(inside systemctl show -P ControlGroup "$scope")
-run_processes() { inside cat "/sys/fs/cgroup$scope_group/cgroup.procs" 2>/dev/null; }
-wait_for 30 test "$(run_processes | wc -l)" -ge 3 || fail "the run's processes are not in $scope: $(run_processes)"
-run_pids=$(run_processes | paste -sd,)
-echo "the run in $scope ($scope_group): processes $run_pids"
+in_scope() { inside cat "/sys/fs/cgroup$scope_group/cgroup.procs" 2>/dev/null; }
+# The run: its keeper (the process Kestrix started) and everything below it.
+keeper=$(inside pgrep -u patron -x kestrix-run) || fail "no run keeper"
+run_tree() {
+  inside ps -e -o pid=,ppid= | awk -v top="$keeper" '
+    { parent[$1] = $2 } END { for (p in parent) { q = p
+      while (q in parent && q != top) q = parent[q]
+      if (q == top) print p } }' | sort -n
+}
+# The keeper, the program and the program's two children.
+wait_for 30 test "$(run_tree | wc -l)" -ge 4 || fail "the run did not start its program: $(run_tree)"
+run_pids=$(run_tree | paste -sd,)
+wait_for 10 test "$(in_scope | wc -l)" -ge 4
+outside=$(comm -23 <(run_tree) <(in_scope | sort -n) | paste -sd,)
+echo "the run: processes $run_pids; in $scope: $(in_scope | paste -sd,)"
 processes=$(kestrix_processes) || fail "no supervisor and windows' process of Kestrix"
 killed=$(date +%s.%N)
 inside kill -KILL $processes
 left_of_run() { inside ps -o pid= -p "$run_pids" 2>/dev/null | wc -l; }
-wait_for 30 test "$(left_of_run)" -eq 0 || fail "$(left_of_run) processes of the run left after the kill"
+wait_for 30 test "$(left_of_run)" -eq 0
+left=$(inside ps -o pid=,args= -p "$run_pids" | paste -sd,)
+[ -z "$outside" ] && [ -z "$left" ] ||
+  fail "processes of the run outside its scope: ${outside:-none}; left 30 s after the kill: ${left:-none}"
 echo "figure: the run ended $(ms_between "$killed" "$(date +%s.%N)") ms after the kill"
 wait_for 30 test -z "$(run_scope)" || fail "the run's scope $scope outlived it"
 locked "$session_path" && fail "the session of an unguarded Kestrix was locked"
 end_session
-inside rm /home/patron/.config/Kestrix/Kestrix.ini
+printf '[ControlSettings]\nchkNTValue=1\n' >"$root/etc/xdg/Kestrix/Kestrix.ini"
 passed=$((passed + 1))
 
 row "OnKestrixEnd=terminate: the real logind ends the session"

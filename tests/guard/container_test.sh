@@ -11,7 +11,10 @@
 #   - the guard runs under its unit's sandbox and is never restarted;
 #   - a guarded Kestrix killed: logind's Lock signal for the session (the
 #     time from the kill is printed);
-#   - a run in its real transient scope, Kestrix killed: the run ended;
+#   - a run started by clicks (xdotool): all of it in its real transient
+#     scope, and ended when Kestrix is killed;
+#   - a run whose program kills its own keeper (and leaves its process
+#     group): ended at its time;
 #   - OnKestrixEnd=terminate: the session ended;
 #   - a patron session without Kestrix is locked (when the installed guard
 #     knows PatronUsers=; otherwise a SKIP line).
@@ -220,7 +223,7 @@ start_session() {
     -E XDG_SESSION_TYPE=x11 -E XDG_SESSION_CLASS=user -E DISPLAY=:0 -E PULSE_SERVER=/nonexistent \
     "${program[@]}" || fail "systemd-run of the patron's session"
   local leader
-  wait_for 30 test -n "$(inside systemctl show -P MainPID "$session_unit" | grep -v '^0$')" ||
+  wait_for 30 eval 'inside systemctl show -P MainPID "$session_unit" | grep -qv "^0$"' ||
     fail "the session's program did not start"
   leader=$(inside systemctl show -P MainPID "$session_unit")
   session_path=$(inside busctl call org.freedesktop.login1 /org/freedesktop/login1 \
@@ -229,7 +232,9 @@ start_session() {
   session_id=$(bus_get "$session_path" Id | cut -d'"' -f2)
   [ "$(bus_get "$session_path" Class)" = 's "user"' ] || fail "session $session_id is not of class user"
 }
+# Ends the session and everything in it (what is left of Kestrix too).
 end_session() {
+  inside loginctl terminate-session "$session_id" 2>/dev/null
   inside systemctl stop "$session_unit" 2>/dev/null
   wait_for 30 eval '! bus_get "$session_path" Id' || fail "session $session_id outlived its program"
 }
@@ -273,22 +278,35 @@ guard_log | grep -q "session $session_id did not come back: locking" || fail "th
 end_session
 passed=$((passed + 1))
 
-row "a run in its real transient scope ends with a killed Kestrix"
-# NT security off in the system-wide settings file for this row; slot I
-# offers a program that forks, for half an hour.
+# ---- runs, started by a person's clicks (xdotool) on the main window
+# NT security off in the system-wide settings file for these rows; slot I
+# offers a program that forks (one child in a session of its own), and kills
+# its own keeper when told.
 cat >"$root/usr/local/bin/kestrix-test-run" <<'SCRIPT'
 #!/bin/sh
 sleep 1800 &
-sleep 1800 &
+setsid sleep 1801 &
+[ "$1" = kill-keeper ] && kill -KILL $PPID
 wait
 SCRIPT
 chmod 755 "$root/usr/local/bin/kestrix-test-run"
-cat >"$root/etc/xdg/Kestrix/Kestrix.ini" <<'INI'
+on_display() { inside env DISPLAY=:0 "$@"; }
+run_scope() { inside systemctl list-units --plain --no-legend --state=active 'kestrix-run-*.scope' | awk '{print $1}'; }
+# The run's processes: its keeper, the program and the program's children.
+run_processes() {
+  { inside pgrep -u patron -x kestrix-run
+    inside pgrep -u patron -f '^(/bin/sh /usr/local/bin/kestrix-test-run|sleep 180[01])'; } | sort -n
+}
+left_of_run() { inside ps -o pid=,args= -p "$(paste -sd, <<<"$run_pids")" 2>/dev/null; }
+# Starts a session whose Kestrix runs slot I for $1 seconds with the
+# program's argument $2; leaves run_pids set.
+start_run() {
+  cat >"$root/etc/xdg/Kestrix/Kestrix.ini" <<INI
 [TextSettings]
 txtHoursText=00
-txtMinutesText=30
-txtSecondsText=00
-txtProgramText=/usr/local/bin/kestrix-test-run
+txtMinutesText=$(printf %02d $(($1 / 60)))
+txtSecondsText=$(printf %02d $(($1 % 60)))
+txtProgramText=/usr/local/bin/kestrix-test-run $2
 txtTitleText=Forks
 [ControlSettings]
 chkStartProgramValue=1
@@ -296,46 +314,54 @@ chkProgramVisible=True
 lblTitleVisible=True
 picProgramsVisible=True
 INI
-start_session with-kestrix
-wait_for 60 registered || fail "Kestrix of session $session_id did not register with the guard"
-on_display() { inside env DISPLAY=:0 "$@"; }
-wait_for 30 on_display xdotool search --onlyvisible --name '^Kestrix$' || fail "no Kestrix window was mapped"
-window=$(on_display xdotool search --onlyvisible --name '^Kestrix$' | head -n1)
-# Slot I's tick box and "start", in pixels of the 320x158 window (15 twips a pixel).
-on_display xdotool mousemove --window "$window" 24 65 click 1
-on_display xdotool mousemove --window "$window" 288 64 click 1
-run_scope() { inside systemctl list-units --plain --no-legend --state=active 'kestrix-run-*.scope' | awk '{print $1}'; }
-wait_for 30 test -n "$(run_scope)" || fail "no run in a kestrix-run scope after start was pressed"
+  start_session with-kestrix
+  wait_for 60 registered || fail "Kestrix of session $session_id did not register with the guard"
+  wait_for 30 on_display xdotool search --onlyvisible --name '^Kestrix$' || fail "no Kestrix window was mapped"
+  local window
+  window=$(on_display xdotool search --onlyvisible --name '^Kestrix$' | head -n1)
+  # Slot I's tick box and "start", in pixels of the 320x158 window (15 twips a pixel).
+  on_display xdotool mousemove --window "$window" 24 65 click 1
+  on_display xdotool mousemove --window "$window" 288 64 click 1
+  wait_for 30 eval '[ "$(inside pgrep -u patron -f "^sleep 180[01]$" | wc -l)" -eq 2 ]' ||
+    fail "the run's program did not start its children"
+  run_pids=$(run_processes)
+}
+end_runs() {
+  end_session
+  printf '[ControlSettings]\nchkNTValue=1\n' >"$root/etc/xdg/Kestrix/Kestrix.ini"
+}
+
+row "a run in its real transient scope ends with a killed Kestrix"
+start_run 1800 ""
+wait_for 30 eval '[ -n "$(run_scope)" ]' || fail "no run in a kestrix-run scope after start was pressed"
 scope=$(run_scope)
 scope_group=$(inside systemctl show -P ControlGroup "$scope")
-in_scope() { inside cat "/sys/fs/cgroup$scope_group/cgroup.procs" 2>/dev/null; }
-# The run: its keeper (the process Kestrix started) and everything below it.
-keeper=$(inside pgrep -u patron -x kestrix-run) || fail "no run keeper"
-run_tree() {
-  inside ps -e -o pid=,ppid= | awk -v top="$keeper" '
-    { parent[$1] = $2 } END { for (p in parent) { q = p
-      while (q in parent && q != top) q = parent[q]
-      if (q == top) print p } }' | sort -n
-}
-# The keeper, the program and the program's two children.
-wait_for 30 test "$(run_tree | wc -l)" -ge 4 || fail "the run did not start its program: $(run_tree)"
-run_pids=$(run_tree | paste -sd,)
-wait_for 10 test "$(in_scope | wc -l)" -ge 4
-outside=$(comm -23 <(run_tree) <(in_scope | sort -n) | paste -sd,)
-echo "the run: processes $run_pids; in $scope: $(in_scope | paste -sd,)"
+in_scope() { inside cat "/sys/fs/cgroup$scope_group/cgroup.procs" 2>/dev/null | sort -n; }
+wait_for 10 eval '[ "$(in_scope | wc -l)" -ge 4 ]'
+outside=$(comm -23 <(echo "$run_pids") <(in_scope) | paste -sd,)
+echo "the run: processes $(paste -sd, <<<"$run_pids"); in $scope: $(in_scope | paste -sd,)"
 processes=$(kestrix_processes) || fail "no supervisor and windows' process of Kestrix"
 killed=$(date +%s.%N)
 inside kill -KILL $processes
-left_of_run() { inside ps -o pid= -p "$run_pids" 2>/dev/null | wc -l; }
-wait_for 30 test "$(left_of_run)" -eq 0
-left=$(inside ps -o pid=,args= -p "$run_pids" | paste -sd,)
+wait_for 30 eval '[ -z "$(left_of_run)" ]'
+ended=$(date +%s.%N)
+left=$(left_of_run | paste -sd,)
 [ -z "$outside" ] && [ -z "$left" ] ||
   fail "processes of the run outside its scope: ${outside:-none}; left 30 s after the kill: ${left:-none}"
-echo "figure: the run ended $(ms_between "$killed" "$(date +%s.%N)") ms after the kill"
-wait_for 30 test -z "$(run_scope)" || fail "the run's scope $scope outlived it"
+echo "figure: the run ended $(ms_between "$killed" "$ended") ms after the kill"
+wait_for 30 eval '[ -z "$(run_scope)" ]' || fail "the run's scope $scope outlived it"
 locked "$session_path" && fail "the session of an unguarded Kestrix was locked"
-end_session
-printf '[ControlSettings]\nchkNTValue=1\n' >"$root/etc/xdg/Kestrix/Kestrix.ini"
+end_runs
+passed=$((passed + 1))
+
+row "a run whose program kills its own keeper ends at its time"
+start_run 5 kill-keeper
+started=$(date +%s.%N)
+wait_for 60 eval '[ -z "$(left_of_run)" ]'
+left=$(left_of_run | paste -sd,)
+[ -z "$left" ] || fail "left of the run 60 s after its start (5 s run, grace 1 s): $left"
+echo "figure: the run ended $(ms_between "$started" "$(date +%s.%N)") ms after its program was seen (5 s run)"
+end_runs
 passed=$((passed + 1))
 
 row "OnKestrixEnd=terminate: the real logind ends the session"

@@ -137,7 +137,7 @@ nspawn_pid=$!
 # The container's PID 1: the process of its cgroup that is PID 1 in its own namespace.
 container_init() {
   local pid
-  for pid in $(cat $(find "$cgroup2/kestrix-container-test-$$" -name cgroup.procs) 2>/dev/null); do
+  for pid in $(find "$cgroup2/kestrix-container-test-$$" -name cgroup.procs -exec cat {} + 2>/dev/null); do
     grep -Eq '^NSpid:.*[[:space:]]1$' "/proc/$pid/status" 2>/dev/null && { echo "$pid"; return 0; }
   done
   return 1
@@ -176,7 +176,6 @@ bus_get() { inside busctl get-property org.freedesktop.login1 "$1" org.freedeskt
 inside dpkg --install /var/tmp/kestrix.deb >"$work/dpkg.log" 2>&1 ||
   fail "dpkg --install in the container (whose packages are this machine's) failed"
 inside useradd --create-home --user-group patron || fail "useradd patron"
-patron_uid=$(inside id -u patron)
 mkdir -p "$root/etc/xdg/Kestrix"
 printf '[ControlSettings]\nchkNTValue=1\n' >"$root/etc/xdg/Kestrix/Kestrix.ini"
 inside systemd-run --quiet --unit=kestrix-test-display Xvfb :0 -ac -nolisten tcp -noreset \
@@ -187,7 +186,7 @@ wait_for 30 inside env DISPLAY=:0 xdpyinfo || fail "the container's Xvfb does no
 inside dbus-monitor --system \
   "type='signal',interface='org.freedesktop.login1.Session',member='Lock'" >"$work/lock-signals.txt" 2>&1 &
 monitor=$!
-pids+=($monitor)
+pids+=("$monitor")
 wait_for 30 grep -q NameLost "$work/lock-signals.txt" || fail "dbus-monitor did not start"
 # The time of the first Lock of the session at path $1, or nothing.
 lock_time() {
@@ -395,5 +394,24 @@ row "the guard was never restarted"
   fail "kestrix-guard was restarted: $(inside systemctl show -P Result kestrix-guard)"
 [ "$(inside systemctl show -P ActiveState kestrix-guard)" = active ] || fail "kestrix-guard is not active"
 passed=$((passed + 1))
+
+row "a stopped guard is restarted by its watchdog"
+if [ -n "$watchdog" ] && [ "$watchdog" != 0 ] && [ "$watchdog" != infinity ]; then
+  guard_pid=$(inside systemctl show -P MainPID kestrix-guard)
+  stopped=$(date +%s.%N)
+  inside kill -STOP "$guard_pid"
+  restarted() {
+    local now
+    now=$(inside systemctl show -P MainPID kestrix-guard)
+    [ -n "$now" ] && [ "$now" != 0 ] && [ "$now" != "$guard_pid" ] &&
+      [ "$(inside systemctl show -P ActiveState kestrix-guard)" = active ]
+  }
+  wait_for 300 restarted || fail "the stopped guard was not restarted (watchdog $watchdog)"
+  echo "figure: the guard restarted $(ms_between "$stopped" "$(date +%s.%N)") ms after it was stopped" \
+    "(watchdog $watchdog)"
+  passed=$((passed + 1))
+else
+  echo "SKIP: the guard's unit has no watchdog (WatchdogSec=)"
+fi
 
 echo "$passed passed, 0 failed"

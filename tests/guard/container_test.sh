@@ -116,6 +116,8 @@ UNIT
 # The package's manual pages need no index rebuilt (slow over a whole system).
 rm -f "$root/var/lib/man-db/auto-update"
 cp "$deb" "$root/var/tmp/kestrix.deb"
+mkdir -p "$root/usr/local/libexec"
+cp "$here/container_session.py" "$root/usr/local/libexec/kestrix-test-session"
 
 # ---- boot
 # The host's PID 1 need not be systemd: nspawn is not registered with a
@@ -207,8 +209,9 @@ configure_guard() {
   inside systemctl restart kestrix-guard || fail "kestrix-guard did not start: $(guard_log | tail -n 5)"
 }
 
-# ---- patron sessions: opened through PAM by systemd (as a display manager
-# would), openbox as the session's program, Kestrix started by it.
+# ---- patron sessions: opened through PAM as a display manager does
+# (container_session.py: the X display as logind's Display, type x11, class
+# user), openbox as the session's program, Kestrix started by it.
 sessions=0
 session_unit=
 session_id=
@@ -218,8 +221,7 @@ start_session() {
   session_unit=kestrix-test-session-$sessions
   local program=(openbox)
   [ "$1" = with-kestrix ] && program+=(--startup /usr/bin/kestrix)
-  inside systemd-run --quiet --unit="$session_unit" -p PAMName=login -p User=patron \
-    -E XDG_SESSION_TYPE=x11 -E XDG_SESSION_CLASS=user -E DISPLAY=:0 -E PULSE_SERVER=/nonexistent \
+  inside systemd-run --quiet --unit="$session_unit" /usr/local/libexec/kestrix-test-session patron :0 \
     "${program[@]}" || fail "systemd-run of the patron's session"
   local leader
   wait_for 30 eval 'inside systemctl show -P MainPID "$session_unit" | grep -qv "^0$"' ||
@@ -229,7 +231,9 @@ start_session() {
     org.freedesktop.login1.Manager GetSessionByPID u "$leader" | cut -d'"' -f2)
   [ -n "$session_path" ] || fail "logind knows no session of the patron's program"
   session_id=$(bus_get "$session_path" Id | cut -d'"' -f2)
-  [ "$(bus_get "$session_path" Class)" = 's "user"' ] || fail "session $session_id is not of class user"
+  [ "$(bus_get "$session_path" Class)" = 's "user"' ] && [ "$(bus_get "$session_path" Type)" = 's "x11"' ] &&
+    [ "$(bus_get "$session_path" Display)" = 's ":0"' ] ||
+    fail "session $session_id is not a user's x11 session on :0: $(inside loginctl show-session "$session_id")"
 }
 # Ends the session and everything in it (what is left of Kestrix too).
 end_session() {
@@ -240,9 +244,10 @@ end_session() {
 registered() { guard_log | grep -q "registered .*session $session_id)"; }
 # The supervisor (openbox's child) and the windows' process (the supervisor's).
 kestrix_processes() {
-  local leader supervisor
+  local leader openbox supervisor
   leader=$(inside systemctl show -P MainPID "$session_unit")
-  supervisor=$(inside pgrep -P "$leader" -x kestrix) || return 1
+  openbox=$(inside pgrep -P "$leader" -x openbox) || return 1
+  supervisor=$(inside pgrep -P "$openbox" -x kestrix) || return 1
   echo "$supervisor $(inside pgrep -P "$supervisor" -x kestrix)"
 }
 start_guarded_kestrix() {

@@ -223,13 +223,16 @@ start_session() {
   [ "$1" = with-kestrix ] && program+=(--startup /usr/bin/kestrix)
   inside systemd-run --quiet --unit="$session_unit" /usr/local/libexec/kestrix-test-session patron :0 \
     "${program[@]}" || fail "systemd-run of the patron's session"
-  local leader
-  wait_for 30 eval 'inside systemctl show -P MainPID "$session_unit" | grep -qv "^0$"' ||
-    fail "the session's program did not start"
-  leader=$(inside systemctl show -P MainPID "$session_unit")
-  session_path=$(inside busctl call org.freedesktop.login1 /org/freedesktop/login1 \
-    org.freedesktop.login1.Manager GetSessionByPID u "$leader" | cut -d'"' -f2)
-  [ -n "$session_path" ] || fail "logind knows no session of the patron's program"
+  # The session's leader (the helper) once logind has its session.
+  session_of_leader() {
+    local leader
+    leader=$(inside systemctl show -P MainPID "$session_unit")
+    [ -n "$leader" ] && [ "$leader" != 0 ] || return 1
+    session_path=$(inside busctl call org.freedesktop.login1 /org/freedesktop/login1 \
+      org.freedesktop.login1.Manager GetSessionByPID u "$leader" 2>/dev/null | cut -d'"' -f2)
+    [ -n "$session_path" ]
+  }
+  wait_for 30 session_of_leader || fail "logind knows no session of the patron's program"
   session_id=$(bus_get "$session_path" Id | cut -d'"' -f2)
   [ "$(bus_get "$session_path" Class)" = 's "user"' ] && [ "$(bus_get "$session_path" Type)" = 's "x11"' ] &&
     [ "$(bus_get "$session_path" Display)" = 's ":0"' ] ||
@@ -303,7 +306,7 @@ run_processes() {
 }
 left_of_run() { inside ps -o pid=,args= -p "$(paste -sd, <<<"$run_pids")" 2>/dev/null; }
 # Starts a session whose Kestrix runs slot I for $1 seconds with the
-# program's argument $2; leaves run_pids set.
+# program's argument $2, and waits for Kestrix to say it started.
 start_run() {
   cat >"$root/etc/xdg/Kestrix/Kestrix.ini" <<INI
 [TextSettings]
@@ -320,16 +323,16 @@ picProgramsVisible=True
 INI
   start_session with-kestrix
   wait_for 60 registered || fail "Kestrix of session $session_id did not register with the guard"
+  runs_before=$(runs_started)
   wait_for 30 on_display xdotool search --onlyvisible --name '^Kestrix$' || fail "no Kestrix window was mapped"
   local window
   window=$(on_display xdotool search --onlyvisible --name '^Kestrix$' | head -n1)
   # Slot I's tick box and "start", in pixels of the 320x158 window (15 twips a pixel).
   on_display xdotool mousemove --window "$window" 24 65 click 1
   on_display xdotool mousemove --window "$window" 288 64 click 1
-  wait_for 30 eval '[ "$(inside pgrep -u patron -f "^sleep 180[01]$" | wc -l)" -eq 2 ]' ||
-    fail "the run's program did not start its children"
-  run_pids=$(run_processes)
+  wait_for 30 eval '[ "$(runs_started)" -gt "$runs_before" ]' || fail "Kestrix did not start the run"
 }
+runs_started() { inside journalctl --quiet --no-pager -o cat -t kestrix | grep -c 'run started: slot="I"'; }
 end_runs() {
   end_session
   printf '[ControlSettings]\nchkNTValue=1\n' >"$root/etc/xdg/Kestrix/Kestrix.ini"
@@ -337,6 +340,9 @@ end_runs() {
 
 row "a run in its real transient scope ends with a killed Kestrix"
 start_run 1800 ""
+wait_for 30 eval '[ "$(inside pgrep -u patron -f "^sleep 180[01]$" | wc -l)" -eq 2 ]' ||
+  fail "the run's program did not start its children"
+run_pids=$(run_processes)
 wait_for 30 eval '[ -n "$(run_scope)" ]' || fail "no run in a kestrix-run scope after start was pressed"
 scope=$(run_scope)
 scope_group=$(inside systemctl show -P ControlGroup "$scope")
@@ -361,10 +367,12 @@ passed=$((passed + 1))
 row "a run whose program kills its own keeper ends at its time"
 start_run 5 kill-keeper
 started=$(date +%s.%N)
+# Whatever of it is still there (its keeper may already have gone).
+left_of_run() { inside pgrep -a -u patron -f '^(/usr/libexec/kestrix/kestrix-run|/bin/sh /usr/local/bin/kestrix-test-run|sleep 180[01])'; }
 wait_for 60 eval '[ -z "$(left_of_run)" ]'
 left=$(left_of_run | paste -sd,)
 [ -z "$left" ] || fail "left of the run 60 s after its start (5 s run, grace 1 s): $left"
-echo "figure: the run ended $(ms_between "$started" "$(date +%s.%N)") ms after its program was seen (5 s run)"
+echo "figure: the run ended $(ms_between "$started" "$(date +%s.%N)") ms after Kestrix said it started (5 s run)"
 end_runs
 passed=$((passed + 1))
 

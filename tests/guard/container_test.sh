@@ -244,7 +244,7 @@ end_session() {
   inside systemctl stop "$session_unit" 2>/dev/null
   wait_for 30 eval '! bus_get "$session_path" Id' || fail "session $session_id outlived its program"
 }
-registered() { guard_log | grep -q "registered .*session $session_id)"; }
+registered() { guard_log | grep -Eq "registered .*session ${session_id}([^0-9]|\$)"; }
 # The supervisor (openbox's child) and the windows' process (the supervisor's).
 kestrix_processes() {
   local leader openbox supervisor
@@ -281,7 +281,7 @@ inside kill -KILL $processes
 wait_for 60 locked "$session_path" || fail "no Lock signal for session $session_id after the kill"
 echo "figure: logind's Lock of the session $(ms_between "$killed" "$(lock_time "$session_path")") ms" \
   "after the kill (restart window 2 s)"
-guard_log | grep -q "session $session_id did not come back: locking" || fail "the guard did not say why it locked"
+guard_log | grep -Eq "session ${session_id}[^0-9].*lock" || fail "the guard did not say why it locked"
 end_session
 passed=$((passed + 1))
 

@@ -70,7 +70,7 @@ teardown() {
   fi
 }
 # A container whose test is no longer running (killed) is swept.
-for left in "$state"/*/ "$cgroup2"/kestrix-container-test-*/; do
+for left in "$state"/*/ "$cgroup2"/kestrix-container-test-*/ ${named:+"$named"/kestrix-container-test-*/}; do
   [ -d "$left" ] || continue
   run=$(basename "$left")
   run=${run#kestrix-container-test-}

@@ -6,6 +6,7 @@
 // reads and writes it. Standard C++ only.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,5 +53,23 @@ IniContent parseIni(const std::string& content, const std::vector<std::string>& 
 // that are not UTF-8 are written as U+FFFD, one for each byte, as QSettings
 // does with such a string.
 std::string formatIni(const IniSections& sections);
+
+// The mark of a file the program saved: "[General]" first in the file with
+// "SavedKeys=N", the number of keys written below it. An INI editor keeps
+// it; a file written by hand lacks it. Being first, a file cut short at a
+// line end keeps the mark but fewer keys than it names.
+inline const std::string kSavedKeysKey = "SavedKeys";
+
+// What a file read says about its last save: the keys it names (nothing
+// without a readable mark) and the keys it holds. The mark is taken out of
+// `sections`.
+struct SavedMark {
+  std::optional<int> savedKeys;
+  int keys = 0;
+};
+SavedMark takeSavedMark(IniSections& sections);
+
+// formatIni() with the mark first.
+std::string formatSavedIni(const IniSections& sections);
 
 }  // namespace kestrix::common

@@ -127,6 +127,11 @@ CommandLineAnswer setSystemCredentials(const std::string& program, const std::st
                   " --set-system-credentials USER)");
   }
   if (userName.empty()) return refuse("the username is empty");
+  // The file holds the name on its first line: a line break would store
+  // another name than the one given.
+  if (userName.find_first_of("\r\n") != std::string::npos) {
+    return refuse("the username holds a line break");
+  }
   std::string error;
   std::FILE* input = system.input != nullptr ? system.input : stdin;
   const std::optional<std::string> password =

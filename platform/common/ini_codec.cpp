@@ -416,12 +416,17 @@ IniContent parseIni(const std::string& content, const std::vector<std::string>& 
       const auto name = line.back() == u']' && line.size() >= 2
                             ? unescapedKey(line.substr(1, line.size() - 2))
                             : std::nullopt;
+      bool general = false;
       if (name) {
         const std::string known = encode(*name);
         for (const std::string& s : knownSections) {
           if (s == known) section = s;
         }
+        // QSettings' own section of keys without one (the save's mark
+        // stands there): its keys are placed by their name.
+        general = known == "General";
       }
+      if (general) continue;
       if (!section) {
         ++result.damagedLines;
       } else if (lockedSection) {

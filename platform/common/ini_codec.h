@@ -39,9 +39,10 @@ enum class LockMarkers { Ignored, Read };
 // The sections of the program's settings file.
 inline const std::vector<std::string> kSettingsSections = {"TextSettings", "ControlSettings"};
 
-// Reads UTF-8 `content` line by line. Only `knownSections` are headers; a key
-// under any other header, or before the first, goes to the section named by
-// its name (a "...Text" key holds text, any other a control's state). A line
+// Reads UTF-8 `content` line by line. Only `knownSections` and "[General]"
+// are headers; a key under "[General]", under any other header (a damaged
+// line), or before the first, goes to the section named by its name (a
+// "...Text" key holds text, any other a control's state). A line
 // that is not UTF-8, holds a control character, or is neither blank, a
 // comment, a known header nor a readable key counts as damaged and is left out.
 // With LockMarkers::Read the "[$i]" markers are taken off the names and

@@ -167,7 +167,8 @@ TEST(IniSettingsStore, WritesEachLineAsQSettingsDoesAndReadsItBack) {
     }
     QFile oursFile(iniPath(home));
     ASSERT_TRUE(oursFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(oursFile.readAll().toStdString(), expected);
+    // The same, below the save's mark.
+    EXPECT_EQ(oursFile.readAll().toStdString(), "[General]\nSavedKeys=1\n\n" + expected);
     IniSettingsStore again;
     EXPECT_EQ(again.damage(), std::nullopt);
     EXPECT_EQ(again.read("TextSettings", line.key),

@@ -124,8 +124,18 @@ void Kestrix::checkSettings() {
                                            "frmKestrix") != lost.savedWindows.end();
     // A file that lost keys but holds nothing of the main window may have
     // lost all of it.
+    // A damaged line of a file written by hand may have held any key: the
+    // security group is known only when the file still holds all of it (or
+    // the system sets it).
+    const bool securityHeld =
+        std::all_of(settingKeys().begin(), settingKeys().end(), [&](const SettingKey& key) {
+          const std::string section(key.section());
+          return !isSecurityKey(key) || platform.settings.holdsOwn(section, key.key()) ||
+                 platform.settings.locked(section, key.key());
+        });
     securityUnknown_ = std::any_of(lost.lost.begin(), lost.lost.end(), isSecurityKey) ||
-                       ((damagedLines || lost.lostKeys > 0) && !mainWindowSaved);
+                       ((damagedLines || lost.lostKeys > 0) && !mainWindowSaved) ||
+                       (damagedLines && !lost.marked && !securityHeld);
     const int count = lost.lostKeys;
     text = damagedLines ? "The settings file was damaged." : "The settings file is incomplete.";
     if (damagedLines) {

@@ -388,6 +388,13 @@ TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) 
        {"2 lines of it could not be read.\r\nThe damaged file is kept as"},
        false,
        Case::ByHand},
+      {"damaged, written by hand, NT security not in it: the damaged line may have held it",
+       damaged(1),
+       true,
+       {"chkNTValue"},
+       {"1 line of it could not be read.", "starts on the lockout screen"},
+       true,
+       Case::ByHand},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

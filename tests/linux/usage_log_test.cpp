@@ -117,7 +117,8 @@ TEST(SyslogUsageLog, ATitleCannotForgeALineOrAField) {
        "d\xc2\x9f"
        "e\xc2\xa0"
        "f",
-       "\"a?31mb?c?d?e\xc2\xa0" "f\""},
+       "\"a?31mb?c?d?e\xc2\xa0"
+       "f\""},
       {"quotes and backslashes", R"(say "hi" \ bye)", R"("say \"hi\" \\ bye")"},
       {"other characters as they are", "Café – 日本 🙂", R"("Café – 日本 🙂")"},
       {"empty", "", R"("")"},

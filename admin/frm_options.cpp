@@ -249,10 +249,17 @@ void FrmOptions::browse(int slot, bool program) {
 void FrmOptions::playSound(int slot) {
   const std::string& path = txtWav[slot].text();
   if (app_.platform.sound.play(path, true)) return;
+  // Says what is missing: the file, the sound output, or both.
   const bool found = !path.empty() && app_.platform.files.exists(path);
-  app_.platform.desktop.messageBox(
-      found ? "Unable to play the sound!" : "Unable to play the sound! File not found!", "Kestrix",
-      platform::MessageIcon::None);
+  const bool output = app_.platform.sound.waveOutDeviceCount() > 0;
+  std::string text = "Unable to play the sound!";
+  if (path.empty()) {
+    text += " No sound file is chosen.";
+  } else if (!found) {
+    text += " File not found!";
+  }
+  if (!output) text += " There is no sound output (no sound server is running).";
+  app_.platform.desktop.messageBox(text, "Kestrix", platform::MessageIcon::None);
 }
 
 void FrmOptions::preview(int slot) {

@@ -118,24 +118,37 @@ void Kestrix::checkSettings() {
            "Kestrix again.";
   } else {
     const LostSettings lost = lostSettingKeys(platform.settings);
-    if (!damage && lost.lost.empty()) return;
+    if (!damage && lost.lostKeys == 0) return;
+    const bool damagedLines = damage && damage->damagedLines > 0;
     const bool mainWindowSaved = std::find(lost.savedWindows.begin(), lost.savedWindows.end(),
                                            "frmKestrix") != lost.savedWindows.end();
-    // A damaged file that holds nothing of the main window may have lost
-    // all of it.
+    // A file that lost keys but holds nothing of the main window may have
+    // lost all of it.
+    // A damaged line of a file written by hand may have held any key: the
+    // security group is known only when the file still holds all of it (or
+    // the system sets it).
+    const bool securityHeld =
+        std::all_of(settingKeys().begin(), settingKeys().end(), [&](const SettingKey& key) {
+          const std::string section(key.section());
+          return !isSecurityKey(key) || platform.settings.holdsOwn(section, key.key()) ||
+                 platform.settings.locked(section, key.key());
+        });
     securityUnknown_ = std::any_of(lost.lost.begin(), lost.lost.end(), isSecurityKey) ||
-                       (damage && damage->damagedLines > 0 && !mainWindowSaved);
-    const int count = static_cast<int>(lost.lost.size());
-    text = damage ? "The settings file was damaged." : "The settings file is incomplete.";
-    if (damage && damage->damagedLines > 0) {
+                       ((damagedLines || lost.lostKeys > 0) && !mainWindowSaved) ||
+                       (damagedLines && !lost.marked && !securityHeld);
+    const int count = lost.lostKeys;
+    text = damagedLines ? "The settings file was damaged." : "The settings file is incomplete.";
+    if (damagedLines) {
       text += " " + counted(damage->damagedLines, "line", "lines") + " of it could not be read.";
     }
-    text += count == 0 ? " No saved setting was lost; every setting was kept."
-                       : " " + std::to_string(count) + " of the " + std::to_string(lost.savedKeys) +
-                             " settings saved in it " +
-                             (count == 1 ? "is lost and back at its default"
-                                         : "are lost and back at their defaults") +
-                             "; every other setting was kept.";
+    if (lost.marked) {
+      text += count == 0 ? " No saved setting was lost; every setting was kept."
+                         : " " + std::to_string(count) + " of the " +
+                               std::to_string(lost.savedKeys) + " settings saved in it " +
+                               (count == 1 ? "is lost and back at its default"
+                                           : "are lost and back at their defaults") +
+                               "; every other setting was kept.";
+    }
     if (damage) {
       text += damage->copyPath.empty()
                   ? "\r\nNo copy of the damaged file could be kept."

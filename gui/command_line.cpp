@@ -41,9 +41,14 @@ constexpr ToolkitOption kToolkitOptions[] = {
     {"sync", false},
 };
 
-std::string pathsText() {
+std::string pathsText(const std::string& systemFolder) {
   linux_platform::XdgFolders folders;
-  linux_platform::SodiumCredentials credentials(folders);
+  linux_platform::SodiumCredentials credentials(
+      folders, common::CredentialFiles::builtInDefaults(),
+      systemFolder.empty() ? linux_platform::SodiumCredentials::defaultSystemFolder()
+                           : systemFolder);
+  // The folder that counts: the system's while its credentials are there.
+  credentials.load();
   const auto line = [](const char* name, const std::string& path) {
     return std::string(name) + '=' + path + '\n';
   };
@@ -127,6 +132,11 @@ CommandLineAnswer setSystemCredentials(const std::string& program, const std::st
                   " --set-system-credentials USER)");
   }
   if (userName.empty()) return refuse("the username is empty");
+  // The file holds the name on its first line: a line break would store
+  // another name than the one given.
+  if (userName.find_first_of("\r\n") != std::string::npos) {
+    return refuse("the username holds a line break");
+  }
   std::string error;
   std::FILE* input = system.input != nullptr ? system.input : stdin;
   const std::optional<std::string> password =
@@ -252,7 +262,7 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, const CommandLin
     answer.out = "Kestrix " KESTRIX_VERSION "\n";
   } else if (parser.isSet(paths)) {
     answer.status = 0;
-    answer.out = pathsText();
+    answer.out = pathsText(system.systemFolder);
   } else if (parser.isSet(usageReport)) {
     const int sources = (parser.isSet(journal) ? 1 : 0) + (parser.isSet(journalDir) ? 1 : 0) +
                         (parser.isSet(file) ? 1 : 0);

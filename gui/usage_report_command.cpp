@@ -1,5 +1,8 @@
 #include "gui/usage_report_command.h"
 
+#include <QFileInfo>
+#include <QString>
+
 #include "platform/linux/files/local_files.h"
 #include "platform/linux/files/regular_file.h"
 #include "platform/linux/files/xdg_folders.h"
@@ -74,6 +77,15 @@ UsageReportAnswer runUsageReport(const std::string& program, const UsageReportRe
   if (skipped > 0) {
     answer.err += program + ": " + std::to_string(skipped) +
                   " lines or entries were skipped (see the report's end)\n";
+  }
+  // As cp and tee do, the report goes only into a folder that is there: a
+  // mistyped folder is told, never made.
+  const QString outputFolder =
+      QFileInfo(QString::fromLocal8Bit(request.output.c_str())).absolutePath();
+  if (!request.output.empty() && !QFileInfo(outputFolder).isDir()) {
+    return refuse(1, "the report could not be written to \"" + request.output +
+                         "\": there is no folder \"" + outputFolder.toLocal8Bit().toStdString() +
+                         "\"");
   }
   if (request.output.empty()) {
     answer.out = text;

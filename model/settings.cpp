@@ -1,5 +1,6 @@
 #include "model/settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -287,14 +288,19 @@ LostSettings lostSettingKeys(platform::SettingsStore& store) {
     if (key.writtenAlone) continue;
     if (store.holdsOwn(std::string(key.section()), key.key())) saved.insert(key.window);
   }
+  result.savedWindows.assign(saved.begin(), saved.end());
+  const std::optional<int> mark = store.savedKeyCount();
+  if (!mark) return result;
+  result.marked = true;
+  result.savedKeys = *mark;
+  result.lostKeys = std::max(0, *mark - store.ownKeyCount());
+  if (result.lostKeys == 0) return result;
   for (const SettingKey& key : settingKeys()) {
     if (key.writtenAlone || !saved.contains(key.window)) continue;
     // The system's keys are never in the user's file.
     if (store.locked(std::string(key.section()), key.key())) continue;
-    ++result.savedKeys;
     if (!store.read(std::string(key.section()), key.key())) result.lost.push_back(key);
   }
-  result.savedWindows.assign(saved.begin(), saved.end());
   return result;
 }
 

@@ -64,14 +64,18 @@ bool saveSettings(const Window& window, platform::SettingsStore& store,
 // How many of the program's keys the store does not hold.
 int missingSettingKeys(platform::SettingsStore& store);
 
-// What the store lost of what was saved. Every save of a window writes all
-// its keys, so once the user's file holds any key of a window it holds them
-// all; a key missing from such a window is lost (a file cut short, a line
-// damaged), while a window that never saved misses its keys rightly.
+// What the store lost of what was saved. Every save marks the file with the
+// number of keys written, so a file holding fewer keys than its mark names
+// has lost some (a file cut short, a line damaged); a file written by hand
+// has no mark and misses keys rightly. Which keys are lost is told by the
+// windows: a save of a window writes all its keys (but a locked one), so a
+// window whose keys the file partly holds lost the rest.
 struct LostSettings {
   std::vector<std::string_view> savedWindows;  // windows whose keys the user's file holds
-  int savedKeys = 0;                           // the keys of those windows
-  std::vector<SettingKey> lost;                // their keys the store does not hold
+  bool marked = false;                         // the file was saved by the program
+  int savedKeys = 0;                           // the keys its last save wrote
+  int lostKeys = 0;                            // how many of them it lacks now
+  std::vector<SettingKey> lost;  // the keys known lost: those of windows it partly holds
 };
 LostSettings lostSettingKeys(platform::SettingsStore& store);
 

@@ -107,6 +107,13 @@ class SettingsStore {
   }
   virtual void write(const std::string& section, const std::string& key,
                      const std::string& value) = 0;
+  // What the user's file said when the store was opened: how many keys the
+  // program wrote in its last save of it (nothing for a file written by
+  // hand, which lacks the save's mark), and how many keys it held. A saved
+  // file holding fewer than it names has lost keys; a file written by hand
+  // misses keys rightly (they take the system's value or the default).
+  virtual std::optional<int> savedKeyCount() { return std::nullopt; }
+  virtual int ownKeyCount() { return 0; }
   // Whether the system sets the key for every user: read() then gives the
   // system's value whatever the user's own file says, and write() keeps
   // nothing of it.

@@ -32,7 +32,16 @@ bool TimedRun::startCondition(int slot) {
 void TimedRun::start() {
   app_.frmMute.startPressed();
   // One program is watched at a time: a second start would orphan the first.
-  if (watching()) return;
+  // The patron is told why nothing starts (a run that remains open after
+  // its time is still the one watched).
+  if (watching()) {
+    const std::string& title = app_.frmOptions.txtTitle[watchedSlot_].text();
+    const std::string name =
+        title.empty() ? "The program of timer " + slotLabel(watchedSlot_) : title;
+    app_.platform.desktop.messageBox(name + " is still open. Close it to start another program.",
+                                     "  Notice!", platform::MessageIcon::Information);
+    return;
+  }
   startFrom(1);
 }
 

@@ -15,6 +15,9 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     display=$((display + 1))
   done
   echo "No display found: starting Kestrix on the virtual display :$display (Xvfb)."
+  echo "Nobody can see that display. To look at it: a screenshot,"
+  echo "  DISPLAY=:$display import -window root shot.png   (imagemagick)"
+  echo "or a VNC viewer on it: x11vnc -display :$display -localhost, then vncviewer localhost:0"
   Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null || true' EXIT

@@ -55,10 +55,12 @@ std::optional<Span> spanInPeriod(const Run& run, const Period& period) {
   if (period.until) span.to = std::min(span.to, *period.until);
   if (run.seconds == 0) {
     // A run that used no time (its program could not start) belongs to
-    // the period that holds its start.
-    if ((period.since && start < *period.since) || (period.until && start >= *period.until)) {
-      return std::nullopt;
-    }
+    // the period that holds its start: one at the very moment --until names
+    // is inside it, but a period to midnight ends with the day before (as
+    // the page names it), so a run at that midnight is the next day's.
+    const bool afterUntil = period.until && (*period.until % 86400 == 0 ? start >= *period.until
+                                                                        : start > *period.until);
+    if ((period.since && start < *period.since) || afterUntil) return std::nullopt;
     return Span{start, start};
   }
   if (span.from >= span.to) return std::nullopt;
@@ -75,6 +77,7 @@ void addRun(Report& report, const Run& run, const Span& span) {
     ++usage->runs;
   }
   ++report.ends[run.ended];
+  report.endSeconds[run.ended] += used;
   // Hour by hour, so each day and hour gets its part.
   std::set<std::int64_t> days;
   std::set<int> hours;
@@ -151,10 +154,14 @@ void addToReport(Report& report, const Run& run) {
 
 std::string reportCsv(const Report& report) {
   std::string out = "table,key,seconds,minutes,runs\r\n";
-  const auto row = [&out](const char* table, std::string_view key, std::int64_t seconds,
-                          std::int64_t runs) {
-    out += std::string(table) + ',' + csvField(key) + ',' + std::to_string(seconds) + ',' +
-           minutesText(seconds) + ',' + std::to_string(runs) + "\r\n";
+  // Every row reads on its own: the seconds and minutes its runs used and
+  // how many runs; a skipped line used no time that could be read, so its
+  // row leaves the time empty and counts the lines.
+  const auto row = [&out](const char* table, std::string_view key,
+                          std::optional<std::int64_t> seconds, std::int64_t runs) {
+    out += std::string(table) + ',' + csvField(key) + ',' +
+           (seconds ? std::to_string(*seconds) + ',' + minutesText(*seconds) : std::string(",")) +
+           ',' + std::to_string(runs) + "\r\n";
   };
   row("total", "", report.seconds, report.runs);
   for (const auto& [day, usage] : report.days) row("day", dayText(day), usage.seconds, usage.runs);
@@ -175,8 +182,11 @@ std::string reportCsv(const Report& report) {
   }
   for (const auto& [name, usage] : report.programs) row("program", name, usage.seconds, usage.runs);
   for (const auto& [name, usage] : report.machines) row("machine", name, usage.seconds, usage.runs);
-  for (const auto& [word, runs] : report.ends) row("ended", word, 0, runs);
-  for (const auto& [why, count] : report.skipped) row("skipped", why, 0, count);
+  for (const auto& [word, runs] : report.ends) {
+    const auto used = report.endSeconds.find(word);
+    row("ended", word, used == report.endSeconds.end() ? 0 : used->second, runs);
+  }
+  for (const auto& [why, count] : report.skipped) row("skipped", why, std::nullopt, count);
   return out;
 }
 

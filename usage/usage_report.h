@@ -47,7 +47,8 @@ struct Report {
   std::array<std::array<Usage, 24>, 7> weekHours{};  // Monday first
   std::map<std::string, Usage> programs;             // title, else command
   std::map<std::string, Usage> machines;
-  std::map<std::string, std::int64_t> ends;  // runs by how they ended
+  std::map<std::string, std::int64_t> ends;        // runs by how they ended
+  std::map<std::string, std::int64_t> endSeconds;  // the seconds those runs used
   std::map<std::string, std::int64_t> skipped;
 };
 

@@ -1,6 +1,8 @@
 #include "platform/common/ini_codec.h"
 
+#include <charconv>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 namespace kestrix::common {
@@ -414,12 +416,17 @@ IniContent parseIni(const std::string& content, const std::vector<std::string>& 
       const auto name = line.back() == u']' && line.size() >= 2
                             ? unescapedKey(line.substr(1, line.size() - 2))
                             : std::nullopt;
+      bool general = false;
       if (name) {
         const std::string known = encode(*name);
         for (const std::string& s : knownSections) {
           if (s == known) section = s;
         }
+        // QSettings' own section of keys without one (the save's mark
+        // stands there): its keys are placed by their name.
+        general = known == "General";
       }
+      if (general) continue;
       if (!section) {
         ++result.damagedLines;
       } else if (lockedSection) {
@@ -456,6 +463,32 @@ std::string formatIni(const IniSections& sections) {
     }
   }
   return out;
+}
+
+SavedMark takeSavedMark(IniSections& sections) {
+  SavedMark mark;
+  for (auto& [section, keys] : sections) {
+    const auto found = keys.find(kSavedKeysKey);
+    if (found != keys.end()) {
+      const std::string& text = found->second;
+      int value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error == std::errc() && end == text.data() + text.size() && value >= 0) {
+        mark.savedKeys = value;
+      }
+      keys.erase(found);
+    }
+    mark.keys += static_cast<int>(keys.size());
+  }
+  return mark;
+}
+
+std::string formatSavedIni(const IniSections& sections) {
+  std::size_t keys = 0;
+  for (const auto& entry : sections) keys += entry.second.size();
+  std::string body = formatIni(sections);
+  return "[General]\n" + kSavedKeysKey + '=' + std::to_string(keys) + '\n' +
+         (body.empty() ? "" : "\n" + body);
 }
 
 }  // namespace kestrix::common

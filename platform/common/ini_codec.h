@@ -6,6 +6,7 @@
 // reads and writes it. Standard C++ only.
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,9 +39,10 @@ enum class LockMarkers { Ignored, Read };
 // The sections of the program's settings file.
 inline const std::vector<std::string> kSettingsSections = {"TextSettings", "ControlSettings"};
 
-// Reads UTF-8 `content` line by line. Only `knownSections` are headers; a key
-// under any other header, or before the first, goes to the section named by
-// its name (a "...Text" key holds text, any other a control's state). A line
+// Reads UTF-8 `content` line by line. Only `knownSections` and "[General]"
+// are headers; a key under "[General]", under any other header (a damaged
+// line), or before the first, goes to the section named by its name (a
+// "...Text" key holds text, any other a control's state). A line
 // that is not UTF-8, holds a control character, or is neither blank, a
 // comment, a known header nor a readable key counts as damaged and is left out.
 // With LockMarkers::Read the "[$i]" markers are taken off the names and
@@ -52,5 +54,23 @@ IniContent parseIni(const std::string& content, const std::vector<std::string>& 
 // that are not UTF-8 are written as U+FFFD, one for each byte, as QSettings
 // does with such a string.
 std::string formatIni(const IniSections& sections);
+
+// The mark of a file the program saved: "[General]" first in the file with
+// "SavedKeys=N", the number of keys written below it. An INI editor keeps
+// it; a file written by hand lacks it. Being first, a file cut short at a
+// line end keeps the mark but fewer keys than it names.
+inline const std::string kSavedKeysKey = "SavedKeys";
+
+// What a file read says about its last save: the keys it names (nothing
+// without a readable mark) and the keys it holds. The mark is taken out of
+// `sections`.
+struct SavedMark {
+  std::optional<int> savedKeys;
+  int keys = 0;
+};
+SavedMark takeSavedMark(IniSections& sections);
+
+// formatIni() with the mark first.
+std::string formatSavedIni(const IniSections& sections);
 
 }  // namespace kestrix::common

@@ -103,6 +103,8 @@ class FakeSettings : public platform::SettingsStore {
   bool locked(const std::string& section, const std::string& key) override {
     return lockedKeys.contains(section + "/" + key);
   }
+  std::optional<int> savedKeyCount() override { return savedMark; }
+  int ownKeyCount() override { return static_cast<int>(values.size()); }
   bool flush() override;
   std::string flushError() override { return failFlushes ? "the disk is full" : ""; }
   std::optional<platform::SettingsDamage> damage() override { return damageFound; }
@@ -116,6 +118,9 @@ class FakeSettings : public platform::SettingsStore {
   bool failFlushes = false;
   std::map<std::string, std::string> durable;  // the values of the last good flush
   std::optional<platform::SettingsDamage> damageFound;
+  // The save's mark the store was opened with: the keys the last save wrote;
+  // nothing for a file written by hand.
+  std::optional<int> savedMark;
   std::optional<std::string> get(const std::string& section, const std::string& key) const;
 };
 

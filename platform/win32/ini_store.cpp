@@ -50,7 +50,9 @@ IniStore::IniStore(std::wstring filePath) : path_(std::move(filePath)) {
   }
   common::IniContent parsed = common::parseIni(*content, common::kSettingsSections);
   sections_ = std::move(parsed.sections);
-  if (parsed.damagedLines == 0) return;
+  mark_ = common::takeSavedMark(sections_);
+  const bool cutShort = mark_.savedKeys && mark_.keys < *mark_.savedKeys;
+  if (parsed.damagedLines == 0 && !cutShort) return;
 
   std::string copyPath;
   for (int number = 1; number < 10000 && copyPath.empty(); ++number) {
@@ -93,7 +95,7 @@ bool IniStore::flush() {
     flushError_ = "The folder of the settings file \"" + utf8(path_) + "\" could not be made.";
     return false;
   }
-  const std::optional<std::string> failure = replaceFile(path_, common::formatIni(sections_));
+  const std::optional<std::string> failure = replaceFile(path_, common::formatSavedIni(sections_));
   if (failure) {
     flushError_ = "The settings file \"" + utf8(path_) + "\" could not be saved: " + *failure + ".";
     return false;

@@ -25,6 +25,8 @@ class IniStore : public platform::SettingsStore {
   bool flush() override;
   std::string flushError() override { return flushError_; }
   std::optional<platform::SettingsDamage> damage() override { return damage_; }
+  std::optional<int> savedKeyCount() override { return mark_.savedKeys; }
+  int ownKeyCount() override { return mark_.keys; }
 
   const std::wstring& filePath() const { return path_; }
   static std::wstring defaultFilePath();
@@ -34,6 +36,7 @@ class IniStore : public platform::SettingsStore {
   bool replaceable_ = true;
   common::IniSections sections_;
   std::optional<platform::SettingsDamage> damage_;
+  common::SavedMark mark_;  // as the file was found
   std::string flushError_;
 };
 

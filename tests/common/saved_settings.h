@@ -5,6 +5,7 @@
 // a key of, the window's other keys at the values an absent key reads as.
 // Without them the program reads the window as cut short and says so.
 
+#include <set>
 #include <string>
 
 #include "model/settings.h"
@@ -13,8 +14,19 @@
 namespace kestrix::test_tables {
 
 inline void completeSavedWindows(platform::SettingsStore& store) {
-  for (const SettingKey& key : lostSettingKeys(store).lost) {
-    store.write(std::string(key.section()), key.key(),
+  std::set<std::string> saved;
+  for (const SettingKey& key : settingKeys()) {
+    if (!key.writtenAlone && store.holdsOwn(std::string(key.section()), key.key())) {
+      saved.insert(key.window);
+    }
+  }
+  for (const SettingKey& key : settingKeys()) {
+    const std::string section(key.section());
+    if (key.writtenAlone || !saved.contains(key.window) || store.locked(section, key.key()) ||
+        store.holdsOwn(section, key.key())) {
+      continue;
+    }
+    store.write(section, key.key(),
                 key.kind == SettingKind::Text         ? std::string()
                 : key.kind == SettingKind::CheckValue ? encodeCheckValue(0)
                                                       : encodeBoolean(false));

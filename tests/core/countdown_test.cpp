@@ -180,6 +180,17 @@ TEST_F(Countdown, RemainOpenKeepsWatchingUntilTheUserClosesTheProgram) {
   EXPECT_TRUE(fake.processes.alive(pid));
   EXPECT_FALSE(app->frmClock.visible());
   EXPECT_EQ(main().lblCounter[1].caption(), "00:00:02");
+  // Another program's start is refused while this one is open, and the
+  // patron is told why, in the program's words.
+  offerSlot(2, "", "", "5", "second");
+  main().chkProgram[2].setVisible(true);
+  main().chkProgram[2].setValue(1);
+  fake.desktop.messages.clear();
+  main().FlatBttnStart.click();
+  EXPECT_EQ(fake.processes.launched, std::vector<std::string>{"browser"});
+  ASSERT_EQ(fake.desktop.messages.size(), 1u);
+  EXPECT_EQ(fake.desktop.messages[0].text,
+            "Program I is still open. Close it to start another program.");
   const int sounds = soundsPlayed();
   fake.processes.exit(pid);
   fake.timers.processEvents();

@@ -343,13 +343,21 @@ TEST_F(Options, PlayReportsASoundThatCannotBePlayed) {
     bool playable;
     bool exists;
     const char* message;  // nothing when it plays
+    int devices = 1;      // sound outputs
   } cases[] = {
       {"/sounds/bell.wav", true, true, nullptr},
       {"/sounds/missing.wav", false, false, "Unable to play the sound! File not found!"},
       {"/sounds/broken.wav", false, true, "Unable to play the sound!"},
-      {"", false, false, "Unable to play the sound! File not found!"},
+      {"", false, false, "Unable to play the sound! No sound file is chosen."},
+      {"", false, false,
+       "Unable to play the sound! No sound file is chosen. There is no sound output (no sound "
+       "server is running).",
+       0},
+      {"/sounds/bell2.wav", false, true,
+       "Unable to play the sound! There is no sound output (no sound server is running).", 0},
   };
   for (const auto& c : cases) {
+    fake.sound.devices = c.devices;
     fake.desktop.messages.clear();
     fake.sound.played.clear();
     if (c.playable) fake.sound.playable.insert(c.path);

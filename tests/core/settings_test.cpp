@@ -311,8 +311,6 @@ TEST_F(KestrixTest, AFailedSaveIsToldAndKeepsTheOldSettings) {
 // right; where the security settings are not known the workstation starts on
 // the lockout screen, and the notice stands above it.
 TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) {
-  const int mainKeys = static_cast<int>(settingKeysOf("frmKestrix").size());
-  const int optionKeys = static_cast<int>(settingKeysOf("frmOptions").size());
   const auto damaged = [](int lines) {
     return platform::SettingsDamage{.copyPath = "/config/Kestrix.ini.damaged-2",
                                     .damagedLines = lines,
@@ -326,6 +324,10 @@ TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) 
     std::vector<std::string> cutKeys;  // ControlSettings keys lost after the save
     std::vector<std::string> told;     // what the notice says; none: no notice
     bool lockout;
+    // How the file came to lack `cutKeys`: lost after the program saved it,
+    // never in it because the fleet held them locked at the save (and has
+    // lifted the lock since), or written by hand (no save's mark).
+    enum { LostAfterSave, LockedAtSave, ByHand } how = LostAfterSave;
   } cases[] = {
       {"one damaged line that held no key",
        damaged(1),
@@ -339,15 +341,13 @@ TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) 
        damaged(1),
        true,
        {"picProgramsVisible"},
-       {"1 line of it could not be read. 1 of the " + std::to_string(mainKeys + optionKeys) +
-        " settings saved in it is lost"},
+       {"1 line of it could not be read. 1 of the {saved} settings saved in it is lost"},
        false},
       {"cut at a line end, NT security lost",
        std::nullopt,
        true,
        {"chkNTValue", "optTimerVIValue", "optTimerVValue"},
-       {"The settings file is incomplete. 3 of the " + std::to_string(mainKeys + optionKeys) +
-            " settings saved in it are lost",
+       {"The settings file is incomplete. 3 of the {saved} settings saved in it are lost",
         "starts on the lockout screen"},
        true},
       {"damaged, nothing of the main window read",
@@ -367,6 +367,34 @@ TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) 
         "starts on the lockout screen"},
        true},
       {"whole, a window never saved", std::nullopt, false, {}, {}, false},
+      {"written by hand: slot I's program and time, nothing about security",
+       std::nullopt,
+       true,
+       {"chkNTValue", "chkLockoutValue", "chkAutoValue", "optTimerIValue"},
+       {},
+       false,
+       Case::ByHand},
+      {"NT security locked by the fleet at the save, the lock lifted since",
+       std::nullopt,
+       true,
+       {"chkNTValue", "chkLockoutValue"},
+       {},
+       false,
+       Case::LockedAtSave},
+      {"damaged, written by hand: the lines are told, no count of a save",
+       damaged(2),
+       true,
+       {},
+       {"2 lines of it could not be read.\r\nThe damaged file is kept as"},
+       false,
+       Case::ByHand},
+      {"damaged, written by hand, NT security not in it: the damaged line may have held it",
+       damaged(1),
+       true,
+       {"chkNTValue"},
+       {"1 line of it could not be read.", "starts on the lockout screen"},
+       true,
+       Case::ByHand},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,7 +410,14 @@ TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) 
       }
     }
     completeStoredWindows();
-    for (const std::string& key : c.cutKeys) fake.settings.values.erase("ControlSettings/" + key);
+    const auto cut = [&] {
+      for (const std::string& key : c.cutKeys) fake.settings.values.erase("ControlSettings/" + key);
+    };
+    if (c.how == Case::LockedAtSave) cut();
+    fake.settings.savedMark.reset();
+    if (c.how != Case::ByHand) fake.settings.savedMark = int(fake.settings.values.size());
+    const std::string savedKeys = std::to_string(fake.settings.values.size());
+    cut();
     completeSavedWindows = false;
     bool lockedWhenTold = false;
     fake.desktop.onMessage = [&](const auto&) { lockedWhenTold = app->frmLockout.visible(); };
@@ -395,7 +430,10 @@ TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) 
     }
     ASSERT_EQ(fake.desktop.messages.size(), 1u);
     EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
-    for (const std::string& part : c.told) {
+    for (std::string part : c.told) {
+      if (const auto at = part.find("{saved}"); at != std::string::npos) {
+        part.replace(at, 7, savedKeys);
+      }
       EXPECT_NE(fake.desktop.messages[0].text.find(part), std::string::npos)
           << fake.desktop.messages[0].text;
     }

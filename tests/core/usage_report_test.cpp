@@ -54,6 +54,8 @@ TEST(UsageFile, EveryLineReadsBackAsTheRunItWrote) {
   };
   std::string text = usageFileHeader();
   for (const RunRecord& record : records) text += usageFileLine(record, "ws-12");
+  // A value with blanks at its ends is quoted, so they stay as written.
+  EXPECT_NE(usageFileLine(records[2], "ws-12").find(",\" padded \","), std::string::npos);
   ReadRuns read;
   readUsageFile(text, read);
   EXPECT_TRUE(read.skipped.empty());
@@ -136,7 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
                  kGood + "2,ws,I,Web,firefox,extra,fields,of,v2,x,y\n" + kGood,
                  2,
                  {{"a line of a newer version", 1}}},
-        BadInput{"BlankLinesAndBareLineBreaks", "\n\r\n" + kGood + "\n", 1, {}}),
+        BadInput{"BlankLinesAndBareLineBreaks", "\n\r\n" + kGood + "\n", 1, {}},
+        BadInput{"TextAfterAClosingQuote",
+                 "1,ws,I,\"Web\"x,firefox,2026-12-15T09:30:00+01:00,2026-12-15T10:00:00+01:00,"
+                 "1800,timeout\n" +
+                     kGood,
+                 1,
+                 {{"a damaged line", 1}}},
+        BadInput{"VersionZero",
+                 "0,ws,I,Web,firefox,2026-12-15T09:30:00+01:00,2026-12-15T10:00:00+01:00,1800,"
+                 "timeout\n" +
+                     kGood,
+                 1,
+                 {{"a damaged line", 1}}},
+        BadInput{"ATenthField",
+                 "1,ws,I,Web,firefox,2026-12-15T09:30:00+01:00,2026-12-15T10:00:00+01:00,1800,"
+                 "timeout,more\n" +
+                     kGood,
+                 1,
+                 {{"a damaged line", 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Runs of two machines across days, midnight, a clock set back and hours.
@@ -242,8 +262,12 @@ TEST(UsageReport, HoursWeekdaysProgramsAndMachines) {
 TEST(UsageReport, TheCsvReadsBackAsTheReportsFigures) {
   ReadRuns read = fixtureRuns();
   read.skip("a damaged line");
+  // A name that needs quoting reads back whole.
+  read.runs.push_back({"ws-1", "V", "Say \"hi\", then go", "x", at("2026-12-15T11:00:00+01:00"),
+                       at("2026-12-15T11:01:00+01:00"), 60, "closed"});
   const Report report = buildReport(read, {});
   const std::string csv = reportCsv(report);
+  ASSERT_EQ(csv.substr(0, csv.find("\r\n")), "table,key,seconds,minutes,runs");
   std::map<std::string, std::int64_t> seconds;
   std::map<std::string, std::int64_t> runs;
   std::size_t at = csv.find("\r\n") + 2;
@@ -254,6 +278,14 @@ TEST(UsageReport, TheCsvReadsBackAsTheReportsFigures) {
     ASSERT_TRUE(fields);
     ASSERT_EQ(fields->size(), 5u);
     const std::string key = (*fields)[0] + "/" + (*fields)[1];
+    runs[key] = std::stoll((*fields)[4]);
+    // A skipped line has no time to tell: its row leaves the time empty
+    // rather than reading as "0 minutes".
+    if ((*fields)[0] == "skipped") {
+      EXPECT_EQ((*fields)[2], "");
+      EXPECT_EQ((*fields)[3], "");
+      continue;
+    }
     seconds[key] = std::stoll((*fields)[2]);
     runs[key] = std::stoll((*fields)[4]);
     EXPECT_EQ((*fields)[3], [&] {
@@ -276,7 +308,10 @@ TEST(UsageReport, TheCsvReadsBackAsTheReportsFigures) {
   for (const auto& [name, usage] : report.machines)
     EXPECT_EQ(seconds["machine/" + name], usage.seconds);
   EXPECT_EQ(runs["ended/timeout"], 2);
+  EXPECT_EQ(seconds["ended/timeout"], 1800 + 900) << "the time the runs that timed out used";
+  EXPECT_EQ(seconds["ended/failed"], 0);
   EXPECT_EQ(runs["skipped/a damaged line"], 1);
+  EXPECT_EQ(seconds["program/Say \"hi\", then go"], 60);
 }
 
 TEST(UsageReport, EveryTextOnThePageIsEscaped) {
@@ -298,6 +333,46 @@ TEST(UsageReport, EveryTextOnThePageIsEscaped) {
   }
 }
 
+// The edges of a period: a run that used no time exactly at --until is
+// inside (the period holds its last second), a run ending exactly at
+// --since is not.
+TEST(UsageReport, RunsAtThePeriodsEdges) {
+  ReadRuns read;
+  read.runs.push_back({"ws", "I", "Ends at since", "x", at("2026-12-15T08:30:00+00:00"),
+                       at("2026-12-15T09:30:00+00:00"), 3600, "timeout"});
+  read.runs.push_back({"ws", "II", "Nothing at until", "x", at("2026-12-15T10:30:00+00:00"),
+                       at("2026-12-15T10:30:00+00:00"), 0, "failed"});
+  const Period period{parsePeriodTime("2026-12-15T09:30", false),
+                      parsePeriodTime("2026-12-15T10:30", true)};
+  const Report report = buildReport(read, period);
+  EXPECT_EQ(report.runs, 1);
+  EXPECT_EQ(report.seconds, 0);
+  EXPECT_FALSE(report.programs.contains("Ends at since"));
+  EXPECT_TRUE(report.programs.contains("Nothing at until"));
+  // A period to midnight ends with the day before: a run at that midnight
+  // is the next day's.
+  read.runs.erase(read.runs.begin());
+  read.runs[0].start = read.runs[0].end = at("2026-12-16T00:00:00+00:00");
+  EXPECT_EQ(
+      buildReport(read, {parsePeriodTime("2026-12-15", false), parsePeriodTime("2026-12-15", true)})
+          .runs,
+      0);
+}
+
+// The page names the period as asked: its last day, not the day after, and
+// durations rounded to the minute.
+TEST(UsageReport, ThePageNamesThePeriodsLastDayAndRoundsToTheMinute) {
+  ReadRuns read;
+  read.runs.push_back({"ws", "I", "Web", "x", at("2026-12-15T09:00:00+00:00"),
+                       at("2026-12-15T09:29:59+00:00"), 1799, "timeout"});
+  const std::string html = reportHtml(buildReport(read, {parsePeriodTime("2026-12-14", false),
+                                                         parsePeriodTime("2026-12-15", true)}),
+                                      "f");
+  EXPECT_NE(html.find("to 2026-12-15"), std::string::npos);
+  EXPECT_EQ(html.find("2026-12-16"), std::string::npos);
+  EXPECT_NE(html.find("0 h 30 min"), std::string::npos) << "1,799 s";
+}
+
 TEST(UsageReport, AnEmptyPeriodSaysSo) {
   const std::string html =
       reportHtml(buildReport(fixtureRuns(), {parsePeriodTime("2030-01-01", false), {}}), "f");
@@ -310,8 +385,8 @@ TEST(UsageReport, PeriodTimes) {
   EXPECT_EQ(parsePeriodTime("2026-12-15", true), 1797292800 + 86400);
   EXPECT_EQ(parsePeriodTime("2026-12-15T09:30", false), 1797292800 + 34200);
   EXPECT_EQ(parsePeriodTime("2026-12-15 09:30:15", true), 1797292800 + 34215);
-  for (const char* bad :
-       {"15/12/2026", "2026-12-32", "2026-12-15T25:00", "2026-12-15T09", "yesterday"}) {
+  for (const char* bad : {"15/12/2026", "2026-12-32", "2026-12-15T25:00", "2026-12-15T09",
+                          "yesterday", "2026-12-15T09:30x15"}) {
     EXPECT_FALSE(parsePeriodTime(bad, false)) << bad;
   }
 }

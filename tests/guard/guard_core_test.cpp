@@ -164,6 +164,55 @@ TEST_F(GuardCoreTest, RegistrationsAreCappedPerUser) {
   EXPECT_FALSE(registerAs(":1.100", kOther, 200));
 }
 
+// The accepting side of the edges: the last slot, and the whole cap of
+// clients spread over many users before the next one is refused.
+TEST_F(GuardCoreTest, TheLastSlotAndTheFullCapOfClientsAreAccepted) {
+  ASSERT_FALSE(registerAs(":1.1", kPatron, 100));
+  EXPECT_FALSE(core.runStarted(":1.1", kSlots, 150)) << "slot 6";
+  EXPECT_EQ(core.runCount(), 1u);
+  for (std::size_t i = 1; i < kClients; ++i) {
+    const auto uid = static_cast<std::uint32_t>(5000 + i / kClientsPerUser);
+    const auto pid = static_cast<std::int32_t>(10000 + i);
+    const std::string session = "s" + std::to_string(uid);
+    logind.sessions[session] = {.uid = uid, .type = "x11", .state = "active"};
+    logind.processSessions[pid] = session;
+    EXPECT_FALSE(registerAs(":2." + std::to_string(i), uid, pid)) << i;
+  }
+  logind.sessions["late"] = {.uid = 9999, .type = "x11", .state = "active"};
+  logind.processSessions[99999] = "late";
+  EXPECT_TRUE(registerAs(":3.1", 9999, 99999).has_value()) << "the 257th client";
+}
+
+// Two runs due at different times: the alarm is set for the sooner, and
+// only that run ends when it goes off.
+TEST_F(GuardCoreTest, TheSoonerOfTwoDeadlinesEndsItsRunAlone) {
+  guardedWithRun();
+  ASSERT_FALSE(registerAs(":1.2", kOther, 200));
+  ASSERT_FALSE(core.runStarted(":1.2", 2, 250));
+  ASSERT_FALSE(core.runDeadline(":1.2", 2, 300));
+  ASSERT_FALSE(core.runDeadline(":1.1", 1, 60));
+  EXPECT_EQ(alarm.due, alarm.time + 70s);
+  fireAlarm();
+  EXPECT_EQ(groups.killed, std::vector<int>{1});
+  EXPECT_EQ(core.runCount(), 1u);
+  EXPECT_EQ(alarm.due, alarm.time - 70s + 310s);
+}
+
+// A session locked because its Kestrix is gone ends no run of another
+// session.
+TEST_F(GuardCoreTest, LockingOneSessionEndsNoRunOfAnother) {
+  ASSERT_FALSE(registerAs(":1.2", kOther, 200));
+  ASSERT_FALSE(core.setGuarded(":1.2", true));
+  ASSERT_FALSE(core.runStarted(":1.2", 1, 250));
+  ASSERT_FALSE(registerAs(":1.1", kPatron, 100));
+  ASSERT_FALSE(core.setGuarded(":1.1", true));
+  core.clientGone(":1.1");
+  fireAlarm();
+  EXPECT_EQ(logind.calls, std::vector<std::string>{"lock c1"});
+  EXPECT_TRUE(groups.killed.empty());
+  EXPECT_EQ(core.runCount(), 1u);
+}
+
 TEST_F(GuardCoreTest, AProcessThatEndedWhileLogindWasAskedIsRefused) {
   EXPECT_TRUE(
       core.registerClient(
@@ -175,11 +224,15 @@ TEST_F(GuardCoreTest, AProcessThatEndedWhileLogindWasAskedIsRefused) {
 TEST_F(GuardCoreTest, AFloodOfBadMessagesLogsAFewLinesAMinuteAndCountsTheRest) {
   for (int i = 0; i < 10000; ++i) core.runEnded(":1.9", 1);
   EXPECT_EQ(log.lines.size(), static_cast<std::size_t>(kLogLinesPerMinute));
-  alarm.time += 61s;
+  // The log's minute is a minute: 59 s on, still no new line.
+  alarm.time += 59s;
+  core.runEnded(":1.9", 1);
+  EXPECT_EQ(log.lines.size(), static_cast<std::size_t>(kLogLinesPerMinute));
+  alarm.time += 2s;
   core.runEnded(":1.9", 1);
   ASSERT_EQ(log.lines.size(), static_cast<std::size_t>(kLogLinesPerMinute) + 2);
   EXPECT_EQ(log.lines[kLogLinesPerMinute],
-            std::to_string(10000 - kLogLinesPerMinute) + " more lines were left out of the log");
+            std::to_string(10001 - kLogLinesPerMinute) + " more lines were left out of the log");
 }
 
 TEST_F(GuardCoreTest, AGuardedKestrixGoneWithoutComingBackEndsItsRunAndLocksTheSession) {
@@ -324,6 +377,14 @@ TEST(GuardSettings, KeysAreReadAndBadLinesKeepTheirDefaults) {
   EXPECT_EQ(read.restartWindow, 8s);
   EXPECT_EQ(read.grace, 2s);
   EXPECT_TRUE(read.terminate);
+
+  // The documented maxima, and a comment in either form.
+  problems.clear();
+  const Settings most =
+      parseSettings("; the most\n[Guard]\nRestartWindowSeconds=60\nGraceSeconds=3600\n", problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(most.restartWindow, 60s);
+  EXPECT_EQ(most.grace, 3600s);
 
   problems.clear();
   const Settings bad = parseSettings(

@@ -3,6 +3,7 @@
 
 #include "gui/command_line.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -11,9 +12,11 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +85,17 @@ TEST(CommandLine, PrintsWhereTheFilesOfTheCallingUserLive) {
                      root + "/data/Kestrix\n" + "credentials=" + root + "/data/Kestrix/security\n" +
                      "autostart=" + root + "/config/autostart/kestrix.desktop\n" +
                      "program=" + QCoreApplication::applicationFilePath().toStdString() + "\n");
+
+  // With system credentials in force, their folder is the one that counts.
+  if (::geteuid() != 0) GTEST_SKIP() << "the system's credentials are root's";
+  const std::string system = home.stdFile("etc-kestrix");
+  ASSERT_EQ(linux_platform::SodiumCredentials::storeSystemCredentials(system, "keeper", "moss"),
+            std::nullopt);
+  const std::string managed =
+      gui::readCommandLine({"kestrix", "--print-paths"},
+                           {.systemFolder = system, .root = {}, .input = nullptr})
+          .out;
+  EXPECT_NE(managed.find("\ncredentials=" + system + "\n"), std::string::npos) << managed;
 }
 
 // --set-system-credentials with --password-stdin, in a system folder of the
@@ -111,6 +125,18 @@ TEST(CommandLine, SetsTheSystemCredentialsFromStandardInputForRootOnly) {
        true,
        1,
        "the username is empty"},
+      {"a user name with a line break",
+       {"--set-system-credentials", "keeper\nroot", "--password-stdin"},
+       "moss\n",
+       true,
+       1,
+       "the username holds a line break"},
+      {"a user name ending in a carriage return",
+       {"--set-system-credentials", "keeper\r", "--password-stdin"},
+       "moss\n",
+       true,
+       1,
+       "the username holds a line break"},
       {"an empty password",
        {"--set-system-credentials", "keeper", "--password-stdin"},
        "\r\n",
@@ -249,11 +275,26 @@ struct ProgramRun {
 };
 
 // `asNobody`: with root's rights given up first, when the tests run as root.
+// That account may not reach the build folder (a checkout in a home of mode
+// 0700), so it runs a copy of the program in a folder of its own reach.
 ProgramRun runProgram(const QStringList& arguments, bool asNobody = false) {
   QProcess process;
+  QString program = QStringLiteral(KESTRIX_PROGRAM);
+  QTemporaryDir reachable;
   if (asNobody && ::geteuid() == 0) {
+    if (!reachable.isValid()) return {};
+    const QString copy = reachable.filePath(QStringLiteral("kestrix"));
+    if (!QFile::copy(program, copy) ||
+        ::chmod(QFile::encodeName(reachable.path()).constData(), 0755) != 0 ||
+        ::chmod(QFile::encodeName(copy).constData(), 0755) != 0) {
+      return {};
+    }
+    program = copy;
+    process.setWorkingDirectory(reachable.path());
     process.setChildProcessModifier([] {
-      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(127);
+      if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) {
+        ::_exit(127);
+      }
     });
   }
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -261,7 +302,7 @@ ProgramRun runProgram(const QStringList& arguments, bool asNobody = false) {
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(KESTRIX_PROGRAM), arguments);
+  process.start(program, arguments);
   if (!process.waitForFinished(60000)) return {};
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromUtf8(process.readAllStandardOutput()),

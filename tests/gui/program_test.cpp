@@ -208,5 +208,43 @@ TEST_F(ProgramTest, AnEntryWithoutTimeIsRefusedWithAMessageAndUntickedAgain) {
   EXPECT_EQ(main().ProcessId, 0);
 }
 
+// A run that remains open after its time stays the one watched: a press on
+// "start" for another program starts nothing and says why.
+TEST_F(ProgramTest, AStartWhileARunRemainsOpenSaysWhyNothingStarts) {
+  offer(1, "/bin/sleep 60", "Catalogue", "0", "0", "2");
+  app->frmOptions.chkRemainOpen[1].setValue(1);
+  offer(2, "/bin/sleep 61", "Other", "0", "5", "0");
+  auto* entry = named<QCheckBox>("chkProgram");
+  auto* start = named<QPushButton>("FlatBttnStart");
+  ASSERT_TRUE(onShow(entry));
+  QTest::mouseClick(entry, Qt::LeftButton, Qt::NoModifier, entry->rect().center());
+  QTest::mouseClick(start, Qt::LeftButton, Qt::NoModifier, start->rect().center());
+  const std::int32_t pid = main().ProcessId;
+  ASSERT_NE(pid, 0);
+  // The time runs out; the program stays open and the main window is back.
+  ASSERT_TRUE(waitUntil([&] { return !main().tickRunning(1) && top->isVisible(); }));
+  EXPECT_EQ(kill(pid, 0), 0) << "the program remains open";
+
+  main().chkProgram[2].setVisible(true);
+  main().chkProgram[2].setValue(1);
+  QString text;
+  QTimer closer;
+  closer.setInterval(50);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    text = box->text();
+    box->accept();
+  });
+  closer.start();
+  ASSERT_TRUE(waitUntil([&] { return onShow(start) && start->isEnabled(); }));
+  QTest::mouseClick(start, Qt::LeftButton, Qt::NoModifier, start->rect().center());
+  EXPECT_TRUE(waitUntil([&] { return !text.isEmpty(); }));
+  closer.stop();
+  EXPECT_EQ(text, "Catalogue is still open. Close it to start another program.");
+  EXPECT_EQ(main().ProcessId, pid) << "no other program was started";
+  EXPECT_TRUE(app->timedRun.watching());
+}
+
 }  // namespace
 }  // namespace kestrix::test

@@ -135,6 +135,10 @@ TEST(UsageReportCommand, RefusesWhatItCannotDo) {
        {"--file", path, "--output", home.file("none/x/../../")},
        1,
        "could not be written"},
+      {"an output into a missing folder",
+       {"--file", path, "--output", home.file("missing/x.html")},
+       1,
+       "there is no folder"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,6 +146,7 @@ TEST(UsageReportCommand, RefusesWhatItCannotDo) {
     EXPECT_EQ(answer.status, c.status);
     EXPECT_NE(answer.err.find(c.errHas), std::string::npos) << answer.err;
   }
+  EXPECT_FALSE(QFileInfo::exists(home.file("missing"))) << "no folder is made";
   const gui::CommandLineAnswer alone = gui::readCommandLine({"kestrix", "--since", "2026-12-01"});
   EXPECT_EQ(alone.status, 2);
   EXPECT_NE(alone.err.find("go with --usage-report"), std::string::npos);

@@ -303,10 +303,12 @@ TEST_F(EndToEnd, ADamagedSettingsFileKeepsWhatCanBeReadAndSaysSo) {
   QDir().mkpath(QFileInfo(ini).absolutePath());
   QFile file(ini);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  const QByteArray damaged(
-      "[ControlSettings]\nchkLockoutValue=1\n[TextSettings]\n"
-      "txtProgramText=/usr/bin/firef\xff\x00\x01garbage",
-      87);
+  // Saved by the program (its mark names the main window's keys), then
+  // damaged and cut short.
+  const auto mainKeys = static_cast<qsizetype>(settingKeysOf("frmKestrix").size());
+  const QByteArray damaged = "[General]\nSavedKeys=" + QByteArray::number(mainKeys) +
+                             "\n\n[ControlSettings]\nchkLockoutValue=1\n[TextSettings]\n" +
+                             QByteArray("txtProgramText=/usr/bin/firef\xff\x00\x01garbage", 40);
   file.write(damaged);
   file.close();
 
@@ -324,7 +326,6 @@ TEST_F(EndToEnd, ADamagedSettingsFileKeepsWhatCanBeReadAndSaysSo) {
   EXPECT_EQ(closer.seen()[0].title, QStringLiteral("  Notice!"));
   // One line could not be read; of the main window's keys only
   // chkLockoutValue was, so the security settings are not known.
-  const auto mainKeys = static_cast<qsizetype>(settingKeysOf("frmKestrix").size());
   const QString told = closer.seen()[0].text;
   EXPECT_TRUE(told.contains(QStringLiteral("1 line of it could not be read. ") +
                             QString::number(mainKeys - 1) + QStringLiteral(" of the ") +

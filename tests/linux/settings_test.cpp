@@ -167,7 +167,8 @@ TEST(IniSettingsStore, WritesEachLineAsQSettingsDoesAndReadsItBack) {
     }
     QFile oursFile(iniPath(home));
     ASSERT_TRUE(oursFile.open(QIODevice::ReadOnly));
-    EXPECT_EQ(oursFile.readAll().toStdString(), expected);
+    // The same, below the save's mark.
+    EXPECT_EQ(oursFile.readAll().toStdString(), "[General]\nSavedKeys=1\n\n" + expected);
     IniSettingsStore again;
     EXPECT_EQ(again.damage(), std::nullopt);
     EXPECT_EQ(again.read("TextSettings", line.key),
@@ -336,11 +337,14 @@ TEST_F(DamagedSettingsFile, KeepsEveryKeyThatCanBeReadAndACopyOfTheFile) {
        all - 1,
        {"txtWav2Text"},
        true},
+      // The save's mark stands first: a saved file cut at a line end is
+      // told from a file written by hand.
       {"cut at a line end",
        cutAfter(whole, "chkLockoutValue=1\n", 0),
        all - keysFrom("chkLockoutValue") + 1,
        {"chkLockoutValue"},
-       false},
+       true},
+      {"cut right after the save's mark", cutAfter(whole, "SavedKeys=", 4), 0, {}, true},
       {"cut mid-line",
        cutAfter(whole, "chkNTValue=1\n", 4),
        all - keysFrom("chkNTValue") + 1,
@@ -396,6 +400,10 @@ TEST_F(DamagedSettingsFile, WholeFilesAreTakenAsTheyAre) {
       "; a comment\r\n[TextSettings]\r\ntxtTitleText = Browser\r\n\r\n[ControlSettings]\r\n",
       "\xef\xbb\xbf[TextSettings]\ntxtTitleText=Browser\n",
       "[TextSettings]\ntxtTitleText=Browser",
+      // Saved by the program, whole; and a hand-made file saying more than
+      // the save's mark names.
+      "[General]\nSavedKeys=2\n\n[TextSettings]\ntxtTitleText=Browser\ntxtWavText=a.wav\n",
+      "[General]\nSavedKeys=1\n[TextSettings]\ntxtTitleText=Browser\ntxtWavText=a.wav\n",
   };
   for (const QByteArray& content : cases) {
     SCOPED_TRACE(content.toStdString());
@@ -616,6 +624,16 @@ TEST_F(SystemWideSettings, AFileThatCannotBeReadGivesNoDefaultsAndIsLeftAlone) {
 TEST_F(SystemWideSettings, LockedKeysHoldWhateverTheUsersFileSays) {
   if (::geteuid() != 0) GTEST_SKIP() << "root-owned files need root";
   const QString folder = QFileInfo(systemPath).absolutePath();
+  const QString elsewhere = home.file("elsewhere");
+  // The file goes into a folder of mode `mode`; a link takes its place.
+  const auto moveBehindLink = [&](mode_t mode) {
+    QDir().mkpath(elsewhere);
+    ::chmod(QFile::encodeName(elsewhere).constData(), mode);
+    const QString target = elsewhere + "/Kestrix.ini";
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::rename(systemPath, target));
+    ASSERT_TRUE(QFile::link(target, systemPath));
+  };
   struct Case {
     const char* what;
     QByteArray system;
@@ -664,6 +682,21 @@ TEST_F(SystemWideSettings, LockedKeysHoldWhateverTheUsersFileSays) {
        "1", false, false},
       {"a folder everyone may write", "[ControlSettings]\nchkLockoutValue[$i]=1\n",
        [&] { ::chmod(QFile::encodeName(folder).constData(), 0777); }, "0", "1", false, false},
+      {"a lone marker after a header locks nothing",
+       "[ControlSettings]\n[$i]\nchkLockoutValue=1\n",
+       {},
+       "0",
+       "1",
+       false,
+       false},
+      // The folder is checked where the file really is, and a link in the
+      // path counts for nothing, even root's own to root's own file.
+      {"a link in a root-only folder to a root-owned file in a folder everyone may write",
+       "[ControlSettings]\nchkLockoutValue[$i]=1\n", [&] { moveBehindLink(0777); }, "0", "1", false,
+       false},
+      {"a link in a root-only folder to a root-only file in a root-only folder",
+       "[ControlSettings]\nchkLockoutValue[$i]=1\n", [&] { moveBehindLink(0755); }, "0", "1", false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -712,6 +745,86 @@ TEST_F(SystemWideSettings, TheUsersEnvironmentCannotTakeALockAway) {
             QStringList({own + "/Kestrix/Kestrix.ini", "/etc/xdg/Kestrix/Kestrix.ini"}));
   home.setEnv("XDG_CONFIG_DIRS", "/etc/xdg/");
   EXPECT_EQ(IniSettingsStore::systemFilePaths(), QStringList({"/etc/xdg/Kestrix/Kestrix.ini"}));
+}
+
+// A key the fleet held locked when the user's file was saved was never
+// written to it: when the lock goes, it takes the fleet's value or the
+// default, and nothing reads as lost.
+TEST_F(SystemWideSettings, ALiftedLockLosesNothing) {
+  if (::geteuid() != 0) GTEST_SKIP() << "root-owned files need root";
+  home.setEnv("XDG_CONFIG_DIRS", home.file("xdg"));
+  put(systemPath, "[ControlSettings]\nchkNTValue[$i]=1\nchkLockoutValue[$i]=1\n");
+  {
+    IniSettingsStore store;
+    for (const SettingKey& key : settingKeys()) {
+      store.write(std::string(key.section()), key.key(), key.kind == SettingKind::Text ? "a" : "1");
+    }
+    ASSERT_TRUE(store.flush());
+  }
+  ASSERT_FALSE(contentOf(userPath).contains("chkNTValue"));
+  for (const QByteArray& lifted :
+       {QByteArray("[ControlSettings]\nchkLockoutValue=1\n"), QByteArray()}) {
+    SCOPED_TRACE(lifted.toStdString());
+    put(systemPath, lifted);
+    IniSettingsStore store;
+    EXPECT_EQ(store.damage(), std::nullopt);
+    const LostSettings lost = lostSettingKeys(store);
+    EXPECT_TRUE(lost.marked);
+    EXPECT_EQ(lost.lostKeys, 0);
+    EXPECT_EQ(store.read("ControlSettings", "chkNTValue"), std::nullopt);
+    EXPECT_EQ(store.read("ControlSettings", "chkLockoutValue"),
+              lifted.isEmpty() ? std::nullopt : std::optional<std::string>("1"));
+  }
+  EXPECT_FALSE(QFileInfo::exists(userPath + ".damaged-1"));
+}
+
+// What the user's environment may name in front of the fleet's folder: a
+// file reached through a link, or one that locks nothing, never hides the
+// fleet's locks, and a locked key the fleet gives no value never falls
+// through to the user's own system-wide file.
+TEST_F(SystemWideSettings, NothingInFrontOfTheFleetsFolderHidesItsLocks) {
+  if (::geteuid() != 0) GTEST_SKIP() << "root-owned files need root";
+  const QString own = home.file("patron-xdg");
+  const QString rootOnly = home.file("root-only-xdg");
+  const QString rootFile = home.file("root-only/hostname");
+  put(rootFile, "workstation-7\n");
+  put(systemPath, "[ControlSettings][$i]\nchkLockoutValue=1\n");
+  put(userPath, "[ControlSettings]\nchkLockoutValue=0\nchkNTValue=0\nchkDisableKeysValue=0\n");
+  struct Case {
+    const char* what;
+    std::function<void()> make;  // what the user's environment puts in front
+    QString front;               // the folder named first in $XDG_CONFIG_DIRS
+  };
+  const std::vector<Case> cases = {
+      {"the user's folder: its file a link to a root-owned file (as /etc/hostname)",
+       [&] {
+         QDir().mkpath(own + "/Kestrix");
+         QFile::remove(own + "/Kestrix/Kestrix.ini");
+         ASSERT_TRUE(QFile::link(rootFile, own + "/Kestrix/Kestrix.ini"));
+         ASSERT_EQ(::chown(QFile::encodeName(own + "/Kestrix").constData(), 65534, 65534), 0);
+       },
+       own},
+      {"the user's folder: a file of its own giving the security keys as defaults",
+       [&] {
+         QFile::remove(own + "/Kestrix/Kestrix.ini");
+         put(own + "/Kestrix/Kestrix.ini", "[ControlSettings]\nchkNTValue=0\n");
+       },
+       own},
+      {"a root-only folder whose file locks nothing",
+       [&] { put(rootOnly + "/Kestrix/Kestrix.ini", "[ControlSettings]\nchkNTValue=0\n"); },
+       rootOnly},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    home.setEnv("XDG_CONFIG_DIRS", c.front + u':' + home.file("xdg"));
+    IniSettingsStore store;
+    EXPECT_TRUE(store.locked("ControlSettings", "chkLockoutValue"));
+    EXPECT_EQ(store.read("ControlSettings", "chkLockoutValue"), std::optional<std::string>("1"));
+    EXPECT_TRUE(store.locked("ControlSettings", "chkNTValue"));
+    EXPECT_EQ(store.read("ControlSettings", "chkNTValue"), std::nullopt)
+        << "a key the locked section lacks is missing, never the user's or a default";
+  }
 }
 
 TEST_F(SystemWideSettings, TheFirstConfigurationFolderHoldingTheFileWins) {

@@ -110,11 +110,15 @@ TEST(SyslogUsageLog, ATitleCannotForgeALineOrAField) {
        R"("x?Dec 15 09:30:00 kestrix[1]: run started: slot=\"I\"")"},
       {"carriage return, tab, NUL", std::string("a\rb\tc\0d", 7), R"("a?b?c?d")"},
       {"a terminal's escape", "\x1b[31mred\x1b[0m", R"("?[31mred?[0m")"},
-      {"C1 control characters",
+      {"C1 control characters, U+0080 and U+009F at the range's edges too",
        "a\xc2\x9b"
        "31mb\xc2\x85"
-       "c",
-       R"("a?31mb?c")"},
+       "c\xc2\x80"
+       "d\xc2\x9f"
+       "e\xc2\xa0"
+       "f",
+       "\"a?31mb?c?d?e\xc2\xa0"
+       "f\""},
       {"quotes and backslashes", R"(say "hi" \ bye)", R"("say \"hi\" \\ bye")"},
       {"other characters as they are", "Café – 日本 🙂", R"("Café – 日本 🙂")"},
       {"empty", "", R"("")"},

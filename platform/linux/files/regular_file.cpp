@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace kestrix::linux_platform {
 
@@ -136,6 +137,96 @@ ReadResult readRootOnlyFile(const std::string& path, Links links, std::int64_t l
   }
   if (std::optional<std::string> why = changeableByOthersThanRoot(status)) {
     refused.error = "its folder " + folder + ": " + *why;
+    return refused;
+  }
+  return readOpenFile(file, limit);
+}
+
+std::optional<std::string> folderChangeableByOthersThanRoot(const struct stat& status) {
+  if (status.st_uid != 0) return "it is not owned by root";
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (status.st_mode & S_ISVTX) == 0) {
+    return "others than root may write it";
+  }
+  return std::nullopt;
+}
+
+ReadResult readRootOnlyPath(const std::string& path, std::int64_t limit) {
+  ReadResult refused;
+  if (path.empty() || path.front() != '/') {
+    refused.error = "it is not an absolute path";
+    return refused;
+  }
+  std::vector<std::string> steps;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t next = path.find('/', at);
+    const std::size_t end = next == std::string::npos ? path.size() : next;
+    const std::string step = path.substr(at, end - at);
+    if (step == "..") {
+      refused.error = "its path climbs with \"..\"";
+      return refused;
+    }
+    if (!step.empty() && step != ".") steps.push_back(step);
+    at = end + 1;
+  }
+  if (steps.empty()) {
+    refused.error = "it is a folder, not a file";
+    return refused;
+  }
+  int folder = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) {
+    refused.error = "the folder / cannot be checked: " + std::string(std::strerror(errno));
+    return refused;
+  }
+  std::string walked;
+  struct stat status {};
+  const auto fail = [&](std::string why) {
+    ::close(folder);
+    refused.error = std::move(why);
+    return refused;
+  };
+  if (::fstat(folder, &status) != 0) return fail(std::strerror(errno));
+  if (std::optional<std::string> why = folderChangeableByOthersThanRoot(status)) {
+    return fail("its folder /: " + *why);
+  }
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    walked += '/' + steps[i];
+    // The folder holding this step is root's alone: what is found here
+    // stays as it is while it is opened.
+    if (::fstatat(folder, steps[i].c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+      const int error = errno;
+      refused.missing = error == ENOENT;
+      return fail(std::strerror(error));
+    }
+    if (S_ISLNK(status.st_mode)) return fail("its path goes through the link " + walked);
+    const bool last = i + 1 == steps.size();
+    if (last) break;
+    if (!S_ISDIR(status.st_mode)) return fail(walked + " is not a folder");
+    if (std::optional<std::string> why = folderChangeableByOthersThanRoot(status)) {
+      return fail("its folder " + walked + ": " + *why);
+    }
+    const int next =
+        ::openat(folder, steps[i].c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (next < 0)
+      return fail("its folder " + walked + " cannot be checked: " + std::strerror(errno));
+    ::close(folder);
+    folder = next;
+  }
+  ::close(folder);
+  // Every folder on the way is root's alone, so the path leads where it was
+  // walked; the file itself is opened without following a link and checked
+  // as it is read.
+  RegularFile file(path, O_RDONLY, Links::Refuse);
+  if (!file.isOpen()) {
+    refused.missing = file.missing();
+    refused.error = file.error();
+    return refused;
+  }
+  if (::fstat(file.fd(), &status) != 0) {
+    refused.error = std::strerror(errno);
+    return refused;
+  }
+  if (std::optional<std::string> why = changeableByOthersThanRoot(status)) {
+    refused.error = *why;
     return refused;
   }
   return readOpenFile(file, limit);

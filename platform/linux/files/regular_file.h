@@ -67,4 +67,17 @@ std::optional<std::string> changeableByOthersThanRoot(const struct stat& status)
 // program of the user's may have put it there.
 ReadResult readRootOnlyFile(const std::string& path, Links links, std::int64_t limit = INT64_MAX);
 
+// Why others than root could change what the folder `status` describes
+// holds: it is not owned by root, or its group or everyone may write it and
+// it is not sticky (in a sticky folder only an entry's owner, the folder's
+// owner and root may rename or remove the entry); nothing when they cannot.
+std::optional<std::string> folderChangeableByOthersThanRoot(const struct stat& status);
+
+// The strictest form of readRootOnlyFile(): `path` must be absolute and is
+// walked from "/" down without following any link; every folder on the way
+// and the file itself must be root's alone (as above), so nothing the user
+// controls (a link, a folder of the user's, a variable naming one) leads to
+// the file read. `missing` only when nothing is at some step of the path.
+ReadResult readRootOnlyPath(const std::string& path, std::int64_t limit = INT64_MAX);
+
 }  // namespace kestrix::linux_platform

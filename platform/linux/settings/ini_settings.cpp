@@ -82,14 +82,13 @@ void IniSettingsStore::readSystemFiles(const QString& defaultsFile, const QStrin
     if (read.contains(candidate) || (!forDefaults && locksFound)) continue;
     read << candidate;
     const std::string path = QFile::encodeName(candidate).toStdString();
-    // Read as root's own file first; a file others may change still gives
-    // its defaults, but no locks.
-    ReadResult file = readRootOnlyFile(path, Links::Follow, kMaxFileBytes);
+    // Locks count only in a file reached from "/" through root's own folders
+    // and no link; a file others may change, or reached through a link,
+    // still gives its defaults, but no locks.
+    ReadResult file = readRootOnlyPath(path, kMaxFileBytes);
     const bool lockable = file.content.has_value();
     const std::string untrusted = file.error;
-    if (!lockable && !file.missing && forDefaults) {
-      file = readRegularFile(path, Links::Follow, kMaxFileBytes);
-    }
+    if (!lockable && forDefaults) file = readRegularFile(path, Links::Follow, kMaxFileBytes);
     if (file.missing) continue;
     // As with the user's file, only a plain file of a sound size is read.
     if (!file.content) {
@@ -113,7 +112,8 @@ void IniSettingsStore::readSystemFiles(const QString& defaultsFile, const QStrin
                             "nothing: %2")
                  .arg(candidate, QString::fromStdString(untrusted)));
     }
-    if (lockable && lockFiles.contains(candidate) && !locksFound) {
+    // A file that locks nothing does not hide the locks of a file after it.
+    if (lockable && lockFiles.contains(candidate) && !locksFound && !parsed.locks.empty()) {
       locksFound = true;
       locks_ = parsed.locks;
       lockedValues_ = parsed.sections;
@@ -189,16 +189,21 @@ IniSettingsStore::IniSettingsStore(const QString& filePath) : path_(filePath) {
   const QByteArray content = QByteArray::fromStdString(*read.content);
   common::IniContent parsed = common::parseIni(*read.content, common::kSettingsSections);
   sections_ = std::move(parsed.sections);
-  if (parsed.damagedLines == 0) return;
+  mark_ = common::takeSavedMark(sections_);
+  const bool cutShort = mark_.savedKeys && mark_.keys < *mark_.savedKeys;
+  if (parsed.damagedLines == 0 && !cutShort) return;
 
   const std::optional<QString> copy = keepDamagedCopy(path_, content);
   damage_ = platform::SettingsDamage{.copyPath = copy ? copy->toStdString() : std::string(),
                                      .damagedLines = parsed.damagedLines,
                                      .unreadable = {},
                                      .filePath = path_.toStdString()};
-  report(QStringLiteral("the settings file %1 was damaged (%2 lines could not be read); %3")
+  report(QStringLiteral("the settings file %1 was damaged (%2 lines could not be read, %3 of "
+                        "the %4 keys saved in it are missing); %5")
              .arg(path_)
              .arg(parsed.damagedLines)
+             .arg(cutShort ? *mark_.savedKeys - mark_.keys : 0)
+             .arg(mark_.savedKeys.value_or(mark_.keys))
              .arg(copy ? QStringLiteral("it is kept as %1").arg(*copy)
                        : QStringLiteral("no copy of it could be kept")));
   // The keys read from it become the file; without a copy the damaged file
@@ -263,8 +268,8 @@ bool IniSettingsStore::flush() {
         "The folder of the settings file \"" + path_.toStdString() + "\" could not be made.";
     return false;
   }
-  const std::optional<std::string> failure =
-      replaceFileAtomically(QFile::encodeName(path_).toStdString(), common::formatIni(sections_));
+  const std::optional<std::string> failure = replaceFileAtomically(
+      QFile::encodeName(path_).toStdString(), common::formatSavedIni(sections_));
   if (failure) {
     flushError_ =
         "The settings file \"" + path_.toStdString() + "\" could not be saved: " + *failure + ".";

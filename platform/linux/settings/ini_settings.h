@@ -21,10 +21,16 @@ namespace kestrix::linux_platform {
 // write and the sync to disk, and only then renames it over the old file:
 // a full disk leaves the old file whole and the flush reports the failure.
 //
+// Every save marks the file ("[General]" first, "SavedKeys=N": the number of
+// keys written), so a saved file that now holds fewer keys is told apart
+// from a file an administrator wrote by hand, whose missing keys simply take
+// the system-wide value or the default.
+//
 // Reading is line by line and keeps every key that can be read. A damaged
 // line loses only its own key; keys under a damaged section header are
 // placed by their name (a "...Text" key holds text, any other a control's
-// state). A damaged file is kept as Kestrix.ini.damaged-1 (-2, ... for later
+// state). A damaged file, or a saved one holding fewer keys than its mark
+// names (cut short), is kept as Kestrix.ini.damaged-1 (-2, ... for later
 // ones, never overwritten), the keys read from it are written back as a
 // sound file, and damage() tells what was found. A file that cannot be read
 // at all (a folder, a pipe or a device in its place, no permission, larger
@@ -45,8 +51,9 @@ namespace kestrix::linux_platform {
 // key is read from that file always (a locked key it gives no value reads
 // as missing), is never written to the user's file, and a value the user's
 // file holds for it is dropped. Locks count only in a file that root alone
-// can change, in a folder root alone can change; they are taken from the
-// first such file among the system-wide files, /etc/xdg's last of all even
+// can change, reached from "/" through folders root alone can change and no
+// link (see readRootOnlyPath); they are taken from the first such file among
+// the system-wide files that locks anything, /etc/xdg's last of all even
 // when $XDG_CONFIG_DIRS leaves it out, so the user's environment can add
 // defaults but never take a lock away.
 class IniSettingsStore : public platform::SettingsStore {
@@ -66,6 +73,8 @@ class IniSettingsStore : public platform::SettingsStore {
   std::optional<std::string> read(const std::string& section, const std::string& key) override;
   bool locked(const std::string& section, const std::string& key) override;
   bool holdsOwn(const std::string& section, const std::string& key) override;
+  std::optional<int> savedKeyCount() override { return mark_.savedKeys; }
+  int ownKeyCount() override { return mark_.keys; }
   void write(const std::string& section, const std::string& key, const std::string& value) override;
   bool flush() override;
   std::string flushError() override { return flushError_; }
@@ -95,6 +104,7 @@ class IniSettingsStore : public platform::SettingsStore {
   bool replaceable_ = true;  // false: something unreadable is in the file's place
   std::map<std::string, std::map<std::string, std::string>> sections_;
   std::optional<platform::SettingsDamage> damage_;
+  common::SavedMark mark_;  // as the file was found
   std::string flushError_;
 };
 

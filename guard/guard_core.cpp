@@ -396,9 +396,14 @@ void GuardCore::wake() {
       note("the run of slot " + std::to_string(slot) + " of " + name +
            " has outlived its deadline: ending it");
       endRun(client, slot);
-      // The lockout would have come at its deadline: Kestrix is stopped or hung.
-      toAct.insert(client.session);
-      why.emplace(client.session, "a run of session " + client.session + " outlived its deadline");
+      // Kestrix still answering shows its own lockout; one that has missed
+      // its beat is stopped or hung: the lockout it would have shown comes
+      // from the guard.
+      if (now - client.lastAlive > kBeatLate) {
+        toAct.insert(client.session);
+        why.emplace(client.session,
+                    "a run of session " + client.session + " outlived its deadline");
+      }
     }
     if (client.watched() && client.lastAlive + kHeartbeatMissed <= now) silent.push_back(name);
   }

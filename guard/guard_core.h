@@ -138,6 +138,8 @@ inline constexpr std::size_t kClients = 256;
 // A client that is guarded, or has a run or the lockout, says Alive at
 // least this often (the client every 2 s); one silent longer is gone.
 inline constexpr Millis kHeartbeatMissed{7000};
+// Silent this long, a client has missed a beat.
+inline constexpr Millis kBeatLate{3000};
 // A deadline further away than this is taken as no deadline (ten years).
 inline constexpr std::int64_t kLongestDeadline = 10LL * 365 * 24 * 3600;
 // At most this many log lines per minute; the rest are counted.

@@ -348,7 +348,7 @@ TEST_F(GuardCoreTest, WhatHappensWhenKestrixIsGone) {
   }
 }
 
-TEST_F(GuardCoreTest, ARunPastItsDeadlineAndGraceIsEndedAndTheSessionLocked) {
+TEST_F(GuardCoreTest, ARunPastItsDeadlineAndGraceIsEnded) {
   guardedWithRun();
   ASSERT_FALSE(core.runDeadline(":1.1", 1, 60));
   // A deadline reported again replaces the first.
@@ -356,7 +356,7 @@ TEST_F(GuardCoreTest, ARunPastItsDeadlineAndGraceIsEndedAndTheSessionLocked) {
   ASSERT_FALSE(core.alive(":1.1"));
   ASSERT_FALSE(core.runDeadline(":1.1", 1, 60));
   const Millis due = alarm.time + 70s;
-  // Kestrix answers, but is hung: its run's time is not ended by it.
+  // Kestrix answers, but its run's time is not ended by it.
   while (alarm.time + 2s < due) {
     alarm.time += 2s;
     ASSERT_FALSE(core.alive(":1.1"));
@@ -367,8 +367,25 @@ TEST_F(GuardCoreTest, ARunPastItsDeadlineAndGraceIsEndedAndTheSessionLocked) {
   fireAlarm();
   EXPECT_EQ(groups.killed, std::vector<int>{1});
   EXPECT_EQ(core.runCount(), 0u);
-  // The lockout would have come then.
+  EXPECT_TRUE(logind.calls.empty());  // Kestrix answers: its own lockout comes
+}
+
+TEST_F(GuardCoreTest, ARunPastItsDeadlineWhoseKestrixMissedABeatLocksTheSession) {
+  Settings noGrace = settings;
+  noGrace.grace = 0s;
+  GuardCore strict(noGrace, logind, groups, alarm, log);
+  ASSERT_FALSE(strict.registerClient(callerOf(logind, ":1.1", kPatron, 100)));
+  ASSERT_FALSE(strict.setGuarded(":1.1", true));
+  ASSERT_FALSE(strict.runStarted(":1.1", 1, 150));
+  ASSERT_FALSE(strict.runDeadline(":1.1", 1, 4));
+  // Stopped right after its last beat: at the deadline it has been silent
+  // 4 s, not yet long enough to be gone, but the lockout it would have
+  // shown does not come.
+  alarm.time += 4s;
+  strict.wake();
+  EXPECT_EQ(groups.killed, std::vector<int>{1});
   EXPECT_EQ(logind.calls, std::vector<std::string>{"lock c1"});
+  EXPECT_TRUE(strict.registered(":1.1"));
 }
 
 TEST_F(GuardCoreTest, AKestrixThatStopsAnsweringIsGoneItsRunsEndAndTheSessionIsLocked) {

@@ -377,6 +377,10 @@ void GuardCore::sessionRemoved(const std::string& id) {
     if (client.session == id) names.push_back(name);
   }
   for (const std::string& name : names) dropClient(name, false);
+  if (!names.empty()) {
+    note("session " + id + " was removed: " + std::to_string(names.size()) +
+         " registrations of it dropped");
+  }
   windows_.erase(id);
   released_.erase(id);
   rearm();

@@ -138,10 +138,13 @@ void afterReply(QDBusConnection& bus, const QDBusMessage& message, QObject* owne
 
 BusLogind::BusLogind(QDBusConnection bus, Log& log, PatronUsers patrons)
     : bus_(std::move(bus)), log_(log), patrons_(std::move(patrons)) {
-  bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionNew"), this,
-               SLOT(sessionNewSignal(QString, QDBusObjectPath)));
-  bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionRemoved"), this,
-               SLOT(sessionRemovedSignal(QString, QDBusObjectPath)));
+  // The slots take the whole message: their arguments are read from it.
+  const bool connected =
+      bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionNew"), this,
+                   SLOT(sessionNewSignal(QDBusMessage))) &&
+      bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionRemoved"), this,
+                   SLOT(sessionRemovedSignal(QDBusMessage)));
+  if (!connected) log_.line("cannot hear logind's SessionNew and SessionRemoved");
 }
 
 void BusLogind::onSessionKnown(std::function<void(const std::string&)> known) {
@@ -178,13 +181,18 @@ void BusLogind::learnSessions() {
   });
 }
 
-void BusLogind::sessionNewSignal(const QString&, const QDBusObjectPath& path) {
-  learn(path.path(), {});
+void BusLogind::sessionNewSignal(const QDBusMessage& signal) {
+  // (so): the session's id and its object
+  if (signal.arguments().size() < 2) return;
+  learn(signal.arguments().at(1).value<QDBusObjectPath>().path(), {});
 }
 
-void BusLogind::sessionRemovedSignal(const QString& id, const QDBusObjectPath&) {
-  known_.erase(id.toStdString());
-  if (removed_) removed_(id.toStdString());
+void BusLogind::sessionRemovedSignal(const QDBusMessage& signal) {
+  if (signal.arguments().isEmpty()) return;
+  const std::string id = signal.arguments().front().toString().toStdString();
+  if (id.empty()) return;
+  known_.erase(id);
+  if (removed_) removed_(id);
 }
 
 std::optional<SessionInfo> BusLogind::session(const std::string& id) {

@@ -49,8 +49,8 @@ class BusLogind : public QObject, public Logind {
   void sessionOfProcess(std::int32_t pid, std::function<void(const std::string&)> answer);
 
  private Q_SLOTS:
-  void sessionNewSignal(const QString& id, const QDBusObjectPath& path);
-  void sessionRemovedSignal(const QString& id, const QDBusObjectPath& path);
+  void sessionNewSignal(const QDBusMessage& signal);
+  void sessionRemovedSignal(const QDBusMessage& signal);
 
  private:
   struct Known {

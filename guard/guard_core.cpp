@@ -126,7 +126,7 @@ Settings parseSettings(const std::string& text, std::vector<std::string>& proble
 GuardCore::GuardCore(Settings settings, Logind& logind, RunGroups& groups, Alarm& alarm, Log& log)
     : settings_(std::move(settings)), logind_(logind), groups_(groups), alarm_(alarm), log_(log) {}
 
-void GuardCore::note(const std::string& text) {
+void GuardCore::noteRefusal(const std::string& text) {
   // A flood of bad messages must not fill the log: a few lines a minute,
   // then a count of those left out.
   const Millis now = alarm_.now();
@@ -147,8 +147,13 @@ void GuardCore::note(const std::string& text) {
 }
 
 std::optional<std::string> GuardCore::refuse(const std::string& name, const std::string& why) {
-  note("refused from " + name + ": " + why);
+  noteRefusal("refused from " + name + ": " + why);
   return why;
+}
+
+void GuardCore::note(const std::string& text) {
+  // What the guard does is always told: a registration, a session locked.
+  log_.line(text);
 }
 
 GuardCore::Client* GuardCore::client(const std::string& name, const char* what,

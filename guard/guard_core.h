@@ -17,6 +17,10 @@
 
 #include "guard/patrons.h"
 
+#ifndef KESTRIX_INSTALLED_PROGRAM
+#define KESTRIX_INSTALLED_PROGRAM "/usr/bin/kestrix"
+#endif
+
 namespace kestrix::guard {
 
 using Millis = std::chrono::milliseconds;
@@ -31,7 +35,7 @@ struct Settings {
   // End the session (TerminateSession) instead of locking it.
   bool terminate = false;
   // The installed program: only a process running this very file registers.
-  std::string program = "/usr/bin/kestrix";
+  std::string program = KESTRIX_INSTALLED_PROGRAM;
   // The patrons' accounts: each of their sessions must have a registered
   // Kestrix within `registerWithin` of its start.
   PatronUsers patrons;
@@ -142,7 +146,7 @@ inline constexpr Millis kHeartbeatMissed{7000};
 inline constexpr Millis kBeatLate{3000};
 // A deadline further away than this is taken as no deadline (ten years).
 inline constexpr std::int64_t kLongestDeadline = 10LL * 365 * 24 * 3600;
-// At most this many log lines per minute; the rest are counted.
+// At most this many refusals logged per minute; the rest are counted.
 inline constexpr int kLogLinesPerMinute = 30;
 
 class GuardCore {
@@ -209,6 +213,7 @@ class GuardCore {
   void lockWayland(const Client& client);
   void rearm();
   void note(const std::string& text);
+  void noteRefusal(const std::string& text);
 
   Settings settings_;
   Logind& logind_;

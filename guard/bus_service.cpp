@@ -11,8 +11,7 @@
 
 namespace kestrix::guard {
 
-BusService::BusService(QDBusConnection bus, GuardCore& core, BusLogind& logind,
-                       std::string program)
+BusService::BusService(QDBusConnection bus, GuardCore& core, BusLogind& logind, std::string program)
     : bus_(std::move(bus)),
       core_(core),
       logind_(logind),
@@ -73,7 +72,11 @@ void BusService::Register() {
       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionCredentials"));
   ask << name;
   afterReply(bus_, ask, this, [this, request, name](const QDBusMessage& reply) {
-    Caller caller{.name = name.toStdString(), .uid = 0, .pid = 0, .session = {}, .facts = {},
+    Caller caller{.name = name.toStdString(),
+                  .uid = 0,
+                  .pid = 0,
+                  .session = {},
+                  .facts = {},
                   .stillThere = {}};
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
       checked(request, caller);

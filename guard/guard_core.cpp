@@ -45,15 +45,15 @@ std::optional<std::string> notRealKestrix(const ProcessFacts& facts, const Sessi
   if (const auto platform = variable("QT_QPA_PLATFORM")) {
     const bool own = (session.type == "x11" && *platform == "xcb") ||
                      (session.type == "wayland" && *platform == "wayland");
-    if (!own) return "rule platform: QT_QPA_PLATFORM=" + *platform + " in a " + session.type +
-                     " session";
+    if (!own)
+      return "rule platform: QT_QPA_PLATFORM=" + *platform + " in a " + session.type + " session";
   }
   // Its windows must be on the session's own screen.
   if (session.type == "x11" || !session.display.empty()) {
-    const bool onDisplay = !session.display.empty() &&
-                           (variable("DISPLAY") == session.display ||
-                            (session.type == "wayland" &&
-                             variable("WAYLAND_DISPLAY") == session.display));
+    const bool onDisplay =
+        !session.display.empty() &&
+        (variable("DISPLAY") == session.display ||
+         (session.type == "wayland" && variable("WAYLAND_DISPLAY") == session.display));
     if (!onDisplay) {
       return "rule display: DISPLAY=" + variable("DISPLAY").value_or("") +
              " is not the session's \"" + session.display + "\"";
@@ -361,8 +361,9 @@ void GuardCore::waitForKestrix(const std::string& id) {
   const std::optional<SessionInfo> info = logind_.session(id);
   if (!info || !info->patron || info->state == "closing") return;
   if (released_.count(id) != 0 || windows_.count(id) != 0) return;
-  const bool registered = std::any_of(clients_.begin(), clients_.end(),
-                                      [&](const auto& entry) { return entry.second.session == id; });
+  const bool registered = std::any_of(clients_.begin(), clients_.end(), [&](const auto& entry) {
+    return entry.second.session == id;
+  });
   if (registered) return;
   windows_[id] = Window{.due = alarm_.now() + settings_.registerWithin,
                         .lockoutShown = false,
@@ -456,8 +457,9 @@ void GuardCore::actOnSession(const std::string& id, const std::string& why) {
   }
   // A patron's session stays watched: its Kestrix must come back.
   if (info->patron && windows_.count(id) == 0) {
-    const bool registered = std::any_of(clients_.begin(), clients_.end(),
-                                        [&](const auto& entry) { return entry.second.session == id; });
+    const bool registered = std::any_of(clients_.begin(), clients_.end(), [&](const auto& entry) {
+      return entry.second.session == id;
+    });
     if (!registered) {
       windows_[id] = Window{.due = alarm_.now() + settings_.registerWithin,
                             .lockoutShown = false,

@@ -114,9 +114,14 @@ struct ProcessFacts {
 
 // The variables a registering process is checked for.
 inline const std::vector<std::string>& checkedVariables() {
-  static const std::vector<std::string> names{
-      "LD_PRELOAD",      "LD_LIBRARY_PATH",  "LD_AUDIT", "QT_PLUGIN_PATH",
-      "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"};
+  static const std::vector<std::string> names{"LD_PRELOAD",
+                                              "LD_LIBRARY_PATH",
+                                              "LD_AUDIT",
+                                              "QT_PLUGIN_PATH",
+                                              "QT_QPA_PLATFORM_PLUGIN_PATH",
+                                              "QT_QPA_PLATFORM",
+                                              "DISPLAY",
+                                              "WAYLAND_DISPLAY"};
   return names;
 }
 

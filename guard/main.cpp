@@ -12,10 +12,10 @@
 #include <systemd/sd-daemon.h>
 
 #include <QCoreApplication>
-#include <QTimer>
-#include <algorithm>
 #include <QDBusConnection>
 #include <QStringList>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -61,8 +61,9 @@ void logPtraceScope(Log& log) {
     std::fclose(file);
   }
   if (scope < 0) {
-    log.line("no Yama ptrace_scope: any process may trace another of its account; see the "
-             "workstation guide (kernel.yama.ptrace_scope = 2)");
+    log.line(
+        "no Yama ptrace_scope: any process may trace another of its account; see the "
+        "workstation guide (kernel.yama.ptrace_scope = 2)");
   } else if (scope < 2) {
     log.line("kernel.yama.ptrace_scope is " + std::to_string(scope) +
              ": a patron's process may trace another of the account; 2 is advised (see the "
@@ -126,8 +127,9 @@ int main(int argc, char** argv) {
     groups = std::move(cgroups);
   } else {
     groups = std::make_unique<PidfdRuns>(log);
-    log.line("no cgroup2: runs are not contained; an overdue run is ended through its keeper's "
-             "process tree");
+    log.line(
+        "no cgroup2: runs are not contained; an overdue run is ended through its keeper's "
+        "process tree");
   }
   GuardCore* corePointer = nullptr;
   QtAlarm alarm([&corePointer] {
@@ -153,10 +155,9 @@ int main(int argc, char** argv) {
   log.line("guarding (restart window " + std::to_string(settings.restartWindow.count()) +
            " s, grace " + std::to_string(settings.grace.count()) + " s, " +
            (settings.terminate ? "terminate" : "lock") + ", program " + settings.program +
-           (settings.patrons.empty()
-                ? std::string(", no patron accounts named")
-                : ", patron sessions register within " +
-                      std::to_string(settings.registerWithin.count()) + " s") +
+           (settings.patrons.empty() ? std::string(", no patron accounts named")
+                                     : ", patron sessions register within " +
+                                           std::to_string(settings.registerWithin.count()) + " s") +
            ")");
   // A guard started again knows no client: each Kestrix registers anew.
   Q_EMIT service.RegisterAgain();

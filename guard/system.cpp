@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <linux/magic.h>
-#include <pwd.h>
-#include <sys/statfs.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <syslog.h>
 #include <unistd.h>
@@ -156,8 +156,8 @@ void BusLogind::onSessionRemoved(std::function<void(const std::string&)> removed
 }
 
 void BusLogind::learnSessions() {
-  QDBusMessage list =
-      QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager, QStringLiteral("ListSessions"));
+  QDBusMessage list = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
+                                                     QStringLiteral("ListSessions"));
   afterReply(bus_, list, this, [this](const QDBusMessage& reply) {
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
       log_.line("logind did not list its sessions: " + reply.errorMessage().toStdString());
@@ -270,8 +270,7 @@ void BusLogind::learn(const QString& path, std::function<void(const std::string&
   });
 }
 
-void BusLogind::sessionOfProcess(std::int32_t pid,
-                                 std::function<void(const std::string&)> answer) {
+void BusLogind::sessionOfProcess(std::int32_t pid, std::function<void(const std::string&)> answer) {
   QDBusMessage ask = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
                                                     QStringLiteral("GetSessionByPID"));
   ask << static_cast<quint32>(pid);

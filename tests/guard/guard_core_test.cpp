@@ -254,9 +254,12 @@ TEST_F(GuardCoreTest, OnlyTheRealKestrixOfTheSessionRegistersAndEachRefusalNames
     logind.sessions["c1"].type = row.sessionType;
     const std::string name = ":2." + std::to_string(pid);
     const std::size_t linesBefore = log.lines.size();
-    const std::optional<std::string> refusal =
-        core.registerClient({.name = name, .uid = kPatron, .pid = pid++, .session = "c1",
-                             .facts = row.facts, .stillThere = {}});
+    const std::optional<std::string> refusal = core.registerClient({.name = name,
+                                                                    .uid = kPatron,
+                                                                    .pid = pid++,
+                                                                    .session = "c1",
+                                                                    .facts = row.facts,
+                                                                    .stillThere = {}});
     if (row.rule == nullptr) {
       EXPECT_FALSE(refusal) << row.what << ": " << refusal.value_or("");
       core.clientGone(name);
@@ -555,8 +558,8 @@ TEST(GuardSettings, ProgramAndPatronKeys) {
   EXPECT_EQ(read.registerWithin, 45s);
 
   problems.clear();
-  const Settings bad =
-      parseSettings("Program = kestrix\nRegisterWithinSeconds = 301\nProgram = /a/../b\n", problems);
+  const Settings bad = parseSettings(
+      "Program = kestrix\nRegisterWithinSeconds = 301\nProgram = /a/../b\n", problems);
   EXPECT_EQ(problems.size(), 3u);
   EXPECT_EQ(bad.program, Settings{}.program);
   EXPECT_EQ(bad.registerWithin, Settings{}.registerWithin);

@@ -2,7 +2,9 @@
 # kestrix-guard at idle: its memory, and how often it wakes while nothing
 # happens (voluntary and involuntary context switches over a quiet
 # interval), on a private bus set up as the system bus with a mock logind
-# (python3-dbusmock). Needs root. Prints figures only.
+# (python3-dbusmock) holding 50 sessions, each a patron's (learnt at the
+# guard's start; none has a Kestrix, so RegisterWithinSeconds is set past
+# the interval). Needs root. Prints figures only.
 #   bench/guard_idle.sh BUILD_DIR        KESTRIX_BENCH_GUARD_IDLE_SECONDS=N (default 10)
 build=$(cd "${1:?usage: bench/guard_idle.sh BUILD_DIR}" && pwd)
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,7 +35,16 @@ owner() { dbus-send --system --print-reply --dest=org.freedesktop.DBus /org/free
 /usr/bin/python3 -m dbusmock --system --template logind >/dev/null 2>&1 &
 pids+=($!)
 wait_for owner org.freedesktop.login1 || { echo "guard idle: no mock logind"; exit 0; }
-"$build/guard/kestrix-guard" --config /nonexistent 2>/dev/null &
+sessions=${KESTRIX_BENCH_GUARD_SESSIONS:-50}
+for i in $(seq 1 "$sessions"); do
+  dbus-send --system --print-reply --dest=org.freedesktop.login1 /org/freedesktop/login1 \
+    org.freedesktop.DBus.Mock.AddSession "string:c$i" string:seat0 uint32:65534 \
+    string:nobody boolean:true >/dev/null || { echo "guard idle: AddSession"; exit 0; }
+done
+mkdir -m 755 "$work/etc"
+printf 'PatronUsers = nobody\nRegisterWithinSeconds = 300\n' >"$work/etc/guard.conf"
+chmod 644 "$work/etc/guard.conf"
+"$build/guard/kestrix-guard" --config "$work/etc/guard.conf" 2>/dev/null &
 guard=$!
 pids+=($guard)
 wait_for owner org.kestrix.Guard1 || { echo "guard idle: the guard did not start"; exit 0; }
@@ -45,6 +56,7 @@ voluntary=$(switches voluntary_ctxt_switches)
 involuntary=$(switches nonvoluntary_ctxt_switches)
 sleep "$seconds"  # the quiet interval measured
 rollup() { awk -v key="$1:" '$1 == key {print $2}' "/proc/$guard/smaps_rollup"; }
+echo "guard idle: $sessions sessions known"
 echo "guard idle: VmRSS $(field VmRSS) kB (Pss $(rollup Pss) kB, private" \
   "$(($(rollup Private_Clean) + $(rollup Private_Dirty))) kB: the rest is shared libraries)," \
   "threads $(field Threads)"

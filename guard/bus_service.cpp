@@ -4,19 +4,27 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
 #include <memory>
 
+#include "guard/system.h"
+
 namespace kestrix::guard {
 
-BusService::BusService(QDBusConnection bus, GuardCore& core)
+BusService::BusService(QDBusConnection bus, GuardCore& core, BusLogind& logind, std::string program)
     : bus_(std::move(bus)),
       core_(core),
+      logind_(logind),
+      program_(std::move(program)),
       watcher_(new QDBusServiceWatcher(QString(), bus_, QDBusServiceWatcher::WatchForUnregistration,
                                        this)) {
   connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString& name) {
     watcher_->removeWatchedService(name);
+    const auto pending = pending_.find(name);
+    if (pending != pending_.end()) {
+      *pending = true;  // told to the core once its check is done
+      return;
+    }
     core_.clientGone(name.toStdString());
   });
 }
@@ -28,42 +36,99 @@ void BusService::answer(const std::optional<std::string>& refusal) {
   }
 }
 
+void BusService::remember(const QString& name, const std::string& refusal) {
+  if (refused_.contains(name)) return;
+  refused_.insert(name, QString::fromStdString(refusal));
+  refusedOrder_.push_back(name);
+  while (refusedOrder_.size() > kRefusedRemembered) {
+    refused_.remove(refusedOrder_.front());
+    refusedOrder_.pop_front();
+  }
+}
+
 void BusService::Register() {
   const QString name = message().service();
+  // Everything that needs no question first: each answered at once.
   if (core_.registered(name.toStdString())) return;
-  // Watched before anything is asked, so that an end meanwhile is not missed.
-  watcher_->addWatchedService(name);
-  QDBusConnectionInterface* daemon = bus_.interface();
-  const QDBusReply<uint> uid = daemon->serviceUid(name);
-  const QDBusReply<uint> pid = daemon->servicePid(name);
-  if (!uid.isValid() || !pid.isValid()) {
-    watcher_->removeWatchedService(name);
-    answer(
-        core_.registerClient({.name = name.toStdString(), .uid = 0, .pid = 0, .stillThere = {}}));
+  if (const auto refused = refused_.find(name); refused != refused_.end()) {
+    answer(refused->toStdString());
     return;
   }
-  // The process is held by a pidfd from here on: when it ends, its number
-  // (which logind is asked about) may name another process.
-  const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, static_cast<pid_t>(pid.value()), 0));
-  const std::shared_ptr<int> holder(new int(pidfd), [](int* fd) {
-    if (*fd >= 0) ::close(*fd);
-    delete fd;
-  });
-  Caller caller{.name = name.toStdString(),
-                .uid = uid.value(),
-                .pid = pidfd < 0 ? 0 : static_cast<std::int32_t>(pid.value()),
-                .stillThere = [holder] {
-                  pollfd wait{.fd = *holder, .events = POLLIN, .revents = 0};
-                  return ::poll(&wait, 1, 0) == 0;
-                }};
-  const std::optional<std::string> refusal = core_.registerClient(caller);
-  if (refusal) watcher_->removeWatchedService(name);
-  // The name may have gone while the bus and logind were asked.
-  if (!refusal && !daemon->isServiceRegistered(name).value()) {
-    watcher_->removeWatchedService(name);
-    core_.clientGone(name.toStdString());
+  if (pending_.contains(name)) {
+    answer(std::string("a registration of this caller is being checked"));
+    return;
   }
-  answer(refusal);
+  if (pending_.size() >= kPendingRegistrations) {
+    answer(std::string("too many registrations being checked"));
+    return;
+  }
+  // Watched before anything is asked, so that an end meanwhile is not missed.
+  pending_.insert(name, false);
+  watcher_->addWatchedService(name);
+  setDelayedReply(true);
+  const QDBusMessage request = message();
+  QDBusMessage ask = QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetConnectionCredentials"));
+  ask << name;
+  afterReply(bus_, ask, this, [this, request, name](const QDBusMessage& reply) {
+    Caller caller{.name = name.toStdString(),
+                  .uid = 0,
+                  .pid = 0,
+                  .session = {},
+                  .facts = {},
+                  .stillThere = {}};
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+      checked(request, caller);
+      return;
+    }
+    const QVariantMap credentials =
+        qdbus_cast<QVariantMap>(reply.arguments().front().value<QDBusArgument>());
+    if (!credentials.contains(QStringLiteral("UnixUserID")) ||
+        !credentials.contains(QStringLiteral("ProcessID"))) {
+      checked(request, caller);
+      return;
+    }
+    caller.uid = credentials.value(QStringLiteral("UnixUserID")).toUInt();
+    const auto pid = static_cast<pid_t>(credentials.value(QStringLiteral("ProcessID")).toUInt());
+    // The process is held by a pidfd from here on: when it ends, its number
+    // (which /proc and logind are asked about) may name another process.
+    const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (pidfd < 0) {
+      checked(request, caller);
+      return;
+    }
+    const std::shared_ptr<int> holder(new int(pidfd), [](int* fd) {
+      ::close(*fd);
+      delete fd;
+    });
+    caller.pid = static_cast<std::int32_t>(pid);
+    caller.facts = readProcessFacts(caller.pid, program_);
+    caller.stillThere = [holder] {
+      pollfd wait{.fd = *holder, .events = POLLIN, .revents = 0};
+      return ::poll(&wait, 1, 0) == 0;
+    };
+    logind_.sessionOfProcess(caller.pid, [this, request, caller](const std::string& session) {
+      Caller found = caller;
+      found.session = session;
+      checked(request, found);
+    });
+  });
+}
+
+void BusService::checked(const QDBusMessage& request, const Caller& caller) {
+  const QString name = QString::fromStdString(caller.name);
+  const bool gone = pending_.take(name);
+  const std::optional<std::string> refusal = core_.registerClient(caller);
+  if (refusal) {
+    watcher_->removeWatchedService(name);
+    remember(name, *refusal);
+    bus_.send(request.createErrorReply(QDBusError::AccessDenied, QString::fromStdString(*refusal)));
+    return;
+  }
+  bus_.send(request.createReply());
+  // The name went while the bus, the kernel and logind were asked.
+  if (gone) core_.clientGone(caller.name);
 }
 
 void BusService::RunStarted(int slot, uint keeper) {
@@ -88,6 +153,10 @@ void BusService::SetLockout(bool shown) {
 
 void BusService::RegularExit() {
   answer(core_.regularExit(message().service().toStdString()));
+}
+
+void BusService::Alive() {
+  answer(core_.alive(message().service().toStdString()));
 }
 
 }  // namespace kestrix::guard

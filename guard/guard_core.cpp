@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <set>
 
 namespace kestrix::guard {
 
@@ -25,6 +26,41 @@ std::optional<long> number(const std::string& text, long lowest, long highest) {
 }
 
 }  // namespace
+
+std::optional<std::string> notRealKestrix(const ProcessFacts& facts, const SessionInfo& session) {
+  if (!facts.program.empty()) return "rule program: " + facts.program;
+  if (facts.tracer != 0) {
+    return "rule traced: process " + std::to_string(facts.tracer) + " traces it";
+  }
+  for (const char* name : {"LD_PRELOAD", "LD_LIBRARY_PATH", "LD_AUDIT", "QT_PLUGIN_PATH",
+                           "QT_QPA_PLATFORM_PLUGIN_PATH"}) {
+    if (facts.environment.count(name) != 0) return std::string("rule environment: ") + name;
+  }
+  const auto variable = [&facts](const char* name) -> std::optional<std::string> {
+    const auto found = facts.environment.find(name);
+    if (found == facts.environment.end()) return std::nullopt;
+    return found->second;
+  };
+  // Qt's platform may only be the session's own kind.
+  if (const auto platform = variable("QT_QPA_PLATFORM")) {
+    const bool own = (session.type == "x11" && *platform == "xcb") ||
+                     (session.type == "wayland" && *platform == "wayland");
+    if (!own)
+      return "rule platform: QT_QPA_PLATFORM=" + *platform + " in a " + session.type + " session";
+  }
+  // Its windows must be on the session's own screen.
+  if (session.type == "x11" || !session.display.empty()) {
+    const bool onDisplay =
+        !session.display.empty() &&
+        (variable("DISPLAY") == session.display ||
+         (session.type == "wayland" && variable("WAYLAND_DISPLAY") == session.display));
+    if (!onDisplay) {
+      return "rule display: DISPLAY=" + variable("DISPLAY").value_or("") +
+             " is not the session's \"" + session.display + "\"";
+    }
+  }
+  return std::nullopt;
+}
 
 Settings parseSettings(const std::string& text, std::vector<std::string>& problems) {
   Settings settings;
@@ -57,6 +93,22 @@ Settings parseSettings(const std::string& text, std::vector<std::string>& proble
       } else {
         problems.push_back(where + "GraceSeconds takes 0 to 3600");
       }
+    } else if (key == "Program") {
+      if (!value.empty() && value[0] == '/' && value.find("/../") == std::string::npos) {
+        settings.program = value;
+      } else {
+        problems.push_back(where + "Program takes an absolute path");
+      }
+    } else if (key == "PatronUsers") {
+      std::vector<std::string> found;
+      settings.patrons = parsePatronUsers(value, found);
+      for (const std::string& problem : found) problems.push_back(where + problem);
+    } else if (key == "RegisterWithinSeconds") {
+      if (const auto seconds = number(value, 1, 300)) {
+        settings.registerWithin = std::chrono::seconds(*seconds);
+      } else {
+        problems.push_back(where + "RegisterWithinSeconds takes 1 to 300");
+      }
     } else if (key == "OnKestrixEnd") {
       if (value == "lock" || value == "terminate") {
         settings.terminate = value == "terminate";
@@ -72,9 +124,9 @@ Settings parseSettings(const std::string& text, std::vector<std::string>& proble
 }
 
 GuardCore::GuardCore(Settings settings, Logind& logind, RunGroups& groups, Alarm& alarm, Log& log)
-    : settings_(settings), logind_(logind), groups_(groups), alarm_(alarm), log_(log) {}
+    : settings_(std::move(settings)), logind_(logind), groups_(groups), alarm_(alarm), log_(log) {}
 
-void GuardCore::note(const std::string& text) {
+void GuardCore::noteRefusal(const std::string& text) {
   // A flood of bad messages must not fill the log: a few lines a minute,
   // then a count of those left out.
   const Millis now = alarm_.now();
@@ -95,8 +147,13 @@ void GuardCore::note(const std::string& text) {
 }
 
 std::optional<std::string> GuardCore::refuse(const std::string& name, const std::string& why) {
-  note("refused from " + name + ": " + why);
+  noteRefusal("refused from " + name + ": " + why);
   return why;
+}
+
+void GuardCore::note(const std::string& text) {
+  // What the guard does is always told: a registration, a session locked.
+  log_.line(text);
 }
 
 GuardCore::Client* GuardCore::client(const std::string& name, const char* what,
@@ -115,19 +172,25 @@ GuardCore::Client* GuardCore::client(const std::string& name, const char* what,
 
 std::optional<std::string> GuardCore::registerClient(const Caller& caller) {
   if (clients_.count(caller.name) != 0) return std::nullopt;  // once is enough
+  if (clients_.size() >= kClients) return refuse(caller.name, "too many registrations");
   if (caller.pid <= 1) return refuse(caller.name, "no process known for the caller");
-  const auto sameUser = std::count_if(clients_.begin(), clients_.end(), [&](const auto& entry) {
-    return entry.second.uid == caller.uid;
-  });
-  if (static_cast<std::size_t>(sameUser) >= kClientsPerUser || clients_.size() >= kClients) {
-    return refuse(caller.name, "too many registrations");
-  }
-  const std::optional<std::string> session = logind_.sessionOfProcess(caller.pid);
-  if (!session) return refuse(caller.name, "the caller is in no session");
-  const std::optional<SessionInfo> info = logind_.session(*session);
-  if (!info) return refuse(caller.name, "session " + *session + " is unknown");
+  if (caller.session.empty()) return refuse(caller.name, "the caller is in no session");
+  const std::optional<SessionInfo> info = logind_.session(caller.session);
+  if (!info) return refuse(caller.name, "session " + caller.session + " is unknown");
   if (info->uid != caller.uid) {
-    return refuse(caller.name, "session " + *session + " is another user's");
+    return refuse(caller.name, "session " + caller.session + " is another user's");
+  }
+  if (info->state == "closing") {
+    return refuse(caller.name, "session " + caller.session + " is closing");
+  }
+  const auto inSession = std::count_if(clients_.begin(), clients_.end(), [&](const auto& entry) {
+    return entry.second.session == caller.session;
+  });
+  if (static_cast<std::size_t>(inSession) >= kClientsPerSession) {
+    return refuse(caller.name, "too many registrations in session " + caller.session);
+  }
+  if (const std::optional<std::string> why = notRealKestrix(caller.facts, *info)) {
+    return refuse(caller.name, "not the real Kestrix of session " + caller.session + ", " + *why);
   }
   if (caller.stillThere && !caller.stillThere()) {
     return refuse(caller.name, "the caller's process has ended");
@@ -135,11 +198,18 @@ std::optional<std::string> GuardCore::registerClient(const Caller& caller) {
   Client& added = clients_[caller.name];
   added.uid = caller.uid;
   added.pid = caller.pid;
-  added.session = *session;
+  added.session = caller.session;
+  added.lastAlive = alarm_.now();
+  released_.erase(caller.session);
   // A program back within the window: the supervisor has started it again.
-  if (windows_.erase(*session) != 0) rearm();
+  // After a lockout shown, only the lockout shown again closes the window.
+  const auto window = windows_.find(caller.session);
+  if (window != windows_.end() && !window->second.lockoutShown) {
+    windows_.erase(window);
+    rearm();
+  }
   note("registered " + caller.name + " (process " + std::to_string(caller.pid) + ", user " +
-       std::to_string(caller.uid) + ", session " + *session + ")");
+       std::to_string(caller.uid) + ", session " + caller.session + ")");
   return std::nullopt;
 }
 
@@ -156,6 +226,8 @@ std::optional<std::string> GuardCore::runStarted(const std::string& name, int sl
   // A slot runs one program at a time: what is left of an earlier run goes.
   endRun(*found, slot);
   found->runs[slot] = Run{.group = *group, .due = std::nullopt};
+  found->lastAlive = alarm_.now();
+  rearm();
   return std::nullopt;
 }
 
@@ -189,7 +261,15 @@ std::optional<std::string> GuardCore::setGuarded(const std::string& name, bool g
   std::optional<std::string> refusal;
   Client* found = client(name, "SetGuarded", refusal);
   if (found == nullptr) return refusal;
+  if (!guarded) {
+    const std::optional<SessionInfo> info = logind_.session(found->session);
+    if (info && info->patron) {
+      return refuse(name, "SetGuarded(false) in patron session " + found->session);
+    }
+  }
+  if (guarded && !found->guarded) found->lastAlive = alarm_.now();
   found->guarded = guarded;
+  rearm();
   return std::nullopt;
 }
 
@@ -198,8 +278,17 @@ std::optional<std::string> GuardCore::setLockout(const std::string& name, bool s
   Client* found = client(name, "SetLockout", refusal);
   if (found == nullptr) return refusal;
   const bool newlyShown = shown && !found->lockout;
+  if (newlyShown) found->lastAlive = alarm_.now();
   found->lockout = shown;
-  if (newlyShown) lockWayland(*found);
+  if (newlyShown) {
+    const auto window = windows_.find(found->session);
+    if (window != windows_.end() && window->second.lockoutShown) {
+      note("the lockout is shown again in session " + found->session);
+      windows_.erase(window);
+    }
+    lockWayland(*found);
+  }
+  rearm();
   return std::nullopt;
 }
 
@@ -220,6 +309,15 @@ std::optional<std::string> GuardCore::regularExit(const std::string& name) {
   return std::nullopt;
 }
 
+std::optional<std::string> GuardCore::alive(const std::string& name) {
+  std::optional<std::string> refusal;
+  Client* found = client(name, "Alive", refusal);
+  if (found == nullptr) return refusal;
+  found->lastAlive = alarm_.now();
+  rearm();
+  return std::nullopt;
+}
+
 void GuardCore::endRun(Client& client, int slot) {
   const auto run = client.runs.find(slot);
   if (run == client.runs.end()) return;
@@ -227,28 +325,78 @@ void GuardCore::endRun(Client& client, int slot) {
   client.runs.erase(run);
 }
 
-void GuardCore::clientGone(const std::string& name) {
+void GuardCore::dropClient(const std::string& name, bool wentAway) {
   const auto found = clients_.find(name);
   if (found == clients_.end()) return;
   Client gone = std::move(found->second);
   clients_.erase(found);
   // Its runs end with it, as its run keepers would end them.
   while (!gone.runs.empty()) endRun(gone, gone.runs.begin()->first);
+  if (!wentAway) return;
+  const std::optional<SessionInfo> info = logind_.session(gone.session);
   if (gone.regularExit) {
     note(name + " has ended regularly");
-  } else if (gone.guarded || gone.lockout) {
+    if (info && info->patron) released_[gone.session] = true;
+  } else if (gone.guarded || gone.lockout || (info && info->patron)) {
     note(name + " of guarded session " + gone.session + " has gone; waiting for it to come back");
-    windows_[gone.session] = alarm_.now() + settings_.restartWindow;
+    const bool others = std::any_of(clients_.begin(), clients_.end(), [&](const auto& entry) {
+      return entry.second.session == gone.session;
+    });
+    if (!others || gone.lockout) {
+      Window& window = windows_[gone.session];
+      window.due = alarm_.now() + settings_.restartWindow;
+      window.lockoutShown = window.lockoutShown || gone.lockout;
+      window.why = "Kestrix of guarded session " + gone.session + " did not come back";
+    }
   }
+}
+
+void GuardCore::clientGone(const std::string& name) {
+  dropClient(name, true);
+  rearm();
+}
+
+void GuardCore::waitForKestrix(const std::string& id) {
+  // A patron's session must have a registered Kestrix soon after it starts.
+  const std::optional<SessionInfo> info = logind_.session(id);
+  if (!info || !info->patron || info->state == "closing") return;
+  if (released_.count(id) != 0 || windows_.count(id) != 0) return;
+  const bool registered = std::any_of(clients_.begin(), clients_.end(), [&](const auto& entry) {
+    return entry.second.session == id;
+  });
+  if (registered) return;
+  windows_[id] = Window{.due = alarm_.now() + settings_.registerWithin,
+                        .lockoutShown = false,
+                        .why = "no Kestrix registered in patron session " + id};
+}
+
+void GuardCore::sessionKnown(const std::string& id) {
+  waitForKestrix(id);
   rearm();
 }
 
 void GuardCore::sessionRemoved(const std::string& id) {
-  if (windows_.erase(id) != 0) rearm();
+  // What a session left behind (a process that outlived it) is not Kestrix
+  // of any later session: its registrations go, and their runs with them.
+  std::vector<std::string> names;
+  for (const auto& [name, client] : clients_) {
+    if (client.session == id) names.push_back(name);
+  }
+  for (const std::string& name : names) dropClient(name, false);
+  if (!names.empty()) {
+    note("session " + id + " was removed: " + std::to_string(names.size()) +
+         " registrations of it dropped");
+  }
+  windows_.erase(id);
+  released_.erase(id);
+  rearm();
 }
 
 void GuardCore::wake() {
   const Millis now = alarm_.now();
+  std::set<std::string> toAct;
+  std::map<std::string, std::string> why;
+  std::vector<std::string> silent;
   for (auto& [name, client] : clients_) {
     std::vector<int> overdue;
     for (const auto& [slot, run] : client.runs) {
@@ -258,21 +406,39 @@ void GuardCore::wake() {
       note("the run of slot " + std::to_string(slot) + " of " + name +
            " has outlived its deadline: ending it");
       endRun(client, slot);
+      // Kestrix still answering shows its own lockout; one that has missed
+      // its beat is stopped or hung: the lockout it would have shown comes
+      // from the guard.
+      if (now - client.lastAlive > kBeatLate) {
+        toAct.insert(client.session);
+        why.emplace(client.session,
+                    "a run of session " + client.session + " outlived its deadline");
+      }
     }
+    if (client.watched() && client.lastAlive + kHeartbeatMissed <= now) silent.push_back(name);
+  }
+  for (const std::string& name : silent) {
+    const std::string session = clients_[name].session;
+    note(name + " of session " + session + " has stopped answering: taken as gone");
+    dropClient(name, false);
+    toAct.insert(session);
+    why.emplace(session, "Kestrix of session " + session + " stopped answering");
   }
   std::vector<std::string> expired;
-  for (const auto& [session, end] : windows_) {
-    if (end <= now) expired.push_back(session);
+  for (const auto& [session, window] : windows_) {
+    if (window.due <= now) expired.push_back(session);
   }
   for (const std::string& session : expired) {
+    why.emplace(session, windows_[session].why);
     windows_.erase(session);
-    actOnSession(session);
+    toAct.insert(session);
   }
+  for (const std::string& session : toAct) actOnSession(session, why[session]);
   rearm();
 }
 
-void GuardCore::actOnSession(const std::string& id) {
-  // Asked now: a session that has ended, or is closing, is left alone.
+void GuardCore::actOnSession(const std::string& id, const std::string& why) {
+  // A session that has ended, or is closing, is left alone.
   const std::optional<SessionInfo> info = logind_.session(id);
   if (!info || info->state == "closing") {
     note("session " + id + " has ended; nothing to do");
@@ -283,11 +449,22 @@ void GuardCore::actOnSession(const std::string& id) {
     while (!client.runs.empty()) endRun(client, client.runs.begin()->first);
   }
   if (settings_.terminate) {
-    note("Kestrix of guarded session " + id + " did not come back: terminating the session");
+    note(why + ": terminating the session");
     logind_.terminate(id);
   } else {
-    note("Kestrix of guarded session " + id + " did not come back: locking the session");
+    note(why + ": locking the session");
     logind_.lock(id);
+  }
+  // A patron's session stays watched: its Kestrix must come back.
+  if (info->patron && windows_.count(id) == 0) {
+    const bool registered = std::any_of(clients_.begin(), clients_.end(), [&](const auto& entry) {
+      return entry.second.session == id;
+    });
+    if (!registered) {
+      windows_[id] = Window{.due = alarm_.now() + settings_.registerWithin,
+                            .lockoutShown = false,
+                            .why = "no Kestrix registered in patron session " + id};
+    }
   }
 }
 
@@ -300,8 +477,9 @@ void GuardCore::rearm() {
     for (const auto& [slot, run] : client.runs) {
       if (run.due) sooner(*run.due);
     }
+    if (client.watched()) sooner(client.lastAlive + kHeartbeatMissed);
   }
-  for (const auto& [session, end] : windows_) sooner(end);
+  for (const auto& [session, window] : windows_) sooner(window.due);
   alarm_.wakeAt(next);
 }
 

@@ -15,6 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "guard/patrons.h"
+
+#ifndef KESTRIX_INSTALLED_PROGRAM
+#define KESTRIX_INSTALLED_PROGRAM "/usr/bin/kestrix"
+#endif
+
 namespace kestrix::guard {
 
 using Millis = std::chrono::milliseconds;
@@ -28,28 +34,39 @@ struct Settings {
   std::chrono::seconds grace{30};
   // End the session (TerminateSession) instead of locking it.
   bool terminate = false;
+  // The installed program: only a process running this very file registers.
+  std::string program = KESTRIX_INSTALLED_PROGRAM;
+  // The patrons' accounts: each of their sessions must have a registered
+  // Kestrix within `registerWithin` of its start.
+  PatronUsers patrons;
+  std::chrono::seconds registerWithin{30};
 };
 
 // Reads guard.conf's text: `key = value` lines, `#` or `;` comments, section
 // headers ignored. Keys: RestartWindowSeconds (1-60), GraceSeconds (0-3600),
-// OnKestrixEnd (lock or terminate). A line that is not understood keeps the
-// default and gets one text in `problems`.
+// OnKestrixEnd (lock or terminate), Program (an absolute path),
+// PatronUsers (names and @groups, comma separated), RegisterWithinSeconds
+// (1-300). A line that is not understood keeps the default and gets one text
+// in `problems`.
 Settings parseSettings(const std::string& text, std::vector<std::string>& problems);
 
 struct SessionInfo {
   std::uint32_t uid = 0;
-  std::string type;   // "x11", "wayland", "tty", ...
-  std::string state;  // "online", "active", "closing"
+  std::string type;     // "x11", "wayland", "tty", ...
+  std::string state;    // "online", "active", "closing"
+  std::string display;  // logind's Display: the X display of an X11 session
+  bool patron = false;  // the account is one of PatronUsers
 };
 
-// logind.
+// logind, as the guard last heard from it. Nothing here waits: the
+// system's side learns sessions asynchronously and tells the core.
 class Logind {
  public:
   virtual ~Logind() = default;
-  // The id of the session the process belongs to; nothing when none.
-  virtual std::optional<std::string> sessionOfProcess(std::int32_t pid) = 0;
-  // Nothing when the session does not exist (any more).
+  // What is known of the session; nothing when it does not exist (any more).
   virtual std::optional<SessionInfo> session(const std::string& id) = 0;
+  // Each looks at the session once more before it acts: one that has ended
+  // or is closing meanwhile is left alone.
   virtual void lock(const std::string& id) = 0;
   virtual void terminate(const std::string& id) = 0;
 };
@@ -83,22 +100,58 @@ class Log {
   virtual void line(const std::string& text) = 0;
 };
 
-// A program on the bus, as the bus itself knows it.
+// What the kernel shows of a process (/proc), read by the guard itself.
+struct ProcessFacts {
+  // Empty when its executable is the installed program (the same device
+  // and inode as Settings::program, a root-owned file nobody else may
+  // write); otherwise why not.
+  std::string program;
+  std::int32_t tracer = 0;  // TracerPid: 0 when nothing traces it
+  // The variables of its environment that matter here,
+  // those that are set (see checkedVariables()).
+  std::map<std::string, std::string> environment;
+};
+
+// The variables a registering process is checked for.
+inline const std::vector<std::string>& checkedVariables() {
+  static const std::vector<std::string> names{"LD_PRELOAD",
+                                              "LD_LIBRARY_PATH",
+                                              "LD_AUDIT",
+                                              "QT_PLUGIN_PATH",
+                                              "QT_QPA_PLATFORM_PLUGIN_PATH",
+                                              "QT_QPA_PLATFORM",
+                                              "DISPLAY",
+                                              "WAYLAND_DISPLAY"};
+  return names;
+}
+
+// Why a process is not the real Kestrix of the session (the rule broken),
+// or nothing when it is.
+std::optional<std::string> notRealKestrix(const ProcessFacts& facts, const SessionInfo& session);
+
+// A program on the bus, as the bus daemon and the kernel know it.
 struct Caller {
   std::string name;  // its unique bus name
   std::uint32_t uid = 0;
   std::int32_t pid = 0;
+  std::string session;  // logind's session of the process; empty: none
+  ProcessFacts facts;
   // Whether the process found for it is still the same one (its pidfd);
   // asked after logind has answered.
   std::function<bool()> stillThere;
 };
 
 inline constexpr int kSlots = 6;
-inline constexpr std::size_t kClientsPerUser = 4;
+inline constexpr std::size_t kClientsPerSession = 4;
 inline constexpr std::size_t kClients = 256;
+// A client that is guarded, or has a run or the lockout, says Alive at
+// least this often (the client every 2 s); one silent longer is gone.
+inline constexpr Millis kHeartbeatMissed{7000};
+// Silent this long, a client has missed a beat.
+inline constexpr Millis kBeatLate{3000};
 // A deadline further away than this is taken as no deadline (ten years).
 inline constexpr std::int64_t kLongestDeadline = 10LL * 365 * 24 * 3600;
-// At most this many log lines per minute; the rest are counted.
+// At most this many refusals logged per minute; the rest are counted.
 inline constexpr int kLogLinesPerMinute = 30;
 
 class GuardCore {
@@ -115,9 +168,12 @@ class GuardCore {
   std::optional<std::string> setGuarded(const std::string& name, bool guarded);
   std::optional<std::string> setLockout(const std::string& name, bool shown);
   std::optional<std::string> regularExit(const std::string& name);
+  std::optional<std::string> alive(const std::string& name);
 
-  // The bus: a client's name has gone. logind: a session has been removed.
+  // The bus: a client's name has gone. logind: a session is known (at the
+  // guard's start, or new), or has been removed.
   void clientGone(const std::string& name);
+  void sessionKnown(const std::string& id);
   void sessionRemoved(const std::string& id);
   // The alarm.
   void wake();
@@ -138,7 +194,16 @@ class GuardCore {
     bool guarded = false;
     bool lockout = false;
     bool regularExit = false;
+    Millis lastAlive{0};
     std::map<int, Run> runs;
+    bool watched() const { return guarded || lockout || !runs.empty(); }
+  };
+  // A session waiting for its Kestrix: until `due`, or (`lockoutShown`)
+  // until a new Kestrix of it reports the lockout shown.
+  struct Window {
+    Millis due{0};
+    bool lockoutShown = false;
+    std::string why;
   };
 
   // The registered client `name`, or nothing with `refusal` set; a report
@@ -147,10 +212,13 @@ class GuardCore {
                  std::optional<int> slot = std::nullopt);
   std::optional<std::string> refuse(const std::string& name, const std::string& why);
   void endRun(Client& client, int slot);
-  void actOnSession(const std::string& id);
+  void dropClient(const std::string& name, bool wentAway);
+  void actOnSession(const std::string& id, const std::string& why);
+  void waitForKestrix(const std::string& id);
   void lockWayland(const Client& client);
   void rearm();
   void note(const std::string& text);
+  void noteRefusal(const std::string& text);
 
   Settings settings_;
   Logind& logind_;
@@ -158,7 +226,9 @@ class GuardCore {
   Alarm& alarm_;
   Log& log_;
   std::map<std::string, Client> clients_;
-  std::map<std::string, Millis> windows_;  // session -> end of its restart window
+  std::map<std::string, Window> windows_;  // sessions waiting for their Kestrix
+  // Patron sessions whose Kestrix ended on purpose (exit timer): let be.
+  std::map<std::string, bool> released_;
   // The log's rate limit.
   Millis logMinute_{-60000};
   int logLines_ = 0;

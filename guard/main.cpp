@@ -8,9 +8,14 @@
 // /proc/self/mountinfo when not given). Runs on the system bus
 // (DBUS_SYSTEM_BUS_ADDRESS where set) as org.kestrix.Guard1.
 
+#include <sys/prctl.h>
+#include <systemd/sd-daemon.h>
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QStringList>
+#include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -46,6 +51,38 @@ Settings readSettings(const std::string& path, Log& log) {
   return settings;
 }
 
+// Yama's ptrace_scope: below 2, a process may be traced by another of the
+// same account (a debugger attached to a process of the run's account).
+void logPtraceScope(Log& log) {
+  std::FILE* file = std::fopen("/proc/sys/kernel/yama/ptrace_scope", "re");
+  int scope = -1;
+  if (file != nullptr) {
+    if (std::fscanf(file, "%d", &scope) != 1) scope = -1;
+    std::fclose(file);
+  }
+  if (scope < 0) {
+    log.line(
+        "no Yama ptrace_scope: any process may trace another of its account; see the "
+        "workstation guide (kernel.yama.ptrace_scope = 2)");
+  } else if (scope < 2) {
+    log.line("kernel.yama.ptrace_scope is " + std::to_string(scope) +
+             ": a patron's process may trace another of the account; 2 is advised (see the "
+             "workstation guide)");
+  }
+}
+
+// Started by systemd: it is told the guard is ready, and (WatchdogSec=)
+// hears from the main loop twice in each watchdog interval: a guard whose
+// loop is stuck is restarted.
+void startWatchdog(QCoreApplication& qt) {
+  ::sd_notify(0, "READY=1");
+  std::uint64_t interval = 0;
+  if (::sd_watchdog_enabled(0, &interval) <= 0 || interval == 0) return;
+  auto* timer = new QTimer(&qt);
+  QObject::connect(timer, &QTimer::timeout, [] { ::sd_notify(0, "WATCHDOG=1"); });
+  timer->start(static_cast<int>(std::max<std::uint64_t>(interval / 2000, 100)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,20 +107,29 @@ int main(int argc, char** argv) {
   SystemLog log(logStderr);
   const Settings settings = readSettings(config.toStdString(), log);
 
+  // Nobody (of the patron's account or any other) reaches into the guard.
+  ::prctl(PR_SET_DUMPABLE, 0);
+  logPtraceScope(log);
+
   QDBusConnection bus = QDBusConnection::systemBus();
   if (!bus.isConnected()) {
     log.line("no system bus: " + bus.lastError().message().toStdString());
     return 1;
   }
-  BusLogind logind(bus);
+  BusLogind logind(bus, log, settings.patrons);
   // Where systemd runs, its transient scopes; elsewhere the cgroup
-  // filesystem directly.
+  // filesystem directly; without cgroup2, the processes of the run tree.
   std::unique_ptr<RunGroups> groups;
   if (SystemdScopes::present(bus)) {
     groups = std::make_unique<SystemdScopes>(bus, log, cgroupRoot);
     log.line("runs are held in systemd scopes");
+  } else if (auto cgroups = std::make_unique<CgroupRuns>(log, cgroupRoot); cgroups->usable()) {
+    groups = std::move(cgroups);
   } else {
-    groups = std::make_unique<CgroupRuns>(log, cgroupRoot);
+    groups = std::make_unique<PidfdRuns>(log);
+    log.line(
+        "no cgroup2: runs are not contained; an overdue run is ended through its keeper's "
+        "process tree");
   }
   GuardCore* corePointer = nullptr;
   QtAlarm alarm([&corePointer] {
@@ -91,11 +137,13 @@ int main(int argc, char** argv) {
   });
   GuardCore core(settings, logind, *groups, alarm, log);
   corePointer = &core;
+  logind.onSessionKnown([&core](const std::string& id) { core.sessionKnown(id); });
   logind.onSessionRemoved([&core](const std::string& id) { core.sessionRemoved(id); });
+  logind.learnSessions();
 
-  BusService service(bus, core);
+  BusService service(bus, core, logind, settings.program);
   if (!bus.registerObject(QString::fromLatin1(kestrix::guard_protocol::kPath), &service,
-                          QDBusConnection::ExportAllSlots)) {
+                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
     log.line("cannot put the guard's object on the bus");
     return 1;
   }
@@ -106,6 +154,13 @@ int main(int argc, char** argv) {
   }
   log.line("guarding (restart window " + std::to_string(settings.restartWindow.count()) +
            " s, grace " + std::to_string(settings.grace.count()) + " s, " +
-           (settings.terminate ? "terminate" : "lock") + ")");
+           (settings.terminate ? "terminate" : "lock") + ", program " + settings.program +
+           (settings.patrons.empty() ? std::string(", no patron accounts named")
+                                     : ", patron sessions register within " +
+                                           std::to_string(settings.registerWithin.count()) + " s") +
+           ")");
+  // A guard started again knows no client: each Kestrix registers anew.
+  Q_EMIT service.RegisterAgain();
+  startWatchdog(qt);
   return QCoreApplication::exec();
 }

@@ -1,9 +1,13 @@
 #include "guard/system.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/magic.h>
 #include <poll.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <syslog.h>
 #include <unistd.h>
@@ -13,12 +17,15 @@
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -34,20 +41,6 @@ const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
 const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
 const QString kSessionInterface = QStringLiteral("org.freedesktop.login1.Session");
 constexpr int kCallTimeout = 5000;
-
-QDBusMessage call(QDBusConnection& bus, const QString& path, const QString& interface,
-                  const QString& method, const QVariantList& arguments) {
-  QDBusMessage message = QDBusMessage::createMethodCall(kLogind, path, interface, method);
-  message.setArguments(arguments);
-  return bus.call(message, QDBus::Block, kCallTimeout);
-}
-
-QVariant sessionProperty(QDBusConnection& bus, const QString& path, const QString& name) {
-  const QDBusMessage reply = call(bus, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                  QStringLiteral("Get"), {kSessionInterface, name});
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
-  return reply.arguments().front().value<QDBusVariant>().variant();
-}
 
 bool writeFile(const QString& path, const QByteArray& text) {
   const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC);
@@ -131,54 +124,250 @@ bool stillTheKeeper(int pidfd, std::int32_t keeper, std::int32_t parent) {
 
 }  // namespace
 
-BusLogind::BusLogind(QDBusConnection bus) : bus_(std::move(bus)) {
-  bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionRemoved"), this,
-               SLOT(sessionRemovedSignal(QString, QDBusObjectPath)));
+// Sends `message` and hands its answer (or error) to `then` on the main
+// loop, never waiting for it.
+void afterReply(QDBusConnection& bus, const QDBusMessage& message, QObject* owner,
+                std::function<void(const QDBusMessage&)> then) {
+  auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, kCallTimeout), owner);
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, owner,
+                   [then = std::move(then)](QDBusPendingCallWatcher* call) {
+                     then(call->reply());
+                     call->deleteLater();
+                   });
+}
+
+BusLogind::BusLogind(QDBusConnection bus, Log& log, PatronUsers patrons)
+    : bus_(std::move(bus)), log_(log), patrons_(std::move(patrons)) {
+  // The slots take the whole message: their arguments are read from it.
+  const bool connected =
+      bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionNew"), this,
+                   SLOT(sessionNewSignal(QDBusMessage))) &&
+      bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionRemoved"), this,
+                   SLOT(sessionRemovedSignal(QDBusMessage)));
+  if (!connected) log_.line("cannot hear logind's SessionNew and SessionRemoved");
+}
+
+void BusLogind::onSessionKnown(std::function<void(const std::string&)> known) {
+  known_callback_ = std::move(known);
 }
 
 void BusLogind::onSessionRemoved(std::function<void(const std::string&)> removed) {
   removed_ = std::move(removed);
 }
 
-void BusLogind::sessionRemovedSignal(const QString& id, const QDBusObjectPath&) {
-  if (removed_) removed_(id.toStdString());
+void BusLogind::learnSessions() {
+  QDBusMessage list = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
+                                                     QStringLiteral("ListSessions"));
+  afterReply(bus_, list, this, [this](const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+      log_.line("logind did not list its sessions: " + reply.errorMessage().toStdString());
+      return;
+    }
+    // a(susso): id, uid, user, seat, path
+    const QDBusArgument sessions = reply.arguments().front().value<QDBusArgument>();
+    sessions.beginArray();
+    while (!sessions.atEnd()) {
+      QString id;
+      uint uid = 0;
+      QString user;
+      QString seat;
+      QDBusObjectPath path;
+      sessions.beginStructure();
+      sessions >> id >> uid >> user >> seat >> path;
+      sessions.endStructure();
+      learn(path.path(), {});
+    }
+    sessions.endArray();
+  });
 }
 
-std::optional<std::string> BusLogind::sessionOfProcess(std::int32_t pid) {
-  const QDBusMessage reply = call(bus_, kManagerPath, kManager, QStringLiteral("GetSessionByPID"),
-                                  {static_cast<quint32>(pid)});
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
-  const QString path = reply.arguments().front().value<QDBusObjectPath>().path();
-  const QString id = sessionProperty(bus_, path, QStringLiteral("Id")).toString();
-  if (id.isEmpty()) return {};
-  return id.toStdString();
+void BusLogind::sessionNewSignal(const QDBusMessage& signal) {
+  // (so): the session's id and its object
+  if (signal.arguments().size() < 2) return;
+  learn(signal.arguments().at(1).value<QDBusObjectPath>().path(), {});
+}
+
+void BusLogind::sessionRemovedSignal(const QDBusMessage& signal) {
+  if (signal.arguments().isEmpty()) return;
+  const std::string id = signal.arguments().front().toString().toStdString();
+  if (id.empty()) return;
+  known_.erase(id);
+  if (removed_) removed_(id);
 }
 
 std::optional<SessionInfo> BusLogind::session(const std::string& id) {
-  const QDBusMessage reply = call(bus_, kManagerPath, kManager, QStringLiteral("GetSession"),
-                                  {QString::fromStdString(id)});
-  if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return {};
-  const QString path = reply.arguments().front().value<QDBusObjectPath>().path();
-  const QVariant user = sessionProperty(bus_, path, QStringLiteral("User"));
-  if (!user.canConvert<QDBusArgument>()) return {};
-  SessionInfo info;
-  const QDBusArgument argument = user.value<QDBusArgument>();
-  argument.beginStructure();
-  QDBusObjectPath userPath;
-  argument >> info.uid >> userPath;
-  argument.endStructure();
-  info.type = sessionProperty(bus_, path, QStringLiteral("Type")).toString().toStdString();
-  info.state = sessionProperty(bus_, path, QStringLiteral("State")).toString().toStdString();
-  return info;
+  const auto found = known_.find(id);
+  if (found == known_.end()) return std::nullopt;
+  return found->second.info;
+}
+
+namespace {
+
+// The names of the groups of the account `name` (uid's primary group `gid`).
+std::vector<std::string> groupNames(const std::string& name, gid_t gid) {
+  std::vector<gid_t> gids(64);
+  int count = static_cast<int>(gids.size());
+  if (::getgrouplist(name.c_str(), gid, gids.data(), &count) < 0 && count > 64 && count < 65536) {
+    gids.resize(static_cast<std::size_t>(count));
+    if (::getgrouplist(name.c_str(), gid, gids.data(), &count) < 0) count = 0;
+  }
+  std::vector<std::string> names;
+  for (int i = 0; i < count && i < static_cast<int>(gids.size()); ++i) {
+    if (const group* entry = ::getgrgid(gids[static_cast<std::size_t>(i)])) {
+      names.emplace_back(entry->gr_name);
+    }
+  }
+  return names;
+}
+
+}  // namespace
+
+void BusLogind::learn(const QString& path, std::function<void(const std::string&)> answer) {
+  if (!path.startsWith(QStringLiteral("/org/freedesktop/login1/session/"))) {
+    if (answer) answer({});
+    return;
+  }
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      kLogind, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("GetAll"));
+  get << kSessionInterface;
+  afterReply(bus_, get, this, [this, path, answer = std::move(answer)](const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+      if (answer) answer({});
+      return;
+    }
+    const QVariantMap properties =
+        qdbus_cast<QVariantMap>(reply.arguments().front().value<QDBusArgument>());
+    const std::string id = properties.value(QStringLiteral("Id")).toString().toStdString();
+    if (id.empty()) {
+      if (answer) answer({});
+      return;
+    }
+    Known known;
+    known.path = path;
+    const QVariant user = properties.value(QStringLiteral("User"));
+    if (user.canConvert<QDBusArgument>()) {
+      const QDBusArgument argument = user.value<QDBusArgument>();
+      QDBusObjectPath userPath;
+      argument.beginStructure();
+      argument >> known.info.uid >> userPath;
+      argument.endStructure();
+    }
+    known.info.type = properties.value(QStringLiteral("Type")).toString().toStdString();
+    known.info.state = properties.value(QStringLiteral("State")).toString().toStdString();
+    known.info.display = properties.value(QStringLiteral("Display")).toString().toStdString();
+    // The account is looked up by its number in root's own databases, never
+    // by the name the session carries.
+    if (!patrons_.empty()) {
+      if (const passwd* account = ::getpwuid(known.info.uid)) {
+        const std::string name = account->pw_name;
+        known.info.patron = isPatron(patrons_, name, groupNames(name, account->pw_gid));
+      }
+    }
+    const bool isNew = known_.count(id) == 0;
+    known_[id] = known;
+    if (isNew && known_callback_) known_callback_(id);
+    if (answer) answer(id);
+  });
+}
+
+void BusLogind::sessionOfProcess(std::int32_t pid, std::function<void(const std::string&)> answer) {
+  QDBusMessage ask = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
+                                                    QStringLiteral("GetSessionByPID"));
+  ask << static_cast<quint32>(pid);
+  afterReply(bus_, ask, this, [this, answer = std::move(answer)](const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+      answer({});
+      return;
+    }
+    learn(reply.arguments().front().value<QDBusObjectPath>().path(), answer);
+  });
+}
+
+void BusLogind::actOn(const std::string& id, const QString& method) {
+  const auto found = known_.find(id);
+  if (found == known_.end()) return;
+  // Asked once more: a session ended or closing meanwhile is left alone.
+  QDBusMessage get = QDBusMessage::createMethodCall(
+      kLogind, found->second.path, QStringLiteral("org.freedesktop.DBus.Properties"),
+      QStringLiteral("Get"));
+  get << kSessionInterface << QStringLiteral("State");
+  afterReply(bus_, get, this, [this, id, method](const QDBusMessage& reply) {
+    const QString state = reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                              ? reply.arguments().front().value<QDBusVariant>().variant().toString()
+                              : QString();
+    if (state.isEmpty() || state == QStringLiteral("closing")) {
+      log_.line("session " + id + " has ended; nothing to do");
+      return;
+    }
+    QDBusMessage act = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager, method);
+    act << QString::fromStdString(id);
+    afterReply(bus_, act, this, [this, id, method](const QDBusMessage& done) {
+      if (done.type() != QDBusMessage::ReplyMessage) {
+        log_.line("logind refused " + method.toStdString() + " of session " + id + ": " +
+                  done.errorMessage().toStdString());
+      }
+    });
+  });
 }
 
 void BusLogind::lock(const std::string& id) {
-  call(bus_, kManagerPath, kManager, QStringLiteral("LockSession"), {QString::fromStdString(id)});
+  actOn(id, QStringLiteral("LockSession"));
 }
 
 void BusLogind::terminate(const std::string& id) {
-  call(bus_, kManagerPath, kManager, QStringLiteral("TerminateSession"),
-       {QString::fromStdString(id)});
+  actOn(id, QStringLiteral("TerminateSession"));
+}
+
+ProcessFacts readProcessFacts(std::int32_t pid, const std::string& program) {
+  ProcessFacts facts;
+  const std::string proc = "/proc/" + std::to_string(pid);
+  struct stat installed {};
+  struct stat running {};
+  if (::stat(program.c_str(), &installed) != 0) {
+    facts.program = "the installed program " + program + " is not there";
+  } else if (!S_ISREG(installed.st_mode) || installed.st_uid != 0 ||
+             (installed.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+    facts.program = "the installed program " + program + " is not root's alone";
+  } else if (::stat((proc + "/exe").c_str(), &running) != 0) {
+    facts.program = "its executable cannot be seen";
+  } else if (running.st_dev != installed.st_dev || running.st_ino != installed.st_ino) {
+    facts.program = "its executable is not " + program;
+  }
+  {
+    std::ifstream status(proc + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("TracerPid:", 0) == 0) facts.tracer = std::atoi(line.c_str() + 10);
+    }
+  }
+  // The environment the process was started with (what it shows in /proc).
+  const int fd = ::open((proc + "/environ").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (facts.program.empty()) facts.program = "its environment cannot be read";
+    return facts;
+  }
+  std::string text;
+  char buffer[65536];
+  ssize_t got = 0;
+  while (text.size() < (std::size_t{1} << 20) && (got = ::read(fd, buffer, sizeof buffer)) > 0) {
+    text.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  const std::vector<std::string>& names = checkedVariables();
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\0', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string entry = text.substr(start, end - start);
+    start = end + 1;
+    const std::size_t equals = entry.find('=');
+    if (equals == std::string::npos) continue;
+    const std::string name = entry.substr(0, equals);
+    if (std::find(names.begin(), names.end(), name) != names.end()) {
+      facts.environment[name] = entry.substr(equals + 1);
+    }
+  }
+  return facts;
 }
 
 QString CgroupRuns::cgroup2Mount(const QString& mountinfo) {
@@ -198,10 +387,16 @@ QString CgroupRuns::systemCgroup2Mount() {
   return cgroup2Mount(QString::fromUtf8(mountinfo.readAll()));
 }
 
+bool CgroupRuns::isCgroup2(const QString& path) {
+  struct statfs filesystem {};
+  return !path.isEmpty() && ::statfs(QFile::encodeName(path).constData(), &filesystem) == 0 &&
+         filesystem.f_type == CGROUP2_SUPER_MAGIC;
+}
+
 CgroupRuns::CgroupRuns(Log& log, QString root) : log_(log) {
   if (root.isEmpty()) root = systemCgroup2Mount();
-  if (root.isEmpty()) {
-    log_.line("no cgroup2 filesystem: runs cannot be held");
+  if (!isCgroup2(root)) {
+    log_.line("no cgroup2 filesystem at \"" + root.toStdString() + "\"");
     return;
   }
   const QString base = root + QStringLiteral("/kestrix-guard");
@@ -402,6 +597,55 @@ void SystemdScopes::kill(int group) {
     log_.line("cannot end the run in " + unit.toStdString() + ": " +
               killed.errorMessage().toStdString());
   }
+}
+
+PidfdRuns::PidfdRuns(Log& log) : log_(log) {}
+
+PidfdRuns::~PidfdRuns() {
+  for (const auto& [group, held] : held_) ::close(held.pidfd);
+}
+
+std::optional<int> PidfdRuns::adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,
+                                    std::string& why) {
+  const int pidfd = openKeeper(keeper, parent, uid, why);
+  if (pidfd < 0) return std::nullopt;
+  const int group = ++next_;
+  held_[group] = Held{.pidfd = pidfd, .keeper = keeper};
+  return group;
+}
+
+void PidfdRuns::kill(int group) {
+  const auto found = held_.find(group);
+  if (found == held_.end()) return;
+  const Held held = found->second;
+  held_.erase(found);
+  // Stopped first, all of them, until no new one is found; then ended.
+  std::vector<int> pidfds;
+  std::set<pid_t> seen;
+  if (pidfdAlive(held.pidfd)) {
+    ::syscall(SYS_pidfd_send_signal, held.pidfd, SIGSTOP, nullptr, 0);
+    pidfds.push_back(held.pidfd);
+    for (int round = 0; round < 50; ++round) {
+      bool more = false;
+      for (const pid_t below : linux_platform::ProcessTable::read().liveDescendantsOf(
+               static_cast<pid_t>(held.keeper))) {
+        if (!seen.insert(below).second) continue;
+        const int fd = static_cast<int>(::syscall(SYS_pidfd_open, below, 0));
+        if (fd < 0) continue;
+        ::syscall(SYS_pidfd_send_signal, fd, SIGSTOP, nullptr, 0);
+        pidfds.push_back(fd);
+        more = true;
+      }
+      if (!more) break;
+    }
+  }
+  // The keeper's pidfd held it: its number names no other process, so the
+  // tree read below it is the run's.
+  for (const int fd : pidfds) ::syscall(SYS_pidfd_send_signal, fd, SIGKILL, nullptr, 0);
+  for (const int fd : pidfds) {
+    if (fd != held.pidfd) ::close(fd);
+  }
+  ::close(held.pidfd);
 }
 
 QtAlarm::QtAlarm(std::function<void()> wake) {

@@ -5,6 +5,7 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QList>
@@ -15,29 +16,85 @@
 #include <set>
 
 #include "guard/guard_core.h"
+#include "guard/patrons.h"
 
 class QFileSystemWatcher;
 
 namespace kestrix::guard {
 
+// Sends `message` and hands its answer (or error) to `then` on the main
+// loop, never waiting for it (the bus's own timeout ends a call unanswered).
+void afterReply(QDBusConnection& bus, const QDBusMessage& message, QObject* owner,
+                std::function<void(const QDBusMessage&)> then);
+
+// logind, asked without ever waiting for it: every session is learnt
+// (ListSessions at the start, SessionNew after; a session's properties once
+// more whenever a process of it registers) and kept here; what is learnt is
+// handed on through onSessionKnown/onSessionRemoved.
 class BusLogind : public QObject, public Logind {
   Q_OBJECT
 
  public:
-  explicit BusLogind(QDBusConnection bus);
-  std::optional<std::string> sessionOfProcess(std::int32_t pid) override;
+  BusLogind(QDBusConnection bus, Log& log, PatronUsers patrons);
   std::optional<SessionInfo> session(const std::string& id) override;
   void lock(const std::string& id) override;
   void terminate(const std::string& id) override;
-  // logind's SessionRemoved signal is handed to `removed`.
+
+  void onSessionKnown(std::function<void(const std::string&)> known);
   void onSessionRemoved(std::function<void(const std::string&)> removed);
+  // Asks logind for every session (once, at the start).
+  void learnSessions();
+  // The session of a process, learnt afresh: `answer` gets its id, or an
+  // empty text when the process is in none.
+  void sessionOfProcess(std::int32_t pid, std::function<void(const std::string&)> answer);
 
  private Q_SLOTS:
-  void sessionRemovedSignal(const QString& id, const QDBusObjectPath& path);
+  void sessionNewSignal(const QDBusMessage& signal);
+  void sessionRemovedSignal(const QDBusMessage& signal);
 
  private:
+  struct Known {
+    SessionInfo info;
+    QString path;
+  };
+  // Reads the session at `path` and keeps it; `answer` gets its id (empty
+  // when logind no longer has it).
+  void learn(const QString& path, std::function<void(const std::string&)> answer);
+  // Calls logind's Manager `method` on the session once it is still open.
+  void actOn(const std::string& id, const QString& method);
+
   QDBusConnection bus_;
+  Log& log_;
+  PatronUsers patrons_;
+  std::map<std::string, Known> known_;
+  std::function<void(const std::string&)> known_callback_;
   std::function<void(const std::string&)> removed_;
+};
+
+// The kernel's view of a process, for the registration rules: see
+// ProcessFacts. `program`: the installed program's path.
+ProcessFacts readProcessFacts(std::int32_t pid, const std::string& program);
+
+// Runs held where no cgroup2 filesystem is: the keeper by a pidfd, and at
+// the end everything below it that /proc shows (stopped first, so that
+// none can start more while they are ended). What left the keeper's tree
+// (a double fork to init) is out of reach: runs are not contained.
+class PidfdRuns : public RunGroups {
+ public:
+  explicit PidfdRuns(Log& log);
+  ~PidfdRuns() override;
+  std::optional<int> adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,
+                           std::string& why) override;
+  void kill(int group) override;
+
+ private:
+  struct Held {
+    int pidfd = -1;
+    std::int32_t keeper = 0;
+  };
+  Log& log_;
+  int next_ = 0;
+  std::map<int, Held> held_;
 };
 
 // Runs in the cgroup v2 filesystem: a root-owned "kestrix-guard" group with
@@ -51,6 +108,8 @@ class CgroupRuns : public QObject, public RunGroups {
  public:
   // `root`: the cgroup2 mount; empty: found in /proc/self/mountinfo.
   explicit CgroupRuns(Log& log, QString root = {});
+  // Whether `path` is the root of a cgroup2 filesystem.
+  static bool isCgroup2(const QString& path);
   // Whether the groups can be made (a cgroup2 mount that this process may write).
   bool usable() const { return !base_.isEmpty(); }
   std::optional<int> adopt(std::int32_t keeper, std::int32_t parent, std::uint32_t uid,

@@ -1,5 +1,7 @@
 // Kestrix: the usage timer on a Linux desktop.
 
+#include <sys/prctl.h>
+
 #include <QApplication>
 
 #include "gui/command_line.h"
@@ -8,6 +10,9 @@
 #include "platform/linux/processes/supervisor.h"
 
 int main(int argc, char** argv) {
+  // First of all: no other process of the account may trace the windows'
+  // process, read its memory or take its connection to the guard.
+  ::prctl(PR_SET_DUMPABLE, 0);
   if (const std::optional<int> status = kestrix::gui::answerCommandLine(argc, argv)) return *status;
   // Before Qt: the supervising parent stays here, each child goes on.
   const kestrix::linux_platform::SupervisedStart supervised =

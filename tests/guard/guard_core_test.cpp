@@ -15,9 +15,9 @@ using namespace std::chrono_literals;
 
 class FakeLogind : public Logind {
  public:
-  std::optional<std::string> sessionOfProcess(std::int32_t pid) override {
+  std::string sessionOfProcess(std::int32_t pid) const {
     const auto found = processSessions.find(pid);
-    if (found == processSessions.end()) return std::nullopt;
+    if (found == processSessions.end()) return {};
     return found->second;
   }
   std::optional<SessionInfo> session(const std::string& id) override {
@@ -32,6 +32,22 @@ class FakeLogind : public Logind {
   std::map<std::string, SessionInfo> sessions;
   std::vector<std::string> calls;
 };
+
+// The facts of the real Kestrix on display :0.
+ProcessFacts realKestrix() {
+  return {.program = {}, .tracer = 0, .environment = {{"DISPLAY", ":0"}}};
+}
+
+// A caller of `pid`, in the session the fake logind has for it.
+Caller callerOf(const FakeLogind& logind, const std::string& name, std::uint32_t uid,
+                std::int32_t pid, ProcessFacts facts = realKestrix()) {
+  return {.name = name,
+          .uid = uid,
+          .pid = pid,
+          .session = logind.sessionOfProcess(pid),
+          .facts = std::move(facts),
+          .stillThere = {}};
+}
 
 class FakeGroups : public RunGroups {
  public:
@@ -75,8 +91,8 @@ constexpr std::uint32_t kOther = 1002;
 class GuardCoreTest : public ::testing::Test {
  protected:
   GuardCoreTest() {
-    logind.sessions["c1"] = {.uid = kPatron, .type = "x11", .state = "active"};
-    logind.sessions["c2"] = {.uid = kOther, .type = "x11", .state = "active"};
+    logind.sessions["c1"] = {.uid = kPatron, .type = "x11", .state = "active", .display = ":0"};
+    logind.sessions["c2"] = {.uid = kOther, .type = "x11", .state = "active", .display = ":0"};
     logind.processSessions[100] = "c1";
     logind.processSessions[101] = "c1";
     logind.processSessions[200] = "c2";
@@ -87,7 +103,7 @@ class GuardCoreTest : public ::testing::Test {
 
   std::optional<std::string> registerAs(const std::string& name, std::uint32_t uid,
                                         std::int32_t pid) {
-    return core.registerClient({.name = name, .uid = uid, .pid = pid, .stillThere = {}});
+    return core.registerClient(callerOf(logind, name, uid, pid));
   }
   // A patron's Kestrix, registered, guarded, with a run of slot 1.
   void guardedWithRun() {
@@ -102,7 +118,12 @@ class GuardCoreTest : public ::testing::Test {
     core.wake();
   }
 
-  Settings settings{.restartWindow = 5s, .grace = 10s, .terminate = false};
+  Settings settings = [] {
+    Settings chosen;
+    chosen.restartWindow = 5s;
+    chosen.grace = 10s;
+    return chosen;
+  }();
   FakeLogind logind;
   FakeGroups groups;
   FakeAlarm alarm;
@@ -148,20 +169,39 @@ TEST_F(GuardCoreTest, BadMessagesAreRefusedLoggedAndActOnNothing) {
   EXPECT_FALSE(core.runDeadline(":1.1", 1, 5));
   EXPECT_FALSE(core.runEnded(":1.1", 1));
   EXPECT_EQ(log.lines.size(), linesBefore);
-  EXPECT_FALSE(alarm.due);
+  EXPECT_EQ(alarm.due, alarm.time + kHeartbeatMissed);  // :1.2's run: its heartbeat
   EXPECT_TRUE(logind.calls.empty());
   EXPECT_TRUE(groups.killed.empty());
   EXPECT_EQ(core.runCount(), 1u);
   EXPECT_FALSE(core.registered(":1.3"));
 }
 
-TEST_F(GuardCoreTest, RegistrationsAreCappedPerUser) {
-  for (std::size_t i = 0; i < kClientsPerUser; ++i) {
+TEST_F(GuardCoreTest, RegistrationsAreCappedPerSessionAndThoseOfAnEndedSessionAreDropped) {
+  for (std::size_t i = 0; i < kClientsPerSession; ++i) {
     EXPECT_FALSE(registerAs(":1." + std::to_string(10 + i), kPatron, 100));
   }
   EXPECT_TRUE(registerAs(":1.99", kPatron, 100).has_value());
-  // Another user is not held back by the patron's.
-  EXPECT_FALSE(registerAs(":1.100", kOther, 200));
+  // Another session of the same account is not held back by the first's.
+  logind.sessions["c3"] = logind.sessions["c1"];
+  logind.processSessions[300] = "c3";
+  EXPECT_FALSE(registerAs(":1.100", kPatron, 300));
+  // The first session ends; what its processes left registered goes with
+  // it, and the same account's next session registers freely.
+  ASSERT_FALSE(core.runStarted(":1.10", 1, 150));
+  logind.sessions.erase("c1");
+  core.sessionRemoved("c1");
+  EXPECT_FALSE(core.registered(":1.10"));
+  EXPECT_EQ(groups.killed, std::vector<int>{1});
+  EXPECT_TRUE(logind.calls.empty());
+  logind.sessions["c4"] = logind.sessions["c3"];
+  logind.processSessions[400] = "c4";
+  for (std::size_t i = 0; i < kClientsPerSession; ++i) {
+    EXPECT_FALSE(registerAs(":1." + std::to_string(200 + i), kPatron, 400));
+  }
+  // A closing session takes none.
+  logind.sessions["c3"].state = "closing";
+  logind.processSessions[301] = "c3";
+  EXPECT_TRUE(registerAs(":1.300", kPatron, 301).has_value());
 }
 
 // The accepting side of the edges: the last slot, and the whole cap of
@@ -214,11 +254,72 @@ TEST_F(GuardCoreTest, LockingOneSessionEndsNoRunOfAnother) {
 }
 
 TEST_F(GuardCoreTest, AProcessThatEndedWhileLogindWasAskedIsRefused) {
-  EXPECT_TRUE(
-      core.registerClient(
-              {.name = ":1.1", .uid = kPatron, .pid = 100, .stillThere = [] { return false; }})
-          .has_value());
+  Caller caller = callerOf(logind, ":1.1", kPatron, 100);
+  caller.stillThere = [] { return false; };
+  EXPECT_TRUE(core.registerClient(caller).has_value());
   EXPECT_FALSE(core.registered(":1.1"));
+}
+
+TEST_F(GuardCoreTest, OnlyTheRealKestrixOfTheSessionRegistersAndEachRefusalNamesItsRule) {
+  const auto with = [](std::map<std::string, std::string> environment) {
+    ProcessFacts facts = realKestrix();
+    for (auto& [name, value] : environment) facts.environment[name] = value;
+    return facts;
+  };
+  ProcessFacts otherProgram = realKestrix();
+  otherProgram.program = "its executable is not /usr/bin/kestrix";
+  ProcessFacts traced = realKestrix();
+  traced.tracer = 4242;
+  ProcessFacts noDisplay = realKestrix();
+  noDisplay.environment.erase("DISPLAY");
+  const struct {
+    const char* what;
+    ProcessFacts facts;
+    const char* sessionType;
+    const char* rule;  // nullptr: taken
+  } cases[] = {
+      {"the real Kestrix", realKestrix(), "x11", nullptr},
+      {"Qt's own platform of X11", with({{"QT_QPA_PLATFORM", "xcb"}}), "x11", nullptr},
+      {"another program", otherProgram, "x11", "rule program"},
+      {"traced", traced, "x11", "rule traced"},
+      {"LD_PRELOAD", with({{"LD_PRELOAD", "/tmp/x.so"}}), "x11", "LD_PRELOAD"},
+      {"LD_PRELOAD empty", with({{"LD_PRELOAD", ""}}), "x11", "LD_PRELOAD"},
+      {"LD_LIBRARY_PATH", with({{"LD_LIBRARY_PATH", "/tmp"}}), "x11", "LD_LIBRARY_PATH"},
+      {"LD_AUDIT", with({{"LD_AUDIT", "/tmp/a.so"}}), "x11", "LD_AUDIT"},
+      {"QT_PLUGIN_PATH", with({{"QT_PLUGIN_PATH", "/tmp"}}), "x11", "QT_PLUGIN_PATH"},
+      {"QT_QPA_PLATFORM_PLUGIN_PATH", with({{"QT_QPA_PLATFORM_PLUGIN_PATH", "/tmp"}}), "x11",
+       "QT_QPA_PLATFORM_PLUGIN_PATH"},
+      {"offscreen", with({{"QT_QPA_PLATFORM", "offscreen"}}), "x11", "rule platform"},
+      {"Wayland's platform in X11", with({{"QT_QPA_PLATFORM", "wayland"}}), "x11", "rule platform"},
+      {"another X display", with({{"DISPLAY", ":1"}}), "x11", "rule display"},
+      {"no display", noDisplay, "x11", "rule display"},
+      {"another Wayland display", with({{"WAYLAND_DISPLAY", "wayland-9"}, {"DISPLAY", ":7"}}),
+       "wayland", "rule display"},
+      {"Wayland on the session's display", with({{"QT_QPA_PLATFORM", "wayland"}}), "wayland",
+       nullptr},
+  };
+  int pid = 1000;
+  for (const auto& row : cases) {
+    logind.sessions["c1"].type = row.sessionType;
+    const std::string name = ":2." + std::to_string(pid);
+    const std::size_t linesBefore = log.lines.size();
+    const std::optional<std::string> refusal = core.registerClient({.name = name,
+                                                                    .uid = kPatron,
+                                                                    .pid = pid++,
+                                                                    .session = "c1",
+                                                                    .facts = row.facts,
+                                                                    .stillThere = {}});
+    if (row.rule == nullptr) {
+      EXPECT_FALSE(refusal) << row.what << ": " << refusal.value_or("");
+      core.clientGone(name);
+      continue;
+    }
+    ASSERT_TRUE(refusal.has_value()) << row.what;
+    EXPECT_NE(refusal->find(row.rule), std::string::npos) << row.what << ": " << *refusal;
+    ASSERT_EQ(log.lines.size(), linesBefore + 1) << row.what;
+    EXPECT_NE(log.lines.back().find(row.rule), std::string::npos) << log.lines.back();
+    EXPECT_FALSE(core.registered(name)) << row.what;
+  }
 }
 
 TEST_F(GuardCoreTest, AFloodOfBadMessagesLogsAFewLinesAMinuteAndCountsTheRest) {
@@ -237,7 +338,7 @@ TEST_F(GuardCoreTest, AFloodOfBadMessagesLogsAFewLinesAMinuteAndCountsTheRest) {
 
 TEST_F(GuardCoreTest, AGuardedKestrixGoneWithoutComingBackEndsItsRunAndLocksTheSession) {
   guardedWithRun();
-  EXPECT_FALSE(alarm.due);  // nothing armed while nothing is due
+  EXPECT_EQ(alarm.due, alarm.time + kHeartbeatMissed);  // only its heartbeat is due
   core.clientGone(":1.1");
   EXPECT_EQ(groups.killed, std::vector<int>{1});
   EXPECT_EQ(alarm.due, alarm.time + 5s);
@@ -248,10 +349,10 @@ TEST_F(GuardCoreTest, AGuardedKestrixGoneWithoutComingBackEndsItsRunAndLocksTheS
 }
 
 TEST_F(GuardCoreTest, TheAdministratorMayChooseToTerminateTheSession) {
-  GuardCore terminating({.restartWindow = 5s, .grace = 10s, .terminate = true}, logind, groups,
-                        alarm, log);
-  ASSERT_FALSE(
-      terminating.registerClient({.name = ":1.1", .uid = kPatron, .pid = 100, .stillThere = {}}));
+  Settings terminate = settings;
+  terminate.terminate = true;
+  GuardCore terminating(terminate, logind, groups, alarm, log);
+  ASSERT_FALSE(terminating.registerClient(callerOf(logind, ":1.1", kPatron, 100)));
   ASSERT_FALSE(terminating.setLockout(":1.1", true));
   terminating.clientGone(":1.1");
   alarm.time = *alarm.due;
@@ -282,15 +383,13 @@ TEST_F(GuardCoreTest, WhatHappensWhenKestrixIsGone) {
     FakeGroups rowGroups = groups;
     FakeAlarm rowAlarm;
     GuardCore rowCore(settings, rowLogind, rowGroups, rowAlarm, log);
-    ASSERT_FALSE(
-        rowCore.registerClient({.name = ":1.1", .uid = kPatron, .pid = 100, .stillThere = {}}));
+    ASSERT_FALSE(rowCore.registerClient(callerOf(rowLogind, ":1.1", kPatron, 100)));
     rowCore.setGuarded(":1.1", row.guarded);
     if (row.regularExit) rowCore.regularExit(":1.1");
     rowCore.clientGone(":1.1");
     if (row.comesBack) {
       rowAlarm.time += 4s;
-      ASSERT_FALSE(
-          rowCore.registerClient({.name = ":1.2", .uid = kPatron, .pid = 101, .stillThere = {}}));
+      ASSERT_FALSE(rowCore.registerClient(callerOf(rowLogind, ":1.2", kPatron, 101)));
     }
     if (row.sessionState == nullptr) {
       rowLogind.sessions.erase("c1");
@@ -308,27 +407,138 @@ TEST_F(GuardCoreTest, WhatHappensWhenKestrixIsGone) {
 TEST_F(GuardCoreTest, ARunPastItsDeadlineAndGraceIsEnded) {
   guardedWithRun();
   ASSERT_FALSE(core.runDeadline(":1.1", 1, 60));
-  EXPECT_EQ(alarm.due, alarm.time + 70s);
   // A deadline reported again replaces the first.
   alarm.time += 30s;
+  ASSERT_FALSE(core.alive(":1.1"));
   ASSERT_FALSE(core.runDeadline(":1.1", 1, 60));
-  EXPECT_EQ(alarm.due, alarm.time + 70s);
-  alarm.time += 69s;
-  core.wake();
+  const Millis due = alarm.time + 70s;
+  // Kestrix answers, but its run's time is not ended by it.
+  while (alarm.time + 2s < due) {
+    alarm.time += 2s;
+    ASSERT_FALSE(core.alive(":1.1"));
+    core.wake();
+  }
   EXPECT_TRUE(groups.killed.empty());
+  EXPECT_EQ(alarm.due, due);
   fireAlarm();
   EXPECT_EQ(groups.killed, std::vector<int>{1});
   EXPECT_EQ(core.runCount(), 0u);
-  EXPECT_TRUE(logind.calls.empty());  // Kestrix is still there
+  EXPECT_TRUE(logind.calls.empty());  // Kestrix answers: its own lockout comes
+}
+
+TEST_F(GuardCoreTest, ARunPastItsDeadlineWhoseKestrixMissedABeatLocksTheSession) {
+  Settings noGrace = settings;
+  noGrace.grace = 0s;
+  GuardCore strict(noGrace, logind, groups, alarm, log);
+  ASSERT_FALSE(strict.registerClient(callerOf(logind, ":1.1", kPatron, 100)));
+  ASSERT_FALSE(strict.setGuarded(":1.1", true));
+  ASSERT_FALSE(strict.runStarted(":1.1", 1, 150));
+  ASSERT_FALSE(strict.runDeadline(":1.1", 1, 4));
+  // Stopped right after its last beat: at the deadline it has been silent
+  // 4 s, not yet long enough to be gone, but the lockout it would have
+  // shown does not come.
+  alarm.time += 4s;
+  strict.wake();
+  EXPECT_EQ(groups.killed, std::vector<int>{1});
+  EXPECT_EQ(logind.calls, std::vector<std::string>{"lock c1"});
+  EXPECT_TRUE(strict.registered(":1.1"));
+}
+
+TEST_F(GuardCoreTest, AKestrixThatStopsAnsweringIsGoneItsRunsEndAndTheSessionIsLocked) {
+  guardedWithRun();
+  ASSERT_FALSE(core.runDeadline(":1.1", 1, 600));
+  alarm.time += 5s;
+  ASSERT_FALSE(core.alive(":1.1"));
+  core.wake();
+  EXPECT_TRUE(logind.calls.empty());
+  // Stopped (kill -STOP): still connected, but silent.
+  fireAlarm();
+  EXPECT_EQ(alarm.time, Millis(1000000) + 5s + kHeartbeatMissed);
+  EXPECT_EQ(groups.killed, std::vector<int>{1});
+  EXPECT_EQ(logind.calls, std::vector<std::string>{"lock c1"});
+  EXPECT_FALSE(core.registered(":1.1"));
+  // Continued, it is refused until it registers again.
+  EXPECT_TRUE(core.alive(":1.1").has_value());
+  // A Kestrix that is not guarded and holds nothing need not answer.
+  ASSERT_FALSE(registerAs(":1.2", kPatron, 101));
+  EXPECT_FALSE(alarm.due);
+}
+
+TEST_F(GuardCoreTest, AfterTheLockoutOnlyTheLockoutShownAgainClosesTheWindow) {
+  ASSERT_FALSE(registerAs(":1.1", kPatron, 100));
+  ASSERT_FALSE(core.setLockout(":1.1", true));
+  core.clientGone(":1.1");
+  // A program that registers but never shows the lockout (the account's
+  // own, freed) does not close it.
+  ASSERT_FALSE(registerAs(":1.2", kPatron, 101));
+  EXPECT_TRUE(core.windowOpen("c1"));
+  fireAlarm();
+  EXPECT_EQ(logind.calls, std::vector<std::string>{"lock c1"});
+  // One that shows it does.
+  logind.calls.clear();
+  ASSERT_FALSE(core.setLockout(":1.2", true));
+  core.clientGone(":1.2");
+  ASSERT_FALSE(registerAs(":1.3", kPatron, 100));
+  ASSERT_FALSE(core.setLockout(":1.3", true));
+  EXPECT_FALSE(core.windowOpen("c1"));
+  alarm.time += 60s;
+  ASSERT_FALSE(core.alive(":1.3"));
+  core.wake();
+  EXPECT_TRUE(logind.calls.empty());
+}
+
+TEST_F(GuardCoreTest, EveryPatronSessionMustHaveItsKestrix) {
+  const struct {
+    const char* what;
+    bool patron;
+    const char* state;
+    bool registers;
+    bool terminate;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"patron, Kestrix never starts", true, "active", false, false, {"lock c1"}},
+      {"patron, Kestrix never starts, terminate", true, "active", false, true, {"terminate c1"}},
+      {"patron, Kestrix registers in time", true, "active", true, false, {}},
+      {"patron, session closing", true, "closing", false, false, {}},
+      {"not a patron", false, "active", false, false, {}},
+  };
+  for (const auto& row : cases) {
+    FakeLogind rowLogind = logind;
+    rowLogind.sessions["c1"].patron = row.patron;
+    rowLogind.sessions["c1"].state = row.state;
+    FakeAlarm rowAlarm;
+    Settings rowSettings = settings;
+    rowSettings.registerWithin = 20s;
+    rowSettings.terminate = row.terminate;
+    GuardCore rowCore(rowSettings, rowLogind, groups, rowAlarm, log);
+    rowCore.sessionKnown("c1");
+    rowAlarm.time += 19s;
+    rowCore.wake();
+    EXPECT_TRUE(rowLogind.calls.empty()) << row.what;
+    if (row.registers) {
+      ASSERT_FALSE(rowCore.registerClient(callerOf(rowLogind, ":1.1", kPatron, 100))) << row.what;
+      ASSERT_FALSE(rowCore.setGuarded(":1.1", true));
+      // A patron's Kestrix is never let off.
+      EXPECT_TRUE(rowCore.setGuarded(":1.1", false).has_value()) << row.what;
+    }
+    for (int i = 0; i < 10; ++i) {
+      rowAlarm.time += 2s;
+      if (row.registers) {
+        ASSERT_FALSE(rowCore.alive(":1.1"));
+      }
+      rowCore.wake();
+    }
+    EXPECT_EQ(rowLogind.calls, row.calls) << row.what;
+  }
 }
 
 TEST_F(GuardCoreTest, ARunWhoseTimeDoesNotEndItHasNoDeadline) {
   guardedWithRun();
   ASSERT_FALSE(core.runDeadline(":1.1", 1, 60));
   ASSERT_FALSE(core.runDeadline(":1.1", 1, -1));
-  EXPECT_FALSE(alarm.due);
+  EXPECT_EQ(alarm.due, alarm.time + kHeartbeatMissed);
   ASSERT_FALSE(core.runDeadline(":1.1", 1, kLongestDeadline + 1));
-  EXPECT_FALSE(alarm.due);
+  EXPECT_EQ(alarm.due, alarm.time + kHeartbeatMissed);
 }
 
 TEST_F(GuardCoreTest, TheEndOfARunEndsWhatIsLeftOfItAndItsDeadline) {
@@ -336,7 +546,7 @@ TEST_F(GuardCoreTest, TheEndOfARunEndsWhatIsLeftOfItAndItsDeadline) {
   ASSERT_FALSE(core.runDeadline(":1.1", 1, 60));
   ASSERT_FALSE(core.runEnded(":1.1", 1));
   EXPECT_EQ(groups.killed, std::vector<int>{1});
-  EXPECT_FALSE(alarm.due);
+  EXPECT_EQ(alarm.due, alarm.time + kHeartbeatMissed);
   // A new run of the same slot: a new group; a second start ends the first.
   ASSERT_FALSE(core.runStarted(":1.1", 1, 150));
   ASSERT_FALSE(core.runStarted(":1.1", 1, 150));
@@ -358,10 +568,9 @@ TEST_F(GuardCoreTest, TheLockoutLocksAWaylandSessionOnly) {
   for (const auto& row : cases) {
     FakeLogind rowLogind = logind;
     rowLogind.sessions["c1"].type = row.type;
-    rowLogind.sessions["c1"].state = row.state;
     GuardCore rowCore(settings, rowLogind, groups, alarm, log);
-    ASSERT_FALSE(
-        rowCore.registerClient({.name = ":1.1", .uid = kPatron, .pid = 100, .stillThere = {}}));
+    ASSERT_FALSE(rowCore.registerClient(callerOf(rowLogind, ":1.1", kPatron, 100)));
+    rowLogind.sessions["c1"].state = row.state;
     ASSERT_FALSE(rowCore.setLockout(":1.1", true));
     ASSERT_FALSE(rowCore.setLockout(":1.1", true));  // still shown: once
     EXPECT_EQ(rowLogind.calls, row.calls) << row.type << " " << row.state;
@@ -395,6 +604,52 @@ TEST(GuardSettings, KeysAreReadAndBadLinesKeepTheirDefaults) {
   EXPECT_EQ(bad.restartWindow, Settings{}.restartWindow);
   EXPECT_EQ(bad.grace, Settings{}.grace);
   EXPECT_FALSE(bad.terminate);
+}
+
+TEST(GuardSettings, ProgramAndPatronKeys) {
+  std::vector<std::string> problems;
+  const Settings read = parseSettings(
+      "Program = /opt/kestrix/bin/kestrix\nPatronUsers = patron, @library-patrons\n"
+      "RegisterWithinSeconds = 45\n",
+      problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(read.program, "/opt/kestrix/bin/kestrix");
+  EXPECT_EQ(read.patrons.users, std::set<std::string>{"patron"});
+  EXPECT_EQ(read.patrons.groups, std::set<std::string>{"library-patrons"});
+  EXPECT_EQ(read.registerWithin, 45s);
+
+  problems.clear();
+  const Settings bad = parseSettings(
+      "Program = kestrix\nRegisterWithinSeconds = 301\nProgram = /a/../b\n", problems);
+  EXPECT_EQ(problems.size(), 3u);
+  EXPECT_EQ(bad.program, Settings{}.program);
+  EXPECT_EQ(bad.registerWithin, Settings{}.registerWithin);
+}
+
+TEST(PatronUsers, NamesAndGroupsAreReadAndMatched) {
+  std::vector<std::string> problems;
+  const PatronUsers patrons =
+      parsePatronUsers(" guest1 ,guest2,@patrons, @ , bad name, @x;y, ,guest$", problems);
+  EXPECT_EQ(patrons.users, (std::set<std::string>{"guest1", "guest2", "guest$"}));
+  EXPECT_EQ(patrons.groups, std::set<std::string>{"patrons"});
+  EXPECT_EQ(problems.size(), 4u);
+  const struct {
+    const char* user;
+    std::vector<std::string> groups;
+    bool patron;
+  } cases[] = {
+      {"guest1", {}, true},
+      {"staff", {"staff", "patrons"}, true},
+      {"staff", {"staff", "patron"}, false},
+      {"guest", {"guest1"}, false},
+      {"", {}, false},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(isPatron(patrons, row.user, row.groups), row.patron) << row.user;
+  }
+  problems.clear();
+  EXPECT_TRUE(parsePatronUsers("", problems).empty());
+  EXPECT_TRUE(problems.empty());
 }
 
 }  // namespace

@@ -30,12 +30,20 @@ QDBusConnection systemBusWhereThere() {
 
 GuardClient::GuardClient() : bus_(systemBusWhereThere()) {
   if (!bus_.isConnected()) return;
+  heartbeat_.setInterval(guard_protocol::kHeartbeatSeconds * 1000);
+  connect(&heartbeat_, &QTimer::timeout, this, &GuardClient::beat);
+  // A guard started again asks every Kestrix to register.
+  bus_.connect(kService, QString::fromLatin1(guard_protocol::kPath),
+               QString::fromLatin1(guard_protocol::kInterface), QStringLiteral("RegisterAgain"),
+               this, SLOT(registerAgain()));
   watcher_ =
       new QDBusServiceWatcher(kService, bus_, QDBusServiceWatcher::WatchForOwnerChange, this);
   connect(watcher_, &QDBusServiceWatcher::serviceOwnerChanged, this,
           [this](const QString&, const QString&, const QString& newOwner) {
             present_ = false;
+            registered_ = false;
             if (!newOwner.isEmpty()) appeared();
+            beatWhenWatched();
           });
   // Whether it is there already: asked without waiting for the answer.
   QDBusMessage ask = QDBusMessage::createMethodCall(
@@ -52,17 +60,61 @@ GuardClient::GuardClient() : bus_(systemBusWhereThere()) {
 
 void GuardClient::appeared() {
   present_ = true;
-  send("Register", {});
-  if (guarded_) send("SetGuarded", {true});
-  if (lockout_) send("SetLockout", {true});
-  for (const auto& [slot, run] : runs_) {
-    send("RunStarted", {slot, static_cast<quint32>(run.keeper)});
-    sendDeadline(slot, run);
+  registered_ = false;
+  ++registration_;
+  // The guard checks who calls before it answers: what holds is told once
+  // the registration is taken.
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      kService, QString::fromLatin1(guard_protocol::kPath),
+      QString::fromLatin1(guard_protocol::kInterface), QStringLiteral("Register"));
+  call.setAutoStartService(false);
+  auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+  connect(answer, &QDBusPendingCallWatcher::finished, this,
+          [this, registration = registration_](QDBusPendingCallWatcher* reply) {
+            reply->deleteLater();
+            if (reply->isError() || registration != registration_ || !present_) return;
+            registered_ = true;
+            if (guarded_) send("SetGuarded", {true});
+            if (lockout_) send("SetLockout", {true});
+            for (const auto& [slot, run] : runs_) {
+              send("RunStarted", {slot, static_cast<quint32>(run.keeper)});
+              sendDeadline(slot, run);
+            }
+            beatWhenWatched();
+          });
+}
+
+void GuardClient::registerAgain() {
+  if (present_) appeared();
+}
+
+void GuardClient::beatWhenWatched() {
+  const bool watched = present_ && registered_ && (guarded_ || lockout_ || !runs_.empty());
+  if (watched && !heartbeat_.isActive()) {
+    heartbeat_.start();
+  } else if (!watched) {
+    heartbeat_.stop();
   }
 }
 
+void GuardClient::beat() {
+  if (!present_ || !registered_) return;
+  QDBusMessage call = QDBusMessage::createMethodCall(
+      kService, QString::fromLatin1(guard_protocol::kPath),
+      QString::fromLatin1(guard_protocol::kInterface), QStringLiteral("Alive"));
+  call.setAutoStartService(false);
+  auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+  connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* reply) {
+    // Refused: this guard does not know the program (any more).
+    if (reply->isError() && reply->error().type() == QDBusError::AccessDenied && present_) {
+      appeared();
+    }
+    reply->deleteLater();
+  });
+}
+
 void GuardClient::send(const char* method, const QVariantList& arguments) {
-  if (!present_) return;
+  if (!present_ || !registered_) return;
   QDBusMessage call = QDBusMessage::createMethodCall(
       kService, QString::fromLatin1(guard_protocol::kPath),
       QString::fromLatin1(guard_protocol::kInterface), QString::fromLatin1(method));
@@ -84,6 +136,7 @@ void GuardClient::sendDeadline(int slot, const Run& run) {
 void GuardClient::runStarted(int slot, std::int32_t keeper) {
   runs_[slot] = Run{.keeper = keeper, .deadline = std::nullopt};
   send("RunStarted", {slot, static_cast<quint32>(keeper)});
+  beatWhenWatched();
 }
 
 void GuardClient::runDeadline(int slot, std::optional<std::int64_t> remainingSeconds) {
@@ -100,20 +153,23 @@ void GuardClient::runDeadline(int slot, std::optional<std::int64_t> remainingSec
 void GuardClient::runEnded(int slot) {
   if (runs_.erase(slot) == 0) return;
   send("RunEnded", {slot});
+  beatWhenWatched();
 }
 
 void GuardClient::guarding(bool guarded) {
   guarded_ = guarded;
   send("SetGuarded", {guarded});
+  beatWhenWatched();
 }
 
 void GuardClient::lockoutShown(bool shown) {
   lockout_ = shown;
   send("SetLockout", {shown});
+  beatWhenWatched();
 }
 
 void GuardClient::regularExit() {
-  if (!present_) return;
+  if (!present_ || !registered_) return;
   // The process ends right after this: the message must have left it. Waits
   // for the guard's answer at most a moment.
   QDBusMessage call = QDBusMessage::createMethodCall(

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <QTimer>
 #include <QVariantList>
 #include <chrono>
 #include <map>
@@ -19,6 +20,10 @@ namespace kestrix::linux_platform {
 // tells it what holds now: the guard, the lockout screen and the runs. Every
 // report is sent without waiting for an answer, except the regular exit,
 // which waits a moment for the bus to take it before the process ends.
+// While it is guarded, or has a run or the lockout, it says Alive every
+// kHeartbeatSeconds: a stopped Kestrix is then gone for the guard. A guard
+// that no longer knows it (started again) answers Alive with an error, or
+// says RegisterAgain: it registers anew.
 class GuardClient : public QObject, public platform::Guard {
   Q_OBJECT
 
@@ -31,6 +36,9 @@ class GuardClient : public QObject, public platform::Guard {
   void lockoutShown(bool shown) override;
   void regularExit() override;
 
+ private Q_SLOTS:
+  void registerAgain();
+
  private:
   struct Run {
     std::int32_t keeper = 0;
@@ -39,13 +47,18 @@ class GuardClient : public QObject, public platform::Guard {
   void appeared();
   void send(const char* method, const QVariantList& arguments);
   void sendDeadline(int slot, const Run& run);
+  void beatWhenWatched();
+  void beat();
 
   QDBusConnection bus_;
   QDBusServiceWatcher* watcher_ = nullptr;
   bool present_ = false;
+  bool registered_ = false;
+  int registration_ = 0;
   bool guarded_ = false;
   bool lockout_ = false;
   std::map<int, Run> runs_;
+  QTimer heartbeat_;
 };
 
 }  // namespace kestrix::linux_platform

@@ -9,6 +9,10 @@
 //   SetGuarded(b guarded)
 //   SetLockout(b shown)
 //   RegularExit()                            the program ends on purpose
+//   Alive()                                  every kHeartbeatSeconds while guarded,
+//                                            or with a run or the lockout
+// and sends one signal:
+//   RegisterAgain()                          the guard has started: register anew
 
 namespace kestrix::guard_protocol {
 
@@ -16,5 +20,6 @@ inline constexpr char kService[] = "org.kestrix.Guard1";
 inline constexpr char kPath[] = "/org/kestrix/Guard1";
 inline constexpr char kInterface[] = "org.kestrix.Guard1";
 inline constexpr long long kNoDeadline = -1;
+inline constexpr int kHeartbeatSeconds = 2;
 
 }  // namespace kestrix::guard_protocol

@@ -52,6 +52,9 @@ void writeStatus(int fd, int value) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Nothing of the account reaches into the keeper (the run's program,
+  // started through exec, is an ordinary process again).
+  ::prctl(PR_SET_DUMPABLE, 0);
   if (argc < 4) return 2;
   int statusFd = std::atoi(argv[1]);
   const pid_t kestrix = static_cast<pid_t>(std::atoi(argv[2]));

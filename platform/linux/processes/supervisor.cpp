@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/signalfd.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -122,6 +123,10 @@ const char* howItEnded(int status, char* buffer, std::size_t size) {
 }  // namespace
 
 SupervisedStart superviseProgram() {
+  // First of all: no other process of the account may trace this one, read
+  // its memory or take its descriptors (its connection to the guard); its
+  // children inherit it.
+  ::prctl(PR_SET_DUMPABLE, 0);
   const char* wanted = std::getenv("KESTRIX_SUPERVISOR");
   if (wanted != nullptr && std::strcmp(wanted, "0") == 0) return {};
 

@@ -1,0 +1,69 @@
+#include "guard/patrons.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace kestrix::guard {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])) != 0) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])) != 0) --end;
+  return text.substr(begin, end - begin);
+}
+
+// The characters of a portable account or group name (and '$' at the end,
+// as machine accounts have it).
+bool goodName(const std::string& name) {
+  if (name.empty() || name.size() > 256 || name[0] == '-') return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    const bool good = std::isalnum(c) != 0 || c == '_' || c == '-' || c == '.' ||
+                      (c == '$' && i + 1 == name.size());
+    if (!good) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+PatronUsers parsePatronUsers(const std::string& text, std::vector<std::string>& problems) {
+  PatronUsers patrons;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    const std::string item = trimmed(text.substr(start, comma - start));
+    start = comma + 1;
+    if (item.empty()) {
+      if (comma != text.size() || !trimmed(text).empty()) {
+        problems.push_back("PatronUsers has an empty name");
+      }
+    } else if (item[0] == '@') {
+      const std::string group = item.substr(1);
+      if (goodName(group)) {
+        patrons.groups.insert(group);
+      } else {
+        problems.push_back("PatronUsers: \"" + item + "\" is not a group name");
+      }
+    } else if (goodName(item)) {
+      patrons.users.insert(item);
+    } else {
+      problems.push_back("PatronUsers: \"" + item + "\" is not a user name");
+    }
+    if (comma == text.size()) break;
+  }
+  return patrons;
+}
+
+bool isPatron(const PatronUsers& patrons, const std::string& user,
+              const std::vector<std::string>& groups) {
+  if (!user.empty() && patrons.users.count(user) != 0) return true;
+  return std::any_of(groups.begin(), groups.end(),
+                     [&patrons](const std::string& group) { return patrons.groups.count(group); });
+}
+
+}  // namespace kestrix::guard

@@ -543,7 +543,10 @@ std::optional<int> SystemdScopes::adopt(std::int32_t keeper, std::int32_t parent
     if (!started) {
       const QList<UnitProperty> properties{
           {QStringLiteral("PIDs"), QDBusVariant(pidList(batch))},
-          {QStringLiteral("Description"), QDBusVariant(QStringLiteral("a Kestrix run"))}};
+          {QStringLiteral("Description"), QDBusVariant(QStringLiteral("a Kestrix run"))},
+          // systemd moves processes into a scope after its start only when
+          // the scope is delegated; what the keeper started meanwhile follows.
+          {QStringLiteral("Delegate"), QDBusVariant(true)}};
       reply = callSystemd(bus_, QStringLiteral("StartTransientUnit"),
                           {unit, QStringLiteral("fail"), QVariant::fromValue(properties),
                            QVariant::fromValue(QList<AuxUnit>())});

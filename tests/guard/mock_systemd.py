@@ -17,6 +17,7 @@ SYSTEM_BUS = True
 SLICE = '/kestrix-test-system.slice'
 root = ''
 units = {}
+delegated = {}
 
 
 def unit_path(name):
@@ -36,6 +37,7 @@ def no_unit(name):
 
 def start_transient_unit(self, name, _mode, properties, _aux):
     pids = [value for key, value in properties if key == 'PIDs'][0]
+    delegated[name] = any(key == 'Delegate' and bool(value) for key, value in properties)
     cgroup = SLICE + '/' + name
     os.makedirs(root + cgroup)
     move(cgroup, pids)
@@ -48,6 +50,11 @@ def start_transient_unit(self, name, _mode, properties, _aux):
 def attach_processes(self, name, _subcgroup, pids):
     if name not in units:
         raise no_unit(name)
+    if not delegated.get(name):
+        # As systemd answers for a scope started without Delegate=yes.
+        raise dbus.exceptions.DBusException(
+            'Process migration not available on non-delegated units.',
+            name='org.freedesktop.DBus.Error.NotSupported')
     move(units[name], pids)
 
 

@@ -91,3 +91,11 @@ void BusService::RegularExit() {
 }
 
 }  // namespace kestrix::guard
+
+namespace kestrix::guard {
+
+void BusService::NextPatron() {
+  answer(core_.nextPatron(message().service().toStdString()));
+}
+
+}  // namespace kestrix::guard

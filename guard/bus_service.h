@@ -29,6 +29,7 @@ class BusService : public QObject, protected QDBusContext {
   void SetGuarded(bool guarded);
   void SetLockout(bool shown);
   void RegularExit();
+  void NextPatron();
 
  private:
   void answer(const std::optional<std::string>& refusal);

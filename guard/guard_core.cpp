@@ -63,6 +63,22 @@ Settings parseSettings(const std::string& text, std::vector<std::string>& proble
       } else {
         problems.push_back(where + "OnKestrixEnd takes lock or terminate");
       }
+    } else if (key == "PatronUsers") {
+      std::vector<std::string> found;
+      settings.patrons = parsePatronUsers(value, found);
+      for (const std::string& problem : found) problems.push_back(where + problem);
+    } else if (key == "ResetHomeFrom") {
+      if (!value.empty() && value[0] == '/' && value.find('\0') == std::string::npos) {
+        settings.resetHomeFrom = value;
+      } else {
+        problems.push_back(where + "ResetHomeFrom takes a full path");
+      }
+    } else if (key == "OnTimeUp") {
+      if (value == "lockout" || value == "next-patron") {
+        settings.nextPatronOnTimeUp = value == "next-patron";
+      } else {
+        problems.push_back(where + "OnTimeUp takes lockout or next-patron");
+      }
     } else {
       problems.push_back(where + "unknown key");
     }
@@ -199,8 +215,29 @@ std::optional<std::string> GuardCore::setLockout(const std::string& name, bool s
   if (found == nullptr) return refusal;
   const bool newlyShown = shown && !found->lockout;
   found->lockout = shown;
+  if (newlyShown && settings_.nextPatronOnTimeUp && isPatronUid(settings_.patrons, found->uid)) {
+    endSession(found->session, "a patron's time is up (OnTimeUp=next-patron)");
+    return std::nullopt;
+  }
   if (newlyShown) lockWayland(*found);
   return std::nullopt;
+}
+
+std::optional<std::string> GuardCore::nextPatron(const std::string& name) {
+  std::optional<std::string> refusal;
+  Client* found = client(name, "NextPatron", refusal);
+  if (found == nullptr) return refusal;
+  endSession(found->session, "next patron, asked in the session's Kestrix");
+  return std::nullopt;
+}
+
+void GuardCore::endSession(const std::string& id, const std::string& why) {
+  for (auto& [name, client] : clients_) {
+    if (client.session != id) continue;
+    while (!client.runs.empty()) endRun(client, client.runs.begin()->first);
+  }
+  note(why + ": ending session " + id);
+  logind_.terminate(id);
 }
 
 void GuardCore::lockWayland(const Client& client) {

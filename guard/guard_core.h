@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "guard/patrons.h"
+
 namespace kestrix::guard {
 
 using Millis = std::chrono::milliseconds;
@@ -28,12 +30,19 @@ struct Settings {
   std::chrono::seconds grace{30};
   // End the session (TerminateSession) instead of locking it.
   bool terminate = false;
+  // Between patrons: the patron accounts, the template their homes are made
+  // again from (empty: no reset), and whether a patron's time running out
+  // ends the session at once (OnTimeUp=next-patron) instead of the lockout.
+  PatronUsers patrons;
+  std::string resetHomeFrom;
+  bool nextPatronOnTimeUp = false;
 };
 
 // Reads guard.conf's text: `key = value` lines, `#` or `;` comments, section
 // headers ignored. Keys: RestartWindowSeconds (1-60), GraceSeconds (0-3600),
-// OnKestrixEnd (lock or terminate). A line that is not understood keeps the
-// default and gets one text in `problems`.
+// OnKestrixEnd (lock or terminate), PatronUsers (names, @groups),
+// ResetHomeFrom (a full path), OnTimeUp (lockout or next-patron). A line that is not understood
+// keeps the default and gets one text in `problems`.
 Settings parseSettings(const std::string& text, std::vector<std::string>& problems);
 
 struct SessionInfo {
@@ -115,6 +124,9 @@ class GuardCore {
   std::optional<std::string> setGuarded(const std::string& name, bool guarded);
   std::optional<std::string> setLockout(const std::string& name, bool shown);
   std::optional<std::string> regularExit(const std::string& name);
+  // "Next patron": the caller's session is ended (its runs first), so that
+  // the home is made ready and the display manager logs in afresh.
+  std::optional<std::string> nextPatron(const std::string& name);
 
   // The bus: a client's name has gone. logind: a session has been removed.
   void clientGone(const std::string& name);
@@ -149,6 +161,7 @@ class GuardCore {
   void endRun(Client& client, int slot);
   void actOnSession(const std::string& id);
   void lockWayland(const Client& client);
+  void endSession(const std::string& id, const std::string& why);
   void rearm();
   void note(const std::string& text);
 

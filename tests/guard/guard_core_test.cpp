@@ -102,7 +102,12 @@ class GuardCoreTest : public ::testing::Test {
     core.wake();
   }
 
-  Settings settings{.restartWindow = 5s, .grace = 10s, .terminate = false};
+  Settings settings = [] {
+    Settings chosen;
+    chosen.restartWindow = 5s;
+    chosen.grace = 10s;
+    return chosen;
+  }();
   FakeLogind logind;
   FakeGroups groups;
   FakeAlarm alarm;
@@ -195,8 +200,9 @@ TEST_F(GuardCoreTest, AGuardedKestrixGoneWithoutComingBackEndsItsRunAndLocksTheS
 }
 
 TEST_F(GuardCoreTest, TheAdministratorMayChooseToTerminateTheSession) {
-  GuardCore terminating({.restartWindow = 5s, .grace = 10s, .terminate = true}, logind, groups,
-                        alarm, log);
+  Settings chosen = settings;
+  chosen.terminate = true;
+  GuardCore terminating(chosen, logind, groups, alarm, log);
   ASSERT_FALSE(
       terminating.registerClient({.name = ":1.1", .uid = kPatron, .pid = 100, .stillThere = {}}));
   ASSERT_FALSE(terminating.setLockout(":1.1", true));
@@ -334,6 +340,68 @@ TEST(GuardSettings, KeysAreReadAndBadLinesKeepTheirDefaults) {
   EXPECT_EQ(bad.restartWindow, Settings{}.restartWindow);
   EXPECT_EQ(bad.grace, Settings{}.grace);
   EXPECT_FALSE(bad.terminate);
+}
+
+// Between patrons: the keys, "next patron" from a registered Kestrix only,
+// and a patron's time running out ending the session when the site chose so.
+TEST(GuardSettings, BetweenPatronsKeys) {
+  std::vector<std::string> problems;
+  const Settings read = parseSettings(
+      "PatronUsers = patron, @library-patrons ,guest2\nResetHomeFrom = /etc/skel\n"
+      "OnTimeUp = next-patron\n",
+      problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(read.patrons.users, (std::set<std::string>{"patron", "guest2"}));
+  EXPECT_EQ(read.patrons.groups, (std::set<std::string>{"library-patrons"}));
+  EXPECT_EQ(read.resetHomeFrom, "/etc/skel");
+  EXPECT_TRUE(read.nextPatronOnTimeUp);
+
+  problems.clear();
+  const Settings bad = parseSettings(
+      "PatronUsers = ok, -rf, a/b, @, x y\nResetHomeFrom = etc/skel\nOnTimeUp = reboot\n",
+      problems);
+  EXPECT_EQ(problems.size(), 6u);
+  EXPECT_EQ(bad.patrons.users, (std::set<std::string>{"ok"}));
+  EXPECT_TRUE(bad.resetHomeFrom.empty());
+  EXPECT_FALSE(bad.nextPatronOnTimeUp);
+  EXPECT_FALSE(isPatronUid(bad.patrons, 0));
+}
+
+TEST_F(GuardCoreTest, NextPatronEndsTheCallersSessionAndItsRuns) {
+  EXPECT_TRUE(core.nextPatron(":1.9"));  // not registered: refused, nothing ended
+  EXPECT_TRUE(logind.calls.empty());
+  guardedWithRun();
+  ASSERT_FALSE(core.nextPatron(":1.1"));
+  EXPECT_EQ(logind.calls, std::vector<std::string>{"terminate c1"});
+  EXPECT_EQ(groups.live.size(), 0u);
+}
+
+TEST_F(GuardCoreTest, OnTimeUpNextPatronEndsAPatronsSessionInsteadOfTheLockout) {
+  // nobody (65534) stands for the patron account: isPatron asks the real
+  // password database.
+  constexpr std::uint32_t kNobody = 65534;
+  logind.sessions["c1"] = {.uid = kNobody, .type = "wayland", .state = "active"};
+  const struct {
+    const char* patrons;
+    bool nextPatron;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"nobody", true, {"terminate c1"}},
+      {"nobody", false, {"lock c1"}},       // the lockout (a Wayland session is locked)
+      {"someone-else", true, {"lock c1"}},  // not a patron's: the lockout
+  };
+  for (const auto& row : cases) {
+    FakeLogind rowLogind = logind;
+    std::vector<std::string> problems;
+    Settings chosen = settings;
+    chosen.patrons = parsePatronUsers(row.patrons, problems);
+    chosen.nextPatronOnTimeUp = row.nextPatron;
+    GuardCore rowCore(chosen, rowLogind, groups, alarm, log);
+    ASSERT_FALSE(
+        rowCore.registerClient({.name = ":1.1", .uid = kNobody, .pid = 100, .stillThere = {}}));
+    ASSERT_FALSE(rowCore.setLockout(":1.1", true));
+    EXPECT_EQ(rowLogind.calls, row.calls) << row.patrons << " " << row.nextPatron;
+  }
 }
 
 }  // namespace

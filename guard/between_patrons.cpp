@@ -30,12 +30,12 @@ BetweenPatrons::BetweenPatrons(QDBusConnection bus, PatronUsers patrons, ResetPl
 }
 
 void BetweenPatrons::start() {
-  bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionNew"), this,
-               SLOT(sessionNew(QString, QDBusObjectPath)));
-  bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("SessionRemoved"), this,
-               SLOT(sessionRemoved(QString, QDBusObjectPath)));
-  bus_.connect(kLogind, kManagerPath, kManager, QStringLiteral("UserRemoved"), this,
-               SLOT(userRemoved(uint, QDBusObjectPath)));
+  // The slots take the message alone: a slot with D-Bus types in its
+  // arguments is refused when it is connected before QtDBus has met them.
+  for (const char* signal : {"SessionNew", "SessionRemoved", "UserRemoved"}) {
+    bus_.connect(kLogind, kManagerPath, kManager, QString::fromLatin1(signal), this,
+                 SLOT(logindChanged(QDBusMessage)));
+  }
   for (const std::string& name : patronAccounts(patrons_)) account(name);
   log_.line("between patrons: " + std::to_string(accounts_.size()) +
             " patron accounts, homes made again from " + plan_.templateFolder);
@@ -51,15 +51,7 @@ BetweenPatrons::Account* BetweenPatrons::account(const std::string& name) {
   return &accounts_.emplace(name, std::move(entry)).first->second;
 }
 
-void BetweenPatrons::sessionNew(const QString&, const QDBusObjectPath&) {
-  check();
-}
-void BetweenPatrons::sessionRemoved(const QString&, const QDBusObjectPath&) {
-  check();
-}
-void BetweenPatrons::userRemoved(uint, const QDBusObjectPath&) {
-  check();
-}
+void BetweenPatrons::logindChanged(const QDBusMessage&) { check(); }
 
 void BetweenPatrons::check() {
   const QDBusMessage call = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
@@ -133,7 +125,7 @@ void BetweenPatrons::reset(Account& entry) {
     ResetResult result;
     std::uint64_t left = 0;
     const auto start = std::chrono::steady_clock::now();
-    result.processes = endProcesses(account.uid, account.gid, plan.endProcessesWithin, left);
+    result.processes = endProcesses(account.uid, plan.endProcessesWithin, left);
     if (left != 0) {
       result.why = std::to_string(left) + " processes of the account could not be ended";
       result.took = std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -14,6 +14,7 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QObject>
 #include <QString>
@@ -47,9 +48,8 @@ class BetweenPatrons : public QObject, protected QDBusContext {
   bool LoginReady(const QString& user, QString& why);
 
  private Q_SLOTS:
-  void sessionNew(const QString& id, const QDBusObjectPath& path);
-  void sessionRemoved(const QString& id, const QDBusObjectPath& path);
-  void userRemoved(uint uid, const QDBusObjectPath& path);
+  // logind's SessionNew, SessionRemoved and UserRemoved.
+  void logindChanged(const QDBusMessage& signal);
 
  private:
   struct Account {

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <linux/stat.h>
 #include <poll.h>
 #include <pwd.h>
@@ -147,6 +146,13 @@ struct Removed {
 class TreeRemover {
  public:
   TreeRemover(Removed& removed, std::optional<uid_t> owner) : removed_(removed), owner_(owner) {}
+  // A folder left alone with everything in it, wherever it is met (the home
+  // itself, met in a temporary folder).
+  void leaveAlone(dev_t dev, ino_t ino) {
+    keepDev_ = dev;
+    keepIno_ = ino;
+    keep_ = true;
+  }
 
   void run(Fd top) {
     const Entry self = look(top.get(), "");
@@ -204,6 +210,7 @@ class TreeRemover {
         removed_.fail("an entry could not be examined: " + errorText(entry.error));
       return;
     }
+    if (keep_ && entry.dev == keepDev_ && entry.ino == keepIno_) return;
     const bool remove = level.all || (owner_ && entry.uid == *owner_);
     if (S_ISDIR(entry.mode)) {
       if (entry.dev != dev_ || (mount_ != 0 && entry.mount != mount_)) {
@@ -263,6 +270,9 @@ class TreeRemover {
 
   Removed& removed_;
   std::optional<uid_t> owner_;
+  bool keep_ = false;
+  dev_t keepDev_ = 0;
+  ino_t keepIno_ = 0;
   dev_t dev_ = 0;
   std::uint64_t mount_ = 0;
   std::vector<Level> levels_;
@@ -497,21 +507,28 @@ std::vector<pid_t> processesOf(uid_t uid) {
   std::vector<pid_t> found;
   Fd proc = openFolder(AT_FDCWD, "/proc");
   if (!proc.valid()) return found;
+  // Only this system's processes: a container's (another PID namespace
+  // beneath this one) has accounts of its own that may share the number.
+  struct stat own {};
+  if (::fstatat(proc.get(), "self/ns/pid", &own, 0) != 0) return found;
   std::vector<std::string> names;
   int error = 0;
   namesIn(proc.get(), names, error);
   for (const std::string& name : names) {
     if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos) continue;
     bool zombie = false;
-    if (processUser(proc.get(), name.c_str(), uid, zombie) && !zombie) {
-      found.push_back(static_cast<pid_t>(std::stol(name)));
+    if (!processUser(proc.get(), name.c_str(), uid, zombie) || zombie) continue;
+    struct stat space {};
+    if (::fstatat(proc.get(), (name + "/ns/pid").c_str(), &space, 0) != 0 ||
+        space.st_ino != own.st_ino || space.st_dev != own.st_dev) {
+      continue;
     }
+    found.push_back(static_cast<pid_t>(std::stol(name)));
   }
   return found;
 }
 
-std::uint64_t endProcesses(uid_t uid, gid_t gid, std::chrono::milliseconds within,
-                           std::uint64_t& left) {
+std::uint64_t endProcesses(uid_t uid, std::chrono::milliseconds within, std::uint64_t& left) {
   left = 0;
   if (uid == 0) return 0;
   std::set<pid_t> seen;
@@ -524,23 +541,10 @@ std::uint64_t endProcesses(uid_t uid, gid_t gid, std::chrono::milliseconds withi
       left = alive.size();
       break;
     }
-    // kill(-1) as the account reaches every process of it at once, those it
-    // forks meanwhile included.
-    const pid_t child = ::fork();
-    if (child == 0) {
-      if (::setgroups(0, nullptr) == 0 && ::setresgid(gid, gid, gid) == 0 &&
-          ::setresuid(uid, uid, uid) == 0) {
-        ::kill(-1, SIGKILL);
-      }
-      ::_exit(0);
-    }
-    if (child > 0) {
-      while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
-      }
-    }
-    // Whatever is still there (a saved user only, say): through a pidfd, once
-    // it is known still to be the account's.
-    for (const pid_t pid : processesOf(uid)) {
+    // Each through a pidfd, once it is known still to be the account's:
+    // its number may have gone to another process meanwhile. What forks
+    // meanwhile is found in the next round; a killed process forks no more.
+    for (const pid_t pid : alive) {
       Fd pidfd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
       if (!pidfd.valid()) continue;
       Fd proc = openFolder(AT_FDCWD, "/proc");
@@ -549,7 +553,7 @@ std::uint64_t endProcesses(uid_t uid, gid_t gid, std::chrono::milliseconds withi
         ::syscall(SYS_pidfd_send_signal, pidfd.get(), SIGKILL, nullptr, 0);
       }
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return seen.size();
 }
@@ -627,7 +631,9 @@ ResetResult resetHome(const ResetAccount& account, const ResetPlan& plan) {
     Fd temp = openFolder(AT_FDCWD, folder.c_str());
     if (!temp.valid()) continue;
     Removed removed;
-    TreeRemover(removed, account.uid).run(std::move(temp));
+    TreeRemover remover(removed, account.uid);
+    remover.leaveAlone(homeEntry.dev, homeEntry.ino);
+    remover.run(std::move(temp));
     result.tempEntries += removed.files + removed.folders;
     result.tempBytes += removed.bytes;
     if (!removed.problem.empty()) others.fail("temporary files: " + removed.problem);

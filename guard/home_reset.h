@@ -65,16 +65,15 @@ struct ResetResult {
 // The account's entry in the password database; `found` false when none.
 bool lookUpAccount(const std::string& name, ResetAccount& account);
 
-// Ends every process whose real, effective or saved user is `uid` (never
-// uid 0): SIGKILL from a child that takes the account's user (kill(-1)
-// reaches them all, new forks included), then /proc checked and whatever is
-// still there killed through a pidfd, until none is left or `within` has
-// passed. Zombies count as ended. The number of processes found; `left`
-// says how many remained.
-std::uint64_t endProcesses(uid_t uid, gid_t gid, std::chrono::milliseconds within,
-                           std::uint64_t& left);
+// Ends every process of this system (this PID namespace: a container's
+// accounts are its own) whose real, effective or saved user is `uid`, never
+// uid 0: SIGKILL through a pidfd once the process is known still to be the
+// account's, then /proc checked again, until none is left or `within` has
+// passed; what forks meanwhile is found in the next round. Zombies count as
+// ended. The number of processes found; `left` says how many remained.
+std::uint64_t endProcesses(uid_t uid, std::chrono::milliseconds within, std::uint64_t& left);
 
-// The processes of `uid` now alive (zombies left out).
+// The processes of `uid` in this PID namespace now alive (zombies left out).
 std::vector<pid_t> processesOf(uid_t uid);
 
 // The whole reset but the processes (ended by the caller, through logind

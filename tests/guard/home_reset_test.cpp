@@ -40,6 +40,23 @@ int run(const std::string& command) {
   return std::system(command.c_str());
 }
 
+// A throw-away account whose number nothing uses: no entry, and no process
+// anywhere (a container on this machine has accounts of its own).
+bool makeAccount(const std::string& name, const std::string& home) {
+  for (int tries = 0; tries < 200; ++tries) {
+    const unsigned uid =
+        62000U + static_cast<unsigned>((::getpid() * 7919 + tries * 104729) % 3000);
+    const std::string number = std::to_string(uid);
+    if (run("getent passwd " + number + " >/dev/null || getent group " + number +
+            " >/dev/null || pgrep -U " + number + " >/dev/null") == 0) {
+      continue;
+    }
+    return run("useradd -u " + number + " -U -M -d '" + home + "' -s /usr/sbin/nologin " + name +
+               " 2>/dev/null") == 0;
+  }
+  return false;
+}
+
 void writeFile(const fs::path& path, const std::string& content, uid_t uid, gid_t gid,
                mode_t mode = 0644) {
   std::ofstream(path, std::ios::binary) << content;
@@ -82,6 +99,7 @@ struct Row {
   std::function<void(Fixture&)> plant;
   bool finishes = true;
   const char* why = "";  // a part of the reason when it does not
+  bool spools = true;    // the crontab and at job are found in their spools
 };
 
 struct Fixture {
@@ -105,7 +123,7 @@ class HomeReset : public ::testing::TestWithParam<Row> {
     ::chmod(folder, 0755);
     name_ = "kxr" + std::to_string(::getpid() % 100000) + std::to_string(counter_++);
     f_.home = f_.root / "home";
-    ASSERT_EQ(run("useradd -M -N -d " + f_.home.string() + " -s /usr/sbin/nologin " + name_), 0);
+    ASSERT_TRUE(makeAccount(name_, f_.home.string()));
     ASSERT_TRUE(lookUpAccount(name_, f_.account));
     uid_ = f_.account.uid;
     gid_ = f_.account.gid;
@@ -306,6 +324,13 @@ const Row kRows[] = {
        writeFile(f.templ / "big", std::string(1024 * 1024, 'x'), 0, 0, 0644);
      },
      false, "No space left on device"},
+    {"HomeWithinATemporaryFolder",
+     [](Fixture& f) {
+       // The temporary folders' walk meets the home (and the spools): the
+       // home itself is left to the home's reset.
+       f.plan.tempFolders.push_back(f.root.string());
+     },
+     true, "", false},
     {"TemplateWritableByOthers", [](Fixture& f) { ::chmod(f.templ.c_str(), 0777); }, false,
      "not root's alone"},
 };
@@ -353,11 +378,19 @@ TEST_P(HomeReset, Row) {
       EXPECT_EQ(content(folder / "others"), "kept\n");
       EXPECT_EQ(content(folder / "others-folder/kept"), "kept\n");
     }
-    EXPECT_EQ(result.tempEntries, 2U * 5U);
-    EXPECT_TRUE(result.crontab);
+    if (row.spools) {
+      EXPECT_EQ(result.tempEntries, 2U * 5U);
+    }
+    EXPECT_FALSE(fs::exists(f_.root / "crontabs" / name_));
+    EXPECT_FALSE(fs::exists(f_.root / "atjobs/a0001"));
+    if (row.spools) {
+      EXPECT_TRUE(result.crontab);
+    }
     EXPECT_FALSE(fs::exists(f_.root / "crontabs" / name_));
     EXPECT_TRUE(fs::exists(f_.root / "crontabs/someone"));
-    EXPECT_EQ(result.atJobs, 1U);
+    if (row.spools) {
+      EXPECT_EQ(result.atJobs, 1U);
+    }
     EXPECT_TRUE(fs::exists(f_.root / "atjobs/a0002"));
     EXPECT_TRUE(result.printJobsCancelled);
     EXPECT_EQ(content(f_.root / "cancelled"), "-u " + name_ + "\n");
@@ -399,7 +432,7 @@ TEST(HomeResetTemplate, RefusedPaths) {
 TEST(HomeResetProcesses, ForkingProcessesAllEnded) {
   if (::geteuid() != 0) GTEST_SKIP() << "run as root";
   const std::string name = "kxp" + std::to_string(::getpid() % 100000);
-  ASSERT_EQ(run("useradd -M -N -d /nonexistent -s /usr/sbin/nologin " + name), 0);
+  ASSERT_TRUE(makeAccount(name, "/nonexistent"));
   ResetAccount account;
   ASSERT_TRUE(lookUpAccount(name, account));
   // Two that fork without end, one that double-forks away and one that
@@ -415,13 +448,12 @@ TEST(HomeResetProcesses, ForkingProcessesAllEnded) {
   }
   ASSERT_GE(processesOf(account.uid).size(), 20U);
   std::uint64_t left = 99;
-  const std::uint64_t ended =
-      endProcesses(account.uid, account.gid, std::chrono::seconds(10), left);
+  const std::uint64_t ended = endProcesses(account.uid, std::chrono::seconds(10), left);
   EXPECT_EQ(left, 0U);
   EXPECT_GE(ended, 20U);
   EXPECT_TRUE(processesOf(account.uid).empty());
   // uid 0 is never a patron's.
-  EXPECT_EQ(endProcesses(0, 0, std::chrono::seconds(1), left), 0U);
+  EXPECT_EQ(endProcesses(0, std::chrono::seconds(1), left), 0U);
   run("userdel " + name);
 }
 

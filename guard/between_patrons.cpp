@@ -93,6 +93,7 @@ void BetweenPatrons::sessionsListed(const std::set<uint>& uids) {
     if (uids.count(entry.account.uid) != 0) {
       entry.dirty = true;
       entry.granted.reset();
+      entry.tried = {};  // its end is tried at once, even after a failed reset
       continue;
     }
     if (!entry.dirty || entry.resetting) continue;

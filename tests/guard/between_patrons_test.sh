@@ -61,8 +61,8 @@ printf '# the site\n' >"$template/.bashrc"
 printf 'history=off\n' >"$template/.config/app/settings"
 chmod 600 "$template/.config/app/settings"
 chmod 700 "$template/Documents"
-template_picture() { (cd "$template" && find . -printf '%p %M %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
-home_picture() { (cd "$home" && find . -printf '%p %M %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
+template_picture() { (cd "$template" && find . -mindepth 1 -printf '%p %M %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
+home_picture() { (cd "$home" && find . -mindepth 1 -printf '%p %M %s\n' | sort && find . -type f -exec sha256sum {} + | sort); }
 template_before=$(template_picture)
 
 leave_things() {
@@ -124,6 +124,7 @@ add_session c1
 setpriv --reuid="$uid" --regid="$gid" --clear-groups setsid sh -c 'trap "" TERM HUP; while :; do sleep 1; done' \
   >/dev/null 2>&1 &
 left_behind=$!
+disown "$left_behind"
 wait_for 10 pgrep --ns $$ -U "$uid" -x sleep || fail "the patron's process did not start"
 
 printf '# the test\nPatronUsers = %s\nResetHomeFrom = %s\n' "$patron" "$template" >"$work/guard.conf"
@@ -231,7 +232,7 @@ except dbus.exceptions.DBusException:
 guard.Register(dbus_interface='org.kestrix.Guard1')
 guard.NextPatron(dbus_interface='org.kestrix.Guard1')
 PY
-wait_for 10 eval 'tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep -q "TerminateSession c3"' ||
+wait_for 10 eval 'tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep -q "TerminateSession \"c3\""' ||
   fail "NextPatron did not end the session"
 echo "row next patron: refused before Register, then TerminateSession c3"
 remove_session c3

@@ -9,6 +9,7 @@
 //   SetGuarded(b guarded)
 //   SetLockout(b shown)
 //   RegularExit()                            the program ends on purpose
+//   NextPatron()                             this session ends for the next patron
 
 namespace kestrix::guard_protocol {
 

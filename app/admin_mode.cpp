@@ -42,4 +42,12 @@ void ExitTimer(Kestrix& app) {
   app.unloadAll();
 }
 
+void NextPatron(Kestrix& app) {
+  if (app.platform.guard.nextPatron()) return;
+  app.platform.desktop.messageBox(
+      "Kestrix cannot end this session for the next patron: the workstation's guard "
+      "(kestrix-guard) is not running.",
+      "  Notice!", platform::MessageIcon::Information);
+}
+
 }  // namespace kestrix

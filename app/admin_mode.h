@@ -1,6 +1,7 @@
 #pragma once
 
-// Leaving the administrator area: "close admin" and "exit timer".
+// Leaving the administrator area: "close admin", "exit timer" and "next
+// patron".
 
 namespace kestrix {
 
@@ -9,5 +10,8 @@ class Kestrix;
 void EnterAdminMode(Kestrix& app);
 void CloseAdmin(Kestrix& app);
 void ExitTimer(Kestrix& app);
+// Asks the workstation's guard to end this session for the next patron; says
+// so when no guard is there.
+void NextPatron(Kestrix& app);
 
 }  // namespace kestrix

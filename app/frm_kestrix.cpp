@@ -189,6 +189,11 @@ void FrmKestrix::layout() {
     nameTop += 480;
   }
 
+  FlatBttnNextPatron.setGeometry({3860, 4400, 820, 250});
+  FlatBttnNextPatron.setCaption("next patron");
+  FlatBttnNextPatron.setToolTip(
+      "Ends this session: the workstation is made ready for the next patron.");
+
   chkSecurity.setAccessibleName("95/98 security");
   chkAlt.setVisible(false);
 }
@@ -235,6 +240,7 @@ void FrmKestrix::connectReactions() {
   FlatBttnSound.onClick = [this] { app_.frmMute.open(); };
   FlatBttnClose.onClick = [this] { CloseAdmin(app_); };
   FlatBttnExit.onClick = [this] { ExitTimer(app_); };
+  FlatBttnNextPatron.onClick = [this] { NextPatron(app_); };
 }
 
 Panel* FrmKestrix::pagePanel(int slot) {

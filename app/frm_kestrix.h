@@ -124,6 +124,9 @@ class FrmKestrix : public Window {
   FlatButton FlatBttnSound{*this, "FlatBttnSound"};
   FlatButton FlatBttnClose{*this, "FlatBttnClose"};
   FlatButton FlatBttnExit{*this, "FlatBttnExit"};
+  // Beside "exit timer": the session ends and the workstation is made ready
+  // for the next patron (through the workstation's guard).
+  FlatButton FlatBttnNextPatron{*this, "FlatBttnNextPatron"};
   FlatButton FlatBttnName1{*this, "FlatBttnName1"};
   FlatButton FlatBttnName2{*this, "FlatBttnName2"};
   FlatButton FlatBttnName3{*this, "FlatBttnName3"};

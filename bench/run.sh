@@ -71,6 +71,8 @@ echo "== the log viewer's update on a long slot log"
 echo
 echo "== the usage report of a year of a busy machine"
 "$build/bench/usage_report_bench" "$build/gui/kestrix" || true
+echo "== the home reset between patrons: 1 GB in 100,000 files, a million empty files (root only)"
+"$build/bench/home_reset_bench" || true
 echo "== kestrix-guard at idle (root only)"
 bash "$(dirname "$0")/guard_idle.sh" "$build" || true
 exit 0

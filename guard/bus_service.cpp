@@ -160,3 +160,11 @@ void BusService::Alive() {
 }
 
 }  // namespace kestrix::guard
+
+namespace kestrix::guard {
+
+void BusService::NextPatron() {
+  answer(core_.nextPatron(message().service().toStdString()));
+}
+
+}  // namespace kestrix::guard

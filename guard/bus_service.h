@@ -39,6 +39,7 @@ class BusService : public QObject, protected QDBusContext {
   void SetLockout(bool shown);
   void RegularExit();
   void Alive();
+  void NextPatron();
 
  Q_SIGNALS:
   // Sent once when the guard starts: every Kestrix registers (again).

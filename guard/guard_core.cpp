@@ -115,6 +115,18 @@ Settings parseSettings(const std::string& text, std::vector<std::string>& proble
       } else {
         problems.push_back(where + "OnKestrixEnd takes lock or terminate");
       }
+    } else if (key == "ResetHomeFrom") {
+      if (!value.empty() && value[0] == '/' && value.find('\0') == std::string::npos) {
+        settings.resetHomeFrom = value;
+      } else {
+        problems.push_back(where + "ResetHomeFrom takes a full path");
+      }
+    } else if (key == "OnTimeUp") {
+      if (value == "lockout" || value == "next-patron") {
+        settings.nextPatronOnTimeUp = value == "next-patron";
+      } else {
+        problems.push_back(where + "OnTimeUp takes lockout or next-patron");
+      }
     } else {
       problems.push_back(where + "unknown key");
     }
@@ -281,6 +293,17 @@ std::optional<std::string> GuardCore::setLockout(const std::string& name, bool s
   if (newlyShown) found->lastAlive = alarm_.now();
   found->lockout = shown;
   if (newlyShown) {
+    // A patron's time is up when the lockout follows a run (one still held,
+    // or one ended a moment ago); a lockout shown at the start is no end of
+    // time, or every new session would end at once.
+    const bool afterRun =
+        !found->runs.empty() ||
+        (found->lastRunEnded && alarm_.now() - *found->lastRunEnded <= kTimeUpAfterRun);
+    const std::optional<SessionInfo> info = logind_.session(found->session);
+    if (settings_.nextPatronOnTimeUp && afterRun && info && info->patron) {
+      endSession(found->session, "a patron's time is up (OnTimeUp=next-patron)");
+      return std::nullopt;
+    }
     const auto window = windows_.find(found->session);
     if (window != windows_.end() && window->second.lockoutShown) {
       note("the lockout is shown again in session " + found->session);
@@ -290,6 +313,23 @@ std::optional<std::string> GuardCore::setLockout(const std::string& name, bool s
   }
   rearm();
   return std::nullopt;
+}
+
+std::optional<std::string> GuardCore::nextPatron(const std::string& name) {
+  std::optional<std::string> refusal;
+  Client* found = client(name, "NextPatron", refusal);
+  if (found == nullptr) return refusal;
+  endSession(found->session, "next patron, asked in the session's Kestrix");
+  return std::nullopt;
+}
+
+void GuardCore::endSession(const std::string& id, const std::string& why) {
+  for (auto& [name, client] : clients_) {
+    if (client.session != id) continue;
+    while (!client.runs.empty()) endRun(client, client.runs.begin()->first);
+  }
+  note(why + ": ending session " + id);
+  logind_.terminate(id);
 }
 
 void GuardCore::lockWayland(const Client& client) {
@@ -323,6 +363,7 @@ void GuardCore::endRun(Client& client, int slot) {
   if (run == client.runs.end()) return;
   groups_.kill(run->second.group);
   client.runs.erase(run);
+  client.lastRunEnded = alarm_.now();
 }
 
 void GuardCore::dropClient(const std::string& name, bool wentAway) {

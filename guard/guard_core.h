@@ -40,14 +40,20 @@ struct Settings {
   // Kestrix within `registerWithin` of its start.
   PatronUsers patrons;
   std::chrono::seconds registerWithin{30};
+  // Between patrons: the template the patrons' homes are made again from
+  // (empty: no reset), and whether a patron's time running out ends the
+  // session at once (OnTimeUp=next-patron) instead of the lockout.
+  std::string resetHomeFrom;
+  bool nextPatronOnTimeUp = false;
 };
 
 // Reads guard.conf's text: `key = value` lines, `#` or `;` comments, section
 // headers ignored. Keys: RestartWindowSeconds (1-60), GraceSeconds (0-3600),
 // OnKestrixEnd (lock or terminate), Program (an absolute path),
 // PatronUsers (names and @groups, comma separated), RegisterWithinSeconds
-// (1-300). A line that is not understood keeps the default and gets one text
-// in `problems`.
+// (1-300), ResetHomeFrom (a full path), OnTimeUp (lockout or next-patron).
+// A line that is not understood keeps the default and gets one text in
+// `problems`.
 Settings parseSettings(const std::string& text, std::vector<std::string>& problems);
 
 struct SessionInfo {
@@ -151,6 +157,8 @@ inline constexpr Millis kHeartbeatMissed{7000};
 inline constexpr Millis kBeatLate{3000};
 // A deadline further away than this is taken as no deadline (ten years).
 inline constexpr std::int64_t kLongestDeadline = 10LL * 365 * 24 * 3600;
+// A lockout shown this soon after a run ended is that run's time up.
+inline constexpr Millis kTimeUpAfterRun{60000};
 // At most this many refusals logged per minute; the rest are counted.
 inline constexpr int kLogLinesPerMinute = 30;
 
@@ -169,6 +177,9 @@ class GuardCore {
   std::optional<std::string> setLockout(const std::string& name, bool shown);
   std::optional<std::string> regularExit(const std::string& name);
   std::optional<std::string> alive(const std::string& name);
+  // "Next patron": the caller's session is ended (its runs first), so that
+  // the home is made ready and the display manager logs in afresh.
+  std::optional<std::string> nextPatron(const std::string& name);
 
   // The bus: a client's name has gone. logind: a session is known (at the
   // guard's start, or new), or has been removed.
@@ -195,6 +206,7 @@ class GuardCore {
     bool lockout = false;
     bool regularExit = false;
     Millis lastAlive{0};
+    std::optional<Millis> lastRunEnded;
     std::map<int, Run> runs;
     bool watched() const { return guarded || lockout || !runs.empty(); }
   };
@@ -216,6 +228,7 @@ class GuardCore {
   void actOnSession(const std::string& id, const std::string& why);
   void waitForKestrix(const std::string& id);
   void lockWayland(const Client& client);
+  void endSession(const std::string& id, const std::string& why);
   void rearm();
   void note(const std::string& text);
   void noteRefusal(const std::string& text);

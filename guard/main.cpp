@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "guard/between_patrons.h"
 #include "guard/bus_service.h"
 #include "guard/guard_core.h"
 #include "guard/system.h"
@@ -151,6 +152,19 @@ int main(int argc, char** argv) {
     log.line("cannot own " + std::string(kestrix::guard_protocol::kService) + ": " +
              bus.lastError().message().toStdString());
     return 1;
+  }
+  // Between patrons: only with patron accounts and a template named.
+  std::unique_ptr<BetweenPatrons> betweenPatrons;
+  if (!settings.resetHomeFrom.empty() && !settings.patrons.empty()) {
+    ResetPlan plan;
+    plan.templateFolder = settings.resetHomeFrom;
+    betweenPatrons = std::make_unique<BetweenPatrons>(bus, settings.patrons, plan, log);
+    if (!bus.registerObject(QString::fromLatin1(kBetweenPatronsPath), betweenPatrons.get(),
+                            QDBusConnection::ExportAllSlots)) {
+      log.line("cannot put the between-patrons object on the bus");
+      return 1;
+    }
+    betweenPatrons->start();
   }
   log.line("guarding (restart window " + std::to_string(settings.restartWindow.count()) +
            " s, grace " + std::to_string(settings.grace.count()) + " s, " +

@@ -1,5 +1,9 @@
 #include "guard/patrons.h"
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -64,6 +68,58 @@ bool isPatron(const PatronUsers& patrons, const std::string& user,
   if (!user.empty() && patrons.users.count(user) != 0) return true;
   return std::any_of(groups.begin(), groups.end(),
                      [&patrons](const std::string& group) { return patrons.groups.count(group); });
+}
+
+namespace {
+
+// The names of the groups of the account `name` (primary group `gid`).
+std::vector<std::string> groupNames(const std::string& name, gid_t gid) {
+  std::vector<gid_t> gids(64);
+  int count = static_cast<int>(gids.size());
+  if (::getgrouplist(name.c_str(), gid, gids.data(), &count) < 0 && count > 64 && count < 65536) {
+    gids.resize(static_cast<std::size_t>(count));
+    if (::getgrouplist(name.c_str(), gid, gids.data(), &count) < 0) count = 0;
+  }
+  std::vector<std::string> names;
+  for (int i = 0; i < count && i < static_cast<int>(gids.size()); ++i) {
+    if (const group* entry = ::getgrgid(gids[static_cast<std::size_t>(i)])) {
+      names.emplace_back(entry->gr_name);
+    }
+  }
+  return names;
+}
+
+bool isPatronEntry(const PatronUsers& patrons, const passwd* account) {
+  if (account == nullptr || account->pw_uid == 0) return false;
+  const std::string name = account->pw_name;
+  if (patrons.users.count(name) != 0) return true;
+  return !patrons.groups.empty() && isPatron(patrons, name, groupNames(name, account->pw_gid));
+}
+
+}  // namespace
+
+bool isPatronAccount(const PatronUsers& patrons, const std::string& user) {
+  return !patrons.empty() && isPatronEntry(patrons, ::getpwnam(user.c_str()));
+}
+
+bool isPatronUid(const PatronUsers& patrons, unsigned uid) {
+  return uid != 0 && !patrons.empty() &&
+         isPatronEntry(patrons, ::getpwuid(static_cast<uid_t>(uid)));
+}
+
+std::vector<std::string> patronAccounts(const PatronUsers& patrons) {
+  std::set<std::string> names;
+  for (const std::string& user : patrons.users) {
+    if (isPatronAccount(patrons, user)) names.insert(user);
+  }
+  if (!patrons.groups.empty()) {
+    ::setpwent();
+    while (const passwd* entry = ::getpwent()) {
+      if (isPatronEntry(patrons, entry)) names.insert(entry->pw_name);
+    }
+    ::endpwent();
+  }
+  return {names.begin(), names.end()};
 }
 
 }  // namespace kestrix::guard

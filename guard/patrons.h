@@ -1,8 +1,9 @@
 #pragma once
 
 // Which accounts are the patrons' (guard.conf's PatronUsers=): user names
-// and @group names, comma separated. Standard C++ only: the names of an
-// account and of its groups are looked up by the caller.
+// and @group names, comma separated. Reading the value and matching names
+// are standard C++; the lookups by account are in the system's account and
+// group databases.
 
 #include <set>
 #include <string>
@@ -25,5 +26,14 @@ PatronUsers parsePatronUsers(const std::string& text, std::vector<std::string>& 
 // patron's.
 bool isPatron(const PatronUsers& patrons, const std::string& user,
               const std::vector<std::string>& groups);
+
+// The same, with the account and its groups looked up in the system's
+// databases: by name, or by number. root is never a patron.
+bool isPatronAccount(const PatronUsers& patrons, const std::string& user);
+bool isPatronUid(const PatronUsers& patrons, unsigned uid);
+
+// Every patron account by name: the users named that exist and the members
+// of the groups named.
+std::vector<std::string> patronAccounts(const PatronUsers& patrons);
 
 }  // namespace kestrix::guard

@@ -1,7 +1,6 @@
 #include "guard/system.h"
 
 #include <fcntl.h>
-#include <grp.h>
 #include <linux/magic.h>
 #include <poll.h>
 #include <pwd.h>
@@ -201,27 +200,6 @@ std::optional<SessionInfo> BusLogind::session(const std::string& id) {
   return found->second.info;
 }
 
-namespace {
-
-// The names of the groups of the account `name` (uid's primary group `gid`).
-std::vector<std::string> groupNames(const std::string& name, gid_t gid) {
-  std::vector<gid_t> gids(64);
-  int count = static_cast<int>(gids.size());
-  if (::getgrouplist(name.c_str(), gid, gids.data(), &count) < 0 && count > 64 && count < 65536) {
-    gids.resize(static_cast<std::size_t>(count));
-    if (::getgrouplist(name.c_str(), gid, gids.data(), &count) < 0) count = 0;
-  }
-  std::vector<std::string> names;
-  for (int i = 0; i < count && i < static_cast<int>(gids.size()); ++i) {
-    if (const group* entry = ::getgrgid(gids[static_cast<std::size_t>(i)])) {
-      names.emplace_back(entry->gr_name);
-    }
-  }
-  return names;
-}
-
-}  // namespace
-
 void BusLogind::learn(const QString& path, std::function<void(const std::string&)> answer) {
   if (!path.startsWith(QStringLiteral("/org/freedesktop/login1/session/"))) {
     if (answer) answer({});
@@ -257,12 +235,7 @@ void BusLogind::learn(const QString& path, std::function<void(const std::string&
     known.info.display = properties.value(QStringLiteral("Display")).toString().toStdString();
     // The account is looked up by its number in root's own databases, never
     // by the name the session carries.
-    if (!patrons_.empty()) {
-      if (const passwd* account = ::getpwuid(known.info.uid)) {
-        const std::string name = account->pw_name;
-        known.info.patron = isPatron(patrons_, name, groupNames(name, account->pw_gid));
-      }
-    }
+    known.info.patron = isPatronUid(patrons_, known.info.uid);
     const bool isNew = known_.count(id) == 0;
     known_[id] = known;
     if (isNew && known_callback_) known_callback_(id);

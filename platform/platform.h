@@ -460,6 +460,10 @@ class Guard {
   virtual void lockoutShown(bool /*shown*/) {}
   // The program ends on purpose and will not be started again: no action.
   virtual void regularExit() {}
+  // "Next patron": the guard ends this session, so that the workstation is
+  // made ready for the next patron and its automatic login starts afresh.
+  // False when no guard is there to do it.
+  virtual bool nextPatron() { return false; }
 };
 
 // The services handed to the core, chosen in one place (main or a test).

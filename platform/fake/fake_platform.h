@@ -329,7 +329,7 @@ class FakeUsageLog : public platform::UsageLog {
 
 // The guard as a record: each report is an event ("guard run <slot> <keeper>",
 // "guard deadline <slot> <seconds|none>", "guard ended <slot>", "guard guarding
-// <0|1>", "guard lockout <0|1>", "guard exit").
+// <0|1>", "guard lockout <0|1>", "guard exit", "guard next patron").
 class FakeGuard : public platform::Guard {
  public:
   explicit FakeGuard(std::vector<std::string>& events) : events_(events) {}
@@ -344,6 +344,11 @@ class FakeGuard : public platform::Guard {
   void guarding(bool guarded) override { report(std::string("guarding ") + (guarded ? "1" : "0")); }
   void lockoutShown(bool shown) override { report(std::string("lockout ") + (shown ? "1" : "0")); }
   void regularExit() override { report("exit"); }
+  bool nextPatron() override {
+    report("next patron");
+    return present;
+  }
+  bool present = true;               // whether a guard is there to end the session
   std::vector<std::string> reports;  // the same reports, without the "guard " prefix
 
  private:

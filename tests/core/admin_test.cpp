@@ -645,6 +645,33 @@ TEST_F(Admin, ExitTimerWithoutClearOnExitKeepsTheMuteSettings) {
   EXPECT_EQ(fake.settings.get("ControlSettings", "chkSoundValue"), "1");
 }
 
+// "next patron": the guard is asked to end the session, and nothing else
+// happens here (the session's end ends the program); without a guard the
+// administrator is told, and the program stays as it was.
+TEST_F(Admin, NextPatronAsksTheGuardOrSaysThereIsNone) {
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present ? "a guard" : "no guard");
+    fake.guard.present = present;
+    if (!app || !app->running()) start();
+    logIn("wicket", "tundra");
+    fake.desktop.messages.clear();  // the first login's own notice
+    fake.guard.reports.clear();
+    main().FlatBttnNextPatron.click();
+    EXPECT_EQ(fake.guard.reports, std::vector<std::string>{"next patron"});
+    EXPECT_TRUE(app->running());
+    EXPECT_TRUE(main().isAdminMode());
+    if (present) {
+      EXPECT_TRUE(fake.desktop.messages.empty());
+    } else {
+      ASSERT_EQ(fake.desktop.messages.size(), 1u);
+      EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
+      EXPECT_NE(fake.desktop.messages[0].text.find("kestrix-guard"), std::string::npos);
+    }
+    main().FlatBttnClose.click();
+  }
+  EXPECT_EQ(main().FlatBttnNextPatron.caption(), "next patron");
+}
+
 // ---- the policy editor ------------------------------------------------------------
 
 TEST_F(Admin, PolicyEditorMoments) {

@@ -545,6 +545,24 @@ TEST_F(AdminWalk, ALockoutScreenIsReleasedByACorrectLogin) {
   EXPECT_EQ(app->frmLogin.txtPassword.text(), "");
 }
 
+// "next patron" through the widgets: on this test's system bus no guard
+// answers, so the model says so in a box and the program stays.
+TEST_F(AdminWalk, NextPatronWithoutAGuardSaysSo) {
+  // A system bus of no one's (taken when this process first asks for one).
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/kestrix-test-bus");
+  launch();
+  MessageBoxes boxes;
+  logIn("wicket", "tundra");
+  ASSERT_TRUE(waitUntil([&] { return app->frmKestrix.isAdminMode(); }));
+  const std::size_t before = boxes.seen.size();  // the first login's own notice
+  click("frmKestrix", "FlatBttnNextPatron");
+  ASSERT_EQ(boxes.seen.size(), before + 1);
+  EXPECT_EQ(boxes.seen.back().title, "  Notice!");
+  EXPECT_TRUE(boxes.seen.back().text.contains(QStringLiteral("kestrix-guard")));
+  EXPECT_TRUE(app->running());
+  EXPECT_TRUE(app->frmKestrix.isAdminMode());
+}
+
 TEST_F(AdminWalk, TheSecurityGroupAndTheRestrictionsThroughTheWidgets) {
   // The user's applications menu, with one entry.
   const QString menuEntry = home.file("data/applications/editor.desktop");

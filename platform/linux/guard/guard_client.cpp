@@ -179,4 +179,10 @@ void GuardClient::regularExit() {
   bus_.call(call, QDBus::Block, 500);
 }
 
+bool GuardClient::nextPatron() {
+  if (!present_) return false;
+  send("NextPatron", {});
+  return true;
+}
+
 }  // namespace kestrix::linux_platform

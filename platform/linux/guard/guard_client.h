@@ -35,6 +35,7 @@ class GuardClient : public QObject, public platform::Guard {
   void guarding(bool guarded) override;
   void lockoutShown(bool shown) override;
   void regularExit() override;
+  bool nextPatron() override;
 
  private Q_SLOTS:
   void registerAgain();

@@ -11,6 +11,7 @@
 //   RegularExit()                            the program ends on purpose
 //   Alive()                                  every kHeartbeatSeconds while guarded,
 //                                            or with a run or the lockout
+//   NextPatron()                             this session ends for the next patron
 // and sends one signal:
 //   RegisterAgain()                          the guard has started: register anew
 

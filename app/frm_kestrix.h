@@ -5,6 +5,7 @@
 #include "model/controls.h"
 #include "model/slot_panels.h"
 #include "model/slots.h"
+#include "model/text.h"
 #include "model/time_entry.h"
 #include "model/window.h"
 
@@ -130,9 +131,23 @@ class FrmKestrix : public Window {
 
   CheckBox chkAlt{*this, "chkAlt"};  // the close guard, never shown
 
+  // The patron's language picker (user area), one button per language of
+  // kLanguages, each named in its own language; and the site's language
+  // (administrator area): a button that steps through the desktop's and
+  // each language, kept in a hidden box (the stored, lockable key).
+  std::array<FlatButton, 6> FlatBttnLanguage{
+      FlatButton{*this, "FlatBttnLanguageEn"}, FlatButton{*this, "FlatBttnLanguageDe"},
+      FlatButton{*this, "FlatBttnLanguageFr"}, FlatButton{*this, "FlatBttnLanguageEs"},
+      FlatButton{*this, "FlatBttnLanguageAr"}, FlatButton{*this, "FlatBttnLanguageZh"}};
+  Label lblSiteLanguage{*this, "lblSiteLanguage"};
+  FlatButton FlatBttnSiteLanguage{*this, "FlatBttnSiteLanguage"};
+  TextBox txtSiteLanguage{*this, "txtSiteLanguage"};
+  // Shows the language in force: the picker's button of it, the site's choice.
+  void showLanguage();
+
   // The notification-area icon's tip and its one-item menu.
-  static constexpr const char* kTrayTip = " Click Right Mouse Button ";
-  static constexpr const char* kTrayMenuAbout = "About";
+  static constexpr const char* kTrayTip = KX_TR(" Click Right Mouse Button ");
+  static constexpr const char* kTrayMenuAbout = KX_TR("About");
 
  protected:
   void formLoad() override;

@@ -72,7 +72,7 @@ std::vector<std::string> keysIn(std::string_view section) {
 }
 
 TEST(SettingsTable, HoldsEveryKeyInItsSectionAndLoadOrder) {
-  EXPECT_EQ(settingKeys().size(), 183u);
+  EXPECT_EQ(settingKeys().size(), 184u);
   EXPECT_EQ(keysIn(kTextSettings), words(kTextKeys));
   EXPECT_EQ(keysIn(kControlSettings), words(kControlKeys));
   const std::map<std::string, std::size_t> perWindow = {
@@ -153,7 +153,7 @@ TEST_F(KestrixTest, WindowsReadTheirKeysInLoadOrder) {
   EXPECT_EQ(windowsInReadOrder,
             (std::vector<std::string>{"frmPolicy", "frmLogs", "frmMessage", "frmMute", "frmOptions",
                                       "frmSecurity", "frmKestrix"}));
-  EXPECT_EQ(fake.settings.reads.size(), 183u);
+  EXPECT_EQ(fake.settings.reads.size(), 184u);
 }
 
 TEST_F(KestrixTest, StoredValuesFireTheReactionsAPersonsChangeWould) {

@@ -226,8 +226,8 @@ void FrmKestrix::layout() {
 void FrmKestrix::showLanguage() {
   const std::string inForce = app_.language();
   for (std::size_t i = 0; i < FlatBttnLanguage.size(); ++i) {
-    const bool current = kLanguages[i].code == inForce ||
-                         (inForce.empty() && i == 0 && txtSiteLanguage.text().empty());
+    // The desktop's language is the renderer's to know: no button stands out for it.
+    const bool current = kLanguages[i].code == inForce;
     FlatBttnLanguage[i].setFont({.bold = current});
   }
   const std::string_view site = knownLanguage(txtSiteLanguage.text());

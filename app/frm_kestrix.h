@@ -85,6 +85,12 @@ class FrmKestrix : public Window {
   FlatButton FlatBttnDown{*this, "FlatBttnDown"};
   FlatButton FlatBttnStart{*this, "FlatBttnStart"};
   FlatButton FlatBttnAdmin{*this, "FlatBttnAdmin"};
+  // The patron's language picker: one button per language of kLanguages,
+  // each named in its own language; a notice lies over it.
+  std::array<FlatButton, 6> FlatBttnLanguage{
+      FlatButton{*this, "FlatBttnLanguageEn"}, FlatButton{*this, "FlatBttnLanguageDe"},
+      FlatButton{*this, "FlatBttnLanguageFr"}, FlatButton{*this, "FlatBttnLanguageEs"},
+      FlatButton{*this, "FlatBttnLanguageAr"}, FlatButton{*this, "FlatBttnLanguageZh"}};
   PerSlot<Panel> picMessage;
   PerSlot<TextBox> txtCustomMessage;
   PerSlot<TextBox> txtTimeRemaining;
@@ -131,14 +137,8 @@ class FrmKestrix : public Window {
 
   CheckBox chkAlt{*this, "chkAlt"};  // the close guard, never shown
 
-  // The patron's language picker (user area), one button per language of
-  // kLanguages, each named in its own language; and the site's language
-  // (administrator area): a button that steps through the desktop's and
-  // each language, kept in a hidden box (the stored, lockable key).
-  std::array<FlatButton, 6> FlatBttnLanguage{
-      FlatButton{*this, "FlatBttnLanguageEn"}, FlatButton{*this, "FlatBttnLanguageDe"},
-      FlatButton{*this, "FlatBttnLanguageFr"}, FlatButton{*this, "FlatBttnLanguageEs"},
-      FlatButton{*this, "FlatBttnLanguageAr"}, FlatButton{*this, "FlatBttnLanguageZh"}};
+  // The site's language: a button that steps through the desktop's and each
+  // language, kept in a hidden box (the stored, lockable key).
   Label lblSiteLanguage{*this, "lblSiteLanguage"};
   FlatButton FlatBttnSiteLanguage{*this, "FlatBttnSiteLanguage"};
   TextBox txtSiteLanguage{*this, "txtSiteLanguage"};

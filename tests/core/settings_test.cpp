@@ -19,7 +19,8 @@ const char* kTextKeys =
     "txtHoursText txtMinutesText txtSecondsText txtHours2Text txtMinutes2Text txtSeconds2Text "
     "txtHours3Text txtMinutes3Text txtSeconds3Text txtHours4Text txtMinutes4Text txtSeconds4Text "
     "txtHours5Text txtMinutes5Text txtSeconds5Text txtHours6Text txtMinutes6Text txtSeconds6Text "
-    "txtTitleText txtTitle2Text txtTitle3Text txtTitle4Text txtTitle5Text txtTitle6Text "
+    "txtSiteLanguageText txtTitleText txtTitle2Text txtTitle3Text txtTitle4Text txtTitle5Text "
+    "txtTitle6Text "
     "txtWavText txtWav2Text txtWav3Text txtWav4Text txtWav5Text txtWav6Text txtProgramText "
     "txtProgram2Text txtProgram3Text txtProgram4Text txtProgram5Text txtProgram6Text "
     "txtHourText txtMinuteText txtSecondText txtHour2Text txtMinute2Text txtSecond2Text "
@@ -76,7 +77,7 @@ TEST(SettingsTable, HoldsEveryKeyInItsSectionAndLoadOrder) {
   EXPECT_EQ(keysIn(kTextSettings), words(kTextKeys));
   EXPECT_EQ(keysIn(kControlSettings), words(kControlKeys));
   const std::map<std::string, std::size_t> perWindow = {
-      {"frmKestrix", 55}, {"frmOptions", 90}, {"frmLogs", 6},     {"frmMessage", 6},
+      {"frmKestrix", 56}, {"frmOptions", 90}, {"frmLogs", 6},     {"frmMessage", 6},
       {"frmPolicy", 4},   {"frmMute", 5},     {"frmSecurity", 17}};
   for (const auto& [window, count] : perWindow) {
     EXPECT_EQ(settingKeysOf(window).size(), count) << window;
@@ -311,7 +312,11 @@ TEST_F(KestrixTest, AFailedSaveIsToldAndKeepsTheOldSettings) {
 // right; where the security settings are not known the workstation starts on
 // the lockout screen, and the notice stands above it.
 TEST_F(KestrixTest, DamagedIncompleteOrUnreadableSettingsAreToldOnceAtTheStart) {
-  const int mainKeys = static_cast<int>(settingKeysOf("frmKestrix").size());
+  // A key kept alone (the site's language) is not counted among the saved.
+  const std::vector<SettingKey> mainWindowKeys = settingKeysOf("frmKestrix");
+  const int mainKeys =
+      static_cast<int>(std::count_if(mainWindowKeys.begin(), mainWindowKeys.end(),
+                                     [](const SettingKey& key) { return !key.writtenAlone; }));
   const int optionKeys = static_cast<int>(settingKeysOf("frmOptions").size());
   const auto damaged = [](int lines) {
     return platform::SettingsDamage{.copyPath = "/config/Kestrix.ini.damaged-2",

@@ -15,7 +15,7 @@ stop_programs() {
   if [ -n "$kestrix_pid" ] && kill -0 "$kestrix_pid" 2>/dev/null; then kill -KILL "$kestrix_pid"; fi
 }
 
-require_tools "xvfb, xdotool, x11-utils, imagemagick" Xvfb xdotool xwininfo import
+require_tools "xvfb, xdotool, x11-utils, imagemagick, procps" Xvfb xdotool xwininfo import pgrep
 start_x_server xvfb Xvfb -screen 0 800x600x24
 export DISPLAY=$x_display
 
@@ -34,8 +34,13 @@ shoot() {
   wait_for 30 xdotool search --onlyvisible --name "$name" || fail "$locale: no window named $name"
   sleep 1  # let it paint
   import -window root "$out/$picture" 2>/dev/null || fail "no picture"
-  kill -TERM "$kestrix_pid"
-  wait "$kestrix_pid"
+  # A guarded program (the lockout) comes back after a signal: its
+  # supervisor and the program are both ended.
+  local program
+  program=$(pgrep -P "$kestrix_pid" | tr '\n' ' ')
+  # shellcheck disable=SC2086
+  kill -KILL "$kestrix_pid" $program 2>/dev/null
+  wait "$kestrix_pid" 2>/dev/null
   kestrix_pid=
   echo "$locale: $out/$picture"
 }

@@ -29,6 +29,7 @@
 #include "app/languages.h"
 #include "countdown/countdown.h"
 #include "gui/renderer.h"
+#include "model/text.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/linux/desktop/translation.h"
 #include "tests/gui/gui_test_support.h"
@@ -182,6 +183,25 @@ TEST_P(LanguageTest, EveryTextFitsItsControlAndEveryCaptionItsTitleBar) {
   }
 }
 
+// A text made of several sentences, some filled patterns, is translated
+// sentence by sentence: a pattern's part is never a sentence.
+TEST(Translation, SentencesOfAMessageAreTranslatedEachWhole) {
+  ASSERT_EQ(linux_platform::setLanguage(QStringLiteral("zh_CN")), QStringLiteral("zh_CN"));
+  const std::string text =
+      std::string(KX_TR("The settings file is incomplete.")) + " " +
+      fillText(KX_TR("%1 of the %2 settings saved in it are lost and back at their defaults; "
+                     "every other setting was kept."),
+               {"54", "55"}) +
+      "\r\n" + fillText(KX_TR("The damaged file is kept as \"%1\"."), {"/tmp/a. b.ini"});
+  EXPECT_EQ(linux_platform::translatedText(text),
+            QStringLiteral("设置文件不完整。 其中保存的 55 项设置中有 54 项丢失，已恢复为默认值；"
+                           "其他设置均已保留。\r\n损坏的文件已保存为“/tmp/a. b.ini”。"));
+  const std::string hours = fillText(KX_TR("%1 hrs"), {fillText(KX_TR("timer %1"), {"II"})});
+  EXPECT_EQ(hours, "timer II hrs");
+  EXPECT_EQ(linux_platform::translatedText(hours), QStringLiteral("计时器 II 小时"));
+  linux_platform::setLanguage(QStringLiteral("en"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::ValuesIn(kTranslated),
                          [](const auto& info) { return std::string(info.param); });
 
@@ -273,6 +293,10 @@ TEST_F(PickerTest, ANoticeIsAnAlertAnnouncedWhenItShows) {
   QApplication::processEvents();
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(QApplication::focusWidget(), focused);
+  // The notice lies over the language picker: its "ok" takes the click.
+  QWidget* ok = widget(app->frmKestrix.FlatBttnOk[1]);
+  QWidget* top = renderer->windowWidget("frmKestrix");
+  EXPECT_EQ(top->childAt(ok->mapTo(top, ok->rect().center())), ok);
 
   // In German the alert's name and its text are German.
   click(app->frmKestrix.FlatBttnLanguage[1]);
@@ -280,6 +304,19 @@ TEST_F(PickerTest, ANoticeIsAnAlertAnnouncedWhenItShows) {
   auto* text = qobject_cast<QLineEdit*>(widget(app->frmKestrix.txtTimeRemaining[1]));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), QStringLiteral("Noch 15 Minuten Zeit!"));
+}
+
+// The clock's remaining time is what a screen reader reads of it, at any moment.
+TEST_F(PickerTest, TheClocksRemainingTimeIsReadableAtAnyMoment) {
+  app->frmClock.show();
+  QWidget* clock = widget(app->frmClock.lblClock);
+  ASSERT_NE(clock, nullptr);
+  for (const Seconds left : {Seconds{3600}, Seconds{65}, Seconds{0}}) {
+    app->frmKestrix.showCounter(1, left);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(clock);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name).toStdString(), formatTime(left));
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -42,6 +43,17 @@ QString throughPatterns(const std::string& english, int depth) {
     if (translatedPattern.isEmpty()) continue;
     std::vector<std::string> args;
     if (!matchPattern(pattern, english, args)) continue;
+    // A part is a word, a number or a path, never a sentence of its own: a
+    // text of several sentences is translated sentence by sentence instead.
+    const bool sentences = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+      if (arg.find("\r\n") != std::string::npos) return true;
+      for (std::size_t at = arg.find(". "); at != std::string::npos; at = arg.find(". ", at + 1)) {
+        const char next = at + 2 < arg.size() ? arg[at + 2] : '\0';
+        if ((next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9')) return true;
+      }
+      return false;
+    });
+    if (sentences) continue;
     QString out;
     for (qsizetype i = 0; i < translatedPattern.size(); ++i) {
       const QChar c = translatedPattern[i];

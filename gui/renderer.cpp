@@ -67,12 +67,15 @@ QStringList qtFamilies(const std::vector<std::string>& families) {
   return list;
 }
 
-// Captions and multi-line text keep CR LF in the core; Qt shows LF. Texts
-// a person reads leave the core in English and are shown translated.
+// Captions and multi-line text keep CR LF in the core; Qt shows LF.
+QString withLineFeeds(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+// Texts a person reads leave the core in English and are shown translated.
 QString displayText(const std::string& text) {
-  QString shown = linux_platform::translatedText(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return shown;
+  return withLineFeeds(linux_platform::translatedText(text));
 }
 
 QColor toColor(std::uint32_t rgbValue) {
@@ -849,7 +852,8 @@ struct Renderer::Impl {
 
   void syncTextBox(TextBox& model, QWidget* w) {
     // What a person types stays as typed; a text the program shows is translated.
-    const QString text = model.readOnly() ? displayText(model.text()) : toQt(model.text());
+    const QString text =
+        model.readOnly() ? displayText(model.text()) : withLineFeeds(toQt(model.text()));
     if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
       if (area->toPlainText() != text) area->setPlainText(text);
       area->setReadOnly(model.readOnly());

@@ -4,6 +4,7 @@
 
 #include "admin/login.h"
 #include "app/kestrix.h"
+#include "model/text.h"
 
 namespace kestrix {
 
@@ -23,27 +24,27 @@ int layoutCredentials(Window& window, int width, Label& userLabel, TextBox& user
   window.setSize(1900, width);
   const int indent = (width - kNarrowWidth) / 2;
   userLabel.setGeometry({indent + 240, 240, 1000, 220});
-  userLabel.setCaption("username");
+  userLabel.setCaption(KX_TR("username"));
   user.setGeometry({indent + 1300, 200, 2000, 300});
-  user.setAccessibleName("username");
+  user.setAccessibleName(KX_TR("username"));
   passwordLabel.setGeometry({indent + 240, 640, 1000, 220});
-  passwordLabel.setCaption("password");
+  passwordLabel.setCaption(KX_TR("password"));
   password.setGeometry({indent + 1300, 600, 2000, 300});
-  password.setAccessibleName("password");
+  password.setAccessibleName(KX_TR("password"));
   return indent;
 }
 
 }  // namespace
 
-FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", "Admin Login"), app_(app) {
+FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", KX_TR("Admin Login")), app_(app) {
   layoutCredentials(*this, kNarrowWidth, lblUsername, txtUsername, lblPassword, txtPassword);
   // Opened from the lockout screen, it must be reachable above it.
   style.aboveScreenLock = true;
   txtPassword.setMasked(true);
   FlatBttnEnter.setGeometry({1300, 1080, 900, 300});
-  FlatBttnEnter.setCaption("enter");
+  FlatBttnEnter.setCaption(KX_TR("enter"));
   FlatBttnClose.setGeometry({2400, 1080, 900, 300});
-  FlatBttnClose.setCaption("close");
+  FlatBttnClose.setCaption(KX_TR("close"));
   FlatBttnEnter.onClick = [this] { LoginEntered(app_); };
   FlatBttnClose.onClick = [this] { hide(); };
   // Return in the password box is "enter".
@@ -59,14 +60,14 @@ void FrmLogin::formUnload() {
 }
 
 FrmPassword::FrmPassword(Kestrix& app)
-    : Window("frmPassword", "Set Username and Password"), app_(app) {
+    : Window("frmPassword", KX_TR("Set Username and Password")), app_(app) {
   const int indent =
       layoutCredentials(*this, kPasswordWidth, lblUsername, txtUsername, lblPassword, txtPassword);
   // The stored password is never shown: the box takes a new one, and left
   // empty it keeps the stored one.
   txtPassword.setMasked(true);
   FlatBttnClose.setGeometry({indent + 2400, 1080, 900, 300});
-  FlatBttnClose.setCaption("close");
+  FlatBttnClose.setCaption(KX_TR("close"));
   FlatBttnClose.onClick = [this] { closeAndSave(); };
 }
 
@@ -78,8 +79,8 @@ void FrmPassword::closeAndSave() {
     txtUsername.setText(userName_);
     txtPassword.setText("");
     hide();
-    app_.platform.desktop.messageBox(SystemCredentialsNote(credentials.folder()), "  Notice!",
-                                     platform::MessageIcon::Information);
+    app_.platform.desktop.messageBox(SystemCredentialsNote(credentials.folder()),
+                                     KX_TR("  Notice!"), platform::MessageIcon::Information);
     return;
   }
   std::optional<std::string> password;
@@ -94,21 +95,20 @@ void FrmPassword::closeAndSave() {
   const std::string folder = credentials.folder();
   if (!saved) {
     app_.platform.desktop.messageBox(
-        "  The username and password could not be saved in the folder\r\n"
-        "          " +
-            folder +
-            "\r\n"
-            "  They count until the program ends.",
-        "  Error!", platform::MessageIcon::Information);
+        fillText(KX_TR("  The username and password could not be saved in the folder\r\n"
+                       "          %1\r\n"
+                       "  They count until the program ends."),
+                 {folder}),
+        KX_TR("  Error!"), platform::MessageIcon::Information);
     return;
   }
   app_.platform.desktop.messageBox(
-      "* NOTE *  If you forget, or lose your username and\r\n"
-      "   password, end the timer and remove the following folder;\r\n"
-      "   the default username and password then count again...\r\n"
-      "          " +
-          folder,
-      "  Notice!", platform::MessageIcon::Information);
+      fillText(KX_TR("* NOTE *  If you forget, or lose your username and\r\n"
+                     "   password, end the timer and remove the following folder;\r\n"
+                     "   the default username and password then count again...\r\n"
+                     "          %1"),
+               {folder}),
+      KX_TR("  Notice!"), platform::MessageIcon::Information);
 }
 
 void FrmPassword::formLoad() {

@@ -9,6 +9,7 @@
 #include "app/kestrix.h"
 #include "model/settings.h"
 #include "model/slot_panels.h"
+#include "model/text.h"
 #include "runs/timed_run.h"
 
 namespace kestrix {
@@ -58,7 +59,7 @@ std::string viewOf(const platform::FileTail& tail) {
 }  // namespace
 
 FrmLogs::FrmLogs(Kestrix& app)
-    : Window("frmLogs", "Logs I"),
+    : Window("frmLogs", KX_TR("Logs I")),
       app_(app),
       optLogs([this](int s) {
         return std::make_unique<OptionButton>(*this, romanName("optLogs", s), logsGroup);
@@ -82,19 +83,19 @@ FrmLogs::FrmLogs(Kestrix& app)
     view.setMultiLine(true);
     view.setReadOnly(true);
     view.setScrollBar(true);
-    view.setAccessibleName(slotCaption("logs", slot));
+    view.setAccessibleName(slotCaption(KX_TR("logs %1"), slot));
     lblTotal[slot].setGeometry({60, 2330, 1100, 220});
-    lblTotal[slot].setCaption("total entries");
+    lblTotal[slot].setCaption(KX_TR("total entries"));
     lblLineCount[slot].setGeometry({1200, 2330, 800, 220});
     FlatBttnUpdate[slot].setGeometry({60, 2650, 900, 280});
-    FlatBttnUpdate[slot].setCaption("update");
+    FlatBttnUpdate[slot].setCaption(KX_TR("update"));
     FlatBttnClear[slot].setGeometry({1050, 2650, 900, 280});
-    FlatBttnClear[slot].setCaption("clear");
+    FlatBttnClear[slot].setCaption(KX_TR("clear"));
     FlatBttnClose[slot].setGeometry({2880, 2650, 900, 280});
-    FlatBttnClose[slot].setCaption("close");
+    FlatBttnClose[slot].setCaption(KX_TR("close"));
 
     optLogs[slot].onClick = [this, slot] {
-      setCaption(slotCaption("Logs", slot));
+      setCaption(slotCaption(KX_TR("Logs %1"), slot));
       showSlotPanel(picLogs, slot, kPanelPlace);
     };
     view.onChange = [this, slot] {
@@ -113,8 +114,8 @@ void FrmLogs::update(int slot) {
   const std::optional<platform::FileTail> tail = platform.files.readTail(path, kLogViewBytes);
   if (!tail && platform.files.exists(path)) {
     // There is a log, but it cannot be read: say so and keep the view.
-    platform.desktop.messageBox("The log file \"" + path + "\" could not be read.", "  Error!",
-                                platform::MessageIcon::Information);
+    platform.desktop.messageBox(fillText(KX_TR("The log file \"%1\" could not be read."), {path}),
+                                KX_TR("  Error!"), platform::MessageIcon::Information);
     return;
   }
   // No file yet (or removed outside the program): no entries.
@@ -127,8 +128,9 @@ void FrmLogs::clear(int slot) {
   const std::string path = logPath(slot);
   if (platform.files.exists(path) && !platform.files.remove(path)) {
     // The entries are still in the file: keep them on show as well.
-    platform.desktop.messageBox("The log file \"" + path + "\" could not be removed.", "  Error!",
-                                platform::MessageIcon::Information);
+    platform.desktop.messageBox(
+        fillText(KX_TR("The log file \"%1\" could not be removed."), {path}), KX_TR("  Error!"),
+        platform::MessageIcon::Information);
     return;
   }
   txtLogs[slot].setText("");

@@ -3,6 +3,7 @@
 #include "app/kestrix.h"
 #include "model/settings.h"
 #include "model/slot_panels.h"
+#include "model/text.h"
 
 namespace kestrix {
 
@@ -11,7 +12,7 @@ constexpr PanelPlace kPanelPlace{180, 150};
 }  // namespace
 
 FrmMessage::FrmMessage(Kestrix& app)
-    : Window("frmMessage", "Custom Message I"),
+    : Window("frmMessage", KX_TR("Custom Message I")),
       app_(app),
       picCustomMessage(slotControls<Panel>(*this, "picCustomMessage")),
       txtMessage(slotControls<TextBox>(*this, "txtMessage", onSlotPanel(picCustomMessage))),
@@ -26,11 +27,11 @@ FrmMessage::FrmMessage(Kestrix& app)
     layoutSlotPanel(picCustomMessage[slot], slot, {kPanelPlace.left, kPanelPlace.top, 4300, 1800});
     txtMessage[slot].setGeometry({60, 60, 3930, 1000});
     txtMessage[slot].setMultiLine(true);
-    txtMessage[slot].setAccessibleName(slotCaption("custom message", slot));
+    txtMessage[slot].setAccessibleName(slotCaption(KX_TR("custom message %1"), slot));
     FlatBttnClear[slot].setGeometry({60, 1200, 900, 280});
-    FlatBttnClear[slot].setCaption("clear");
+    FlatBttnClear[slot].setCaption(KX_TR("clear"));
     FlatBttnClose[slot].setGeometry({3090, 1200, 900, 280});
-    FlatBttnClose[slot].setCaption("close");
+    FlatBttnClose[slot].setCaption(KX_TR("close"));
 
     FlatBttnClear[slot].onClick = [this, slot] { txtMessage[slot].setText(""); };
     FlatBttnClose[slot].onClick = [this, slot] {
@@ -42,15 +43,15 @@ FrmMessage::FrmMessage(Kestrix& app)
       app_.saveKeys(*this);
     };
   }
-  txtMessage[1].setText(
+  txtMessage[1].setText(KX_TR(
       "This program will close in 5:00 minutes, please finish \r\nyour work, and if you would "
-      "like to print before the \r\nprogram exits, please do so now.\r\n");
-  txtMessage[2].setText("Enter text here!\r\n");
+      "like to print before the \r\nprogram exits, please do so now.\r\n"));
+  txtMessage[2].setText(KX_TR("Enter text here!\r\n"));
 }
 
 void FrmMessage::open(int slot) {
   show();
-  setCaption(slotCaption("Custom Message", slot));
+  setCaption(slotCaption(KX_TR("Custom Message %1"), slot));
   showSlotPanel(picCustomMessage, slot, kPanelPlace);
   setFocus(txtMessage[slot]);
 }

@@ -5,23 +5,24 @@
 
 #include "app/kestrix.h"
 #include "model/settings.h"
+#include "model/text.h"
 
 namespace kestrix {
 
-FrmMute::FrmMute(Kestrix& app) : Window("frmMute", "Mute Sound"), app_(app) {
+FrmMute::FrmMute(Kestrix& app) : Window("frmMute", KX_TR("Mute Sound")), app_(app) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
   setOnTop(true);
   setSize(2300, 3000);
   chkMute.setGeometry({300, 240, 2300, 240});
-  chkMute.setCaption("mute sound");
+  chkMute.setCaption(KX_TR("mute sound"));
   chkMuteMessage.setGeometry({300, 560, 2300, 240});
-  chkMuteMessage.setCaption("mute message");
+  chkMuteMessage.setCaption(KX_TR("mute message"));
   chkMuteClear.setGeometry({300, 880, 2300, 240});
-  chkMuteClear.setCaption("clear on exit");
+  chkMuteClear.setCaption(KX_TR("clear on exit"));
   for (CheckBox* flag : {&chkSound, &chkSound2, &chkSound3}) flag->setVisible(false);
   txtVolume.setVisible(false);
   FlatBttnClose.setGeometry({1050, 1380, 900, 300});
-  FlatBttnClose.setCaption("close");
+  FlatBttnClose.setCaption(KX_TR("close"));
 
   chkMute.onClick = [this] {
     platform::Sound& sound = app_.platform.sound;
@@ -39,8 +40,8 @@ FrmMute::FrmMute(Kestrix& app) : Window("frmMute", "Mute Sound"), app_(app) {
     if (!chkMuteMessage.checked() || chkMute.checked()) return;
     chkMuteMessage.setValue(0);
     setOnTop(false);
-    app_.platform.desktop.messageBox("  The *mute sound* checkbox must be checked.", "  Error!",
-                                     platform::MessageIcon::Information);
+    app_.platform.desktop.messageBox(KX_TR("  The *mute sound* checkbox must be checked."),
+                                     KX_TR("  Error!"), platform::MessageIcon::Information);
     setOnTop(true);
   };
   FlatBttnClose.onClick = [this] {

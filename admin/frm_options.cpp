@@ -4,6 +4,7 @@
 
 #include "app/kestrix.h"
 #include "model/settings.h"
+#include "model/text.h"
 #include "runs/program_list.h"
 
 namespace kestrix {
@@ -42,7 +43,7 @@ std::string quotedCommandWord(const std::string& word) {
 }
 
 FrmOptions::FrmOptions(Kestrix& app)
-    : Window("frmOptions", "Options I"),
+    : Window("frmOptions", KX_TR("Options I")),
       app_(app),
       picOptProgram(slotControls<Panel>(*this, "picOptProgram")),
       lblProgramHeading(
@@ -120,60 +121,60 @@ void FrmOptions::layout() {
       label.setCaption(caption);
       label.setFont({.bold = true});
     };
-    heading(lblProgramHeading[slot], "program");
+    heading(lblProgramHeading[slot], KX_TR("program"));
     txtProgram[slot].setGeometry({60, 250, 1300, 280});
-    txtProgram[slot].setAccessibleName("program");
+    txtProgram[slot].setAccessibleName(KX_TR("program"));
     FlatBttnPBrowse[slot].setGeometry({60, 570, 700, 260});
-    FlatBttnPBrowse[slot].setCaption("browse");
+    FlatBttnPBrowse[slot].setCaption(KX_TR("browse"));
     lblProgramTitle[slot].setGeometry({60, 880, 1300, 200});
-    lblProgramTitle[slot].setCaption("program title");
+    lblProgramTitle[slot].setCaption(KX_TR("program title"));
     txtTitle[slot].setGeometry({60, 1080, 1300, 280});
-    txtTitle[slot].setAccessibleName("program title");
+    txtTitle[slot].setAccessibleName(KX_TR("program title"));
     chkStartProgram[slot].setGeometry({60, 1390, 1300, 200});
-    chkStartProgram[slot].setCaption("activate");
+    chkStartProgram[slot].setCaption(KX_TR("activate"));
 
-    heading(lblCNotifyHeading[slot], "custom notify");
-    noticeEntry(slot).layout({60, 270, 400, 330}, 440, 610, "custom notify ");
+    heading(lblCNotifyHeading[slot], KX_TR("custom notify"));
+    noticeEntry(slot).layout({60, 270, 400, 330}, 440, 610, KX_TR("custom notify"));
     lblCounter[slot].setCaption(std::string(kZeroTime));
     lblCounter[slot].setVisible(false);
     FlatBttnText[slot].setGeometry({60, 840, 1300, 250});
-    FlatBttnText[slot].setCaption("message");
+    FlatBttnText[slot].setCaption(KX_TR("message"));
     FlatBttnPreview[slot].setGeometry({60, 1120, 1300, 250});
-    FlatBttnPreview[slot].setCaption("preview");
+    FlatBttnPreview[slot].setCaption(KX_TR("preview"));
     chkActivate[slot].setGeometry({60, 1390, 1300, 200});
-    chkActivate[slot].setCaption("activate");
+    chkActivate[slot].setCaption(KX_TR("activate"));
 
-    heading(lblSoundHeading[slot], "sound");
+    heading(lblSoundHeading[slot], KX_TR("sound"));
     txtWav[slot].setGeometry({60, 270, 1360, 300});
     txtWav[slot].setText(app_.platform.folders.defaultNoticeSound());
-    txtWav[slot].setAccessibleName("sound");
+    txtWav[slot].setAccessibleName(KX_TR("sound"));
     FlatBttnSBrowse[slot].setGeometry({60, 610, 1360, 260});
-    FlatBttnSBrowse[slot].setCaption("browse");
+    FlatBttnSBrowse[slot].setCaption(KX_TR("browse"));
     FlatBttnPlay[slot].setGeometry({60, 910, 1360, 260});
-    FlatBttnPlay[slot].setCaption("play");
+    FlatBttnPlay[slot].setCaption(KX_TR("play"));
 
-    heading(lblNotifyHeading[slot], "notify");
+    heading(lblNotifyHeading[slot], KX_TR("notify"));
     int notice = 0;
     for (auto* boxes : {&Check15, &Check30, &Check45, &Check60}) {
       (*boxes)[slot].setGeometry({60 + (notice % 2) * 1420, 270 + (notice / 2) * 220, 1350, 210});
       ++notice;
     }
-    Check15[slot].setCaption("15 minutes");
-    Check30[slot].setCaption("30 minutes");
-    Check45[slot].setCaption("45 minutes");
-    Check60[slot].setCaption("60 minutes");
+    Check15[slot].setCaption(KX_TR("15 minutes"));
+    Check30[slot].setCaption(KX_TR("30 minutes"));
+    Check45[slot].setCaption(KX_TR("45 minutes"));
+    Check60[slot].setCaption(KX_TR("60 minutes"));
 
     chkRestart[slot].setGeometry({60, 60, 1360, 220});
-    chkRestart[slot].setCaption("timer restart");
-    chkRestart[slot].setToolTip("Resets the time after the timer expires.");
+    chkRestart[slot].setCaption(KX_TR("timer restart"));
+    chkRestart[slot].setToolTip(KX_TR("Resets the time after the timer expires."));
     chkRemainOpen[slot].setGeometry({60, 320, 1360, 220});
-    chkRemainOpen[slot].setCaption("remain open");
-    chkRemainOpen[slot].setToolTip("The program will remain open after the timer expires.");
+    chkRemainOpen[slot].setCaption(KX_TR("remain open"));
+    chkRemainOpen[slot].setToolTip(KX_TR("The program will remain open after the timer expires."));
     chkRunOnce[slot].setVisible(false);
     chkDeactivate[slot].setVisible(false);
   }
   FlatBttnClose.setGeometry({3700, 2560, 900, 280});
-  FlatBttnClose.setCaption("close");
+  FlatBttnClose.setCaption(KX_TR("close"));
 }
 
 void FrmOptions::connectReactions() {
@@ -200,8 +201,9 @@ void FrmOptions::connectReactions() {
     txtTitle[slot].onChange = [this, slot] {
       FrmKestrix& main = app_.frmKestrix;
       main.lblTitle[slot].setCaption(txtTitle[slot].text());
-      main.chkProgram[slot].setAccessibleName(
-          txtTitle[slot].text().empty() ? "program " + slotLabel(slot) : txtTitle[slot].text());
+      main.chkProgram[slot].setAccessibleName(txtTitle[slot].text().empty()
+                                                  ? fillText(KX_TR("program %1"), {slotLabel(slot)})
+                                                  : txtTitle[slot].text());
     };
     FlatBttnPBrowse[slot].onClick = [this, slot] { browse(slot, true); };
     FlatBttnSBrowse[slot].onClick = [this, slot] { browse(slot, false); };
@@ -230,11 +232,11 @@ void FrmOptions::browse(int slot, bool program) {
   platform::Desktop& desktop = app_.platform.desktop;
   if (!program) {
     // A cancelled dialog keeps the path that was in the box.
-    if (const auto sound = desktop.chooseSound("Select Sound"))
+    if (const auto sound = desktop.chooseSound(KX_TR("Select Sound")))
       txtWav[slot].setText(trimmedPath(*sound));
     return;
   }
-  const auto choice = desktop.chooseProgram("Select Program");
+  const auto choice = desktop.chooseProgram(KX_TR("Select Program"));
   if (!choice) return;
   std::string commandLine = trimmedPath(choice->commandLine);
   // A program file chosen by browsing comes as its bare path: one with
@@ -252,13 +254,15 @@ void FrmOptions::playSound(int slot) {
   // Says what is missing: the file, the sound output, or both.
   const bool found = !path.empty() && app_.platform.files.exists(path);
   const bool output = app_.platform.sound.waveOutDeviceCount() > 0;
-  std::string text = "Unable to play the sound!";
+  std::string text = KX_TR("Unable to play the sound!");
   if (path.empty()) {
-    text += " No sound file is chosen.";
+    text += " " + std::string(KX_TR("No sound file is chosen."));
   } else if (!found) {
-    text += " File not found!";
+    text += " " + std::string(KX_TR("File not found!"));
   }
-  if (!output) text += " There is no sound output (no sound server is running).";
+  if (!output) {
+    text += " " + std::string(KX_TR("There is no sound output (no sound server is running)."));
+  }
   app_.platform.desktop.messageBox(text, "Kestrix", platform::MessageIcon::None);
 }
 

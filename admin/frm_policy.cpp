@@ -2,6 +2,7 @@
 
 #include "app/kestrix.h"
 #include "model/settings.h"
+#include "model/text.h"
 
 namespace kestrix {
 
@@ -12,22 +13,22 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
   picPolicy.setGeometry({0, 0, 4800, 2500});
   picPolicy.setVisible(false);
   lblTitle.setGeometry({120, 110, 560, 220});
-  lblTitle.setCaption("title");
+  lblTitle.setCaption(KX_TR("title"));
   txtPolicyTitle.setGeometry({700, 80, 3900, 300});
-  txtPolicyTitle.setText("General Use Policy");
-  txtPolicyTitle.setAccessibleName("title");
+  txtPolicyTitle.setText(KX_TR("General Use Policy"));
+  txtPolicyTitle.setAccessibleName(KX_TR("title"));
   txtPolicy.setGeometry({120, 440, 4480, 1400});
   txtPolicy.setMultiLine(true);
   txtPolicy.setScrollBar(true);
-  txtPolicy.setAccessibleName("policy text");
+  txtPolicy.setAccessibleName(KX_TR("policy text"));
   chkPolicy.setGeometry({120, 1950, 1200, 220});
-  chkPolicy.setCaption("activate");
+  chkPolicy.setCaption(KX_TR("activate"));
   FlatBttnClear.setGeometry({1500, 1920, 900, 300});
-  FlatBttnClear.setCaption("clear");
+  FlatBttnClear.setCaption(KX_TR("clear"));
   FlatBttnPreview.setGeometry({2520, 1920, 900, 300});
-  FlatBttnPreview.setCaption("preview");
+  FlatBttnPreview.setCaption(KX_TR("preview"));
   FlatBttnClose.setGeometry({3540, 1920, 900, 300});
-  FlatBttnClose.setCaption("close");
+  FlatBttnClose.setCaption(KX_TR("close"));
 
   picPolicy2.setGeometry({0, 0, 4800, 2500});
   picPolicy2.setVisible(false);
@@ -36,9 +37,9 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
   txtPolicy2.setReadOnly(true);
   txtPolicy2.setScrollBar(true);
   txtPolicy2.setBordered(false);
-  txtPolicy2.setAccessibleName("policy");
+  txtPolicy2.setAccessibleName(KX_TR("policy"));
   FlatBttnOk.setGeometry({1950, 1950, 900, 300});
-  FlatBttnOk.setCaption("ok");
+  FlatBttnOk.setCaption(KX_TR("ok"));
   FlatBttnOk.setFont({.bold = true});
 
   FlatBttnOk.onClick = [this] {

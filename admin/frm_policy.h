@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/controls.h"
+#include "model/text.h"
 #include "model/window.h"
 
 namespace kestrix {
@@ -12,7 +13,7 @@ class FrmPolicy : public Window {
   Kestrix& app_;
 
  public:
-  static constexpr const char* kEditorCaption = "Policy Editor";
+  static constexpr const char* kEditorCaption = KX_TR("Policy Editor");
 
   explicit FrmPolicy(Kestrix& app);
 

@@ -4,52 +4,46 @@
 
 #include "app/admin_mode.h"
 #include "app/kestrix.h"
+#include "model/text.h"
 
 namespace kestrix {
 
 std::string FirstEntryNotice(const std::string& userName, const std::string& password) {
-  return "Enter with the following username and password:\r\n"
-         "\r\n"
-         "          Username:  " +
-         userName +
-         "\r\n"
-         "          Password:  " +
-         password +
-         "\r\n"
-         "\r\n"
-         "Upon entry to the Admin area, please change\r\n"
-         "these values by clicking the *password* button.";
+  return fillText(KX_TR("Enter with the following username and password:\r\n"
+                        "\r\n"
+                        "          Username:  %1\r\n"
+                        "          Password:  %2\r\n"
+                        "\r\n"
+                        "Upon entry to the Admin area, please change\r\n"
+                        "these values by clicking the *password* button."),
+                  {userName, password});
 }
 
 std::string SystemCredentialsNote(const std::string& folder) {
-  return "* NOTE *  The username and password are set by the system\r\n"
-         "   administrator in\r\n"
-         "          " +
-         folder +
-         "\r\n"
-         "   and cannot be changed here; change them with\r\n"
-         "          sudo kestrix --set-system-credentials USER";
+  return fillText(KX_TR("* NOTE *  The username and password are set by the system\r\n"
+                        "   administrator in\r\n"
+                        "          %1\r\n"
+                        "   and cannot be changed here; change them with\r\n"
+                        "          sudo kestrix --set-system-credentials USER"),
+                  {folder});
 }
 
 std::string UnreadableCredentialsNotice(const std::string& reason, const std::string& folder,
                                         bool systemManaged) {
-  const std::string told = "The administrator's username and password could not be read:\r\n" +
-                           reason + ".\r\nNobody can log in until they are reset. ";
   if (systemManaged) {
-    return told +
-           "They are the system's, kept in\r\n"
-           "          " +
-           folder +
-           "\r\nThe system administrator resets them with\r\n"
-           "          sudo kestrix --set-system-credentials USER";
+    return fillText(KX_TR("The administrator's username and password could not be read:\r\n"
+                          "%1.\r\nNobody can log in until they are reset. "
+                          "They are the system's, kept in\r\n"
+                          "          %2\r\nThe system administrator resets them with\r\n"
+                          "          sudo kestrix --set-system-credentials USER"),
+                    {reason, folder});
   }
-  return told +
-         "To reset them, end Kestrix, remove the "
-         "folder\r\n"
-         "          " +
-         folder +
-         "\r\nand start Kestrix again: the first-entry username and password then count until "
-         "they are changed.";
+  return fillText(KX_TR("The administrator's username and password could not be read:\r\n"
+                        "%1.\r\nNobody can log in until they are reset. "
+                        "To reset them, end Kestrix, remove the folder\r\n"
+                        "          %2\r\nand start Kestrix again: the first-entry username "
+                        "and password then count until they are changed."),
+                  {reason, folder});
 }
 
 bool CredentialsAreDefaults(Kestrix& app) {
@@ -79,11 +73,11 @@ void AdminPressed(Kestrix& app) {
     app.platform.desktop.messageBox(
         UnreadableCredentialsNotice(*unreadable, app.platform.credentials.folder(),
                                     app.platform.credentials.systemManaged()),
-        "  Error!", platform::MessageIcon::Information);
+        KX_TR("  Error!"), platform::MessageIcon::Information);
   } else if (CredentialsAreDefaults(app)) {
     const platform::DefaultCredentials defaults = app.platform.credentials.defaults();
     app.platform.desktop.messageBox(FirstEntryNotice(defaults.userName, defaults.password),
-                                    "  Entry!", platform::MessageIcon::Information);
+                                    KX_TR("  Entry!"), platform::MessageIcon::Information);
   }
   if (app.frmKestrix.isUserMode()) ShowLogin(app);
 }
@@ -103,8 +97,8 @@ void LoginEntered(Kestrix& app) {
                         IsCurrentPassword(app, login.txtPassword.text());
   if (!accepted) {
     login.setOnTop(false);
-    app.platform.desktop.messageBox("Either Username or Password is Invalid!", "  Error!",
-                                    platform::MessageIcon::Information);
+    app.platform.desktop.messageBox(KX_TR("Either Username or Password is Invalid!"),
+                                    KX_TR("  Error!"), platform::MessageIcon::Information);
     login.setOnTop(true);
     return;
   }

@@ -1,11 +1,12 @@
 #include "app/frm_about.h"
 
 #include "app/kestrix.h"
+#include "model/text.h"
 
 namespace kestrix {
 
 FrmAbout::FrmAbout(Kestrix& app)
-    : Window("frmAbout", "About Kestrix"),
+    : Window("frmAbout", KX_TR("About Kestrix")),
       app_(app),
       Timer1(*this, "Timer1", app.platform.timers, std::chrono::milliseconds(kHideAfterMs)) {
   style = {.titleBar = false, .showInTaskbar = false, .movable = false};
@@ -21,10 +22,10 @@ FrmAbout::FrmAbout(Kestrix& app)
   lblProduct.setFont({.bold = true, .pointSize = 16});
   lblProduct.setCentred(true);
   lblVersion.setGeometry({240, 1620, 4230, 600});
-  lblVersion.setCaption("A usage timer for shared workstations.\nVersion 1.0");
+  lblVersion.setCaption(KX_TR("A usage timer for shared workstations.\nVersion 1.0"));
   lblVersion.setCentred(true);
   FlatBttnClose.setGeometry({1905, 2490, 900, 300});
-  FlatBttnClose.setCaption("close");
+  FlatBttnClose.setCaption(KX_TR("close"));
 
   onActivate = [this] {
     setOnTop(true);

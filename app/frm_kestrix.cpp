@@ -5,10 +5,12 @@
 #include "admin/login.h"
 #include "app/admin_mode.h"
 #include "app/kestrix.h"
+#include "app/languages.h"
 #include "countdown/countdown.h"
 #include "lockdown/security.h"
 #include "model/settings.h"
 #include "model/slot_panels.h"
+#include "model/text.h"
 #include "runs/program_list.h"
 #include "runs/slot_selection.h"
 
@@ -53,7 +55,7 @@ void FrmKestrix::layout() {
 
   imgLogo.setGeometry({120, 60, 2700, 420});
   Label2.setGeometry({120, 500, 2700, 220});
-  Label2.setCaption("a usage timer by the Kestrix team");
+  Label2.setCaption(KX_TR("a usage timer by the Kestrix team"));
   Label2.setHandCursor(true);
 
   for (Panel* page : {&picPrograms, &picPrograms2}) {
@@ -65,7 +67,7 @@ void FrmKestrix::layout() {
     const int row = (slot - 1) % 3;
     chkProgram[slot].setGeometry({90, 60 + row * 320, 300, 270});
     chkProgram[slot].setVisible(false);
-    chkProgram[slot].setAccessibleName("program " + slotLabel(slot));
+    chkProgram[slot].setAccessibleName(fillText(KX_TR("program %1"), {slotLabel(slot)}));
     lblTitle[slot].setGeometry({400, 75 + row * 320, 2800, 240});
     lblTitle[slot].setVisible(false);
   }
@@ -77,39 +79,41 @@ void FrmKestrix::layout() {
   picDownArrow.setGeometry({3530, 1560, 270, 180});
   picDownArrow2.setGeometry({3530, 1560, 270, 180});
   FlatBttnUp.setGeometry({3500, 780, 330, 300});
-  FlatBttnUp.setAccessibleName("programs I, II and III");
+  FlatBttnUp.setAccessibleName(KX_TR("programs I, II and III"));
   FlatBttnDown.setGeometry({3500, 1500, 330, 300});
-  FlatBttnDown.setAccessibleName("programs IV, V and VI");
+  FlatBttnDown.setAccessibleName(KX_TR("programs IV, V and VI"));
   FlatBttnStart.setGeometry({3960, 780, 720, 360});
-  FlatBttnStart.setCaption("start");
+  FlatBttnStart.setCaption(KX_TR("start"));
   FlatBttnStart.setFont({.bold = true});
   FlatBttnAdmin.setGeometry({3960, 1260, 720, 360});
-  FlatBttnAdmin.setCaption("admin");
+  FlatBttnAdmin.setCaption(KX_TR("admin"));
 
   for (int slot : kSlots) {
     picMessage[slot].setGeometry({120, 780, 3720, 1400});
     picMessage[slot].setVisible(false);
+    picMessage[slot].setAlert(true);
+    picMessage[slot].setAccessibleName(KX_TR("notice"));
     TextBox& custom = txtCustomMessage[slot];
     custom.setGeometry({60, 40, 3600, 920});
     custom.setMultiLine(true);
     custom.setReadOnly(true);
     custom.setBordered(false);
-    custom.setAccessibleName("message");
+    custom.setAccessibleName(KX_TR("message"));
     TextBox& fixed = txtTimeRemaining[slot];
     fixed.setGeometry({60, 180, 3600, 300});
     fixed.setReadOnly(true);
     fixed.setBordered(false);
-    fixed.setAccessibleName("time remaining");
-    fixed.setText("There are 15 minutes remaining!");
+    fixed.setAccessibleName(KX_TR("time remaining"));
+    fixed.setText(KX_TR("There are 15 minutes remaining!"));
     FlatBttnOk[slot].setGeometry({1560, 1020, 600, 270});
-    FlatBttnOk[slot].setCaption("ok");
+    FlatBttnOk[slot].setCaption(KX_TR("ok"));
     FlatBttnOk[slot].setFont({.bold = true});
   }
 
   // Administrator area.
   fraTimers.setGeometry({120, 2400, 2520, 1300});
   lblTimers.setGeometry({1900, 2430, 600, 200});
-  lblTimers.setCaption("timers");
+  lblTimers.setCaption(KX_TR("timers"));
   lblTimers.setFont({.bold = true});
   for (int slot : kSlots) {
     optTimer[slot].setGeometry({1950, 2640 + (slot - 1) * 170, 600, 170});
@@ -118,21 +122,21 @@ void FrmKestrix::layout() {
     layoutSlotPanel(picTimer[slot], slot,
                     {kTimerPanelPlace.left, kTimerPanelPlace.top, 1700, 1280});
     lblTimerCaption[slot].setGeometry({60, 40, 1500, 220});
-    lblTimerCaption[slot].setCaption("timer " + slotLabel(slot));
+    lblTimerCaption[slot].setCaption(fillText(KX_TR("timer %1"), {slotLabel(slot)}));
     lblTimerCaption[slot].setFont({.bold = true});
     const TimeEntry entry = timeEntry(slot);
-    entry.layout({60, 300, 480, 360}, 540, 680, "timer " + slotLabel(slot) + " ");
+    entry.layout({60, 300, 480, 360}, 540, 680, fillText(KX_TR("timer %1"), {slotLabel(slot)}));
     for (TextBox* box : entry.boxes)
       box->setFont({.bold = true, .fixedPitch = true, .pointSize = 12});
     lblCounter[slot].setCaption(std::string(kZeroTime));
     lblCounter[slot].setVisible(false);
     FlatBttnOptions[slot].setGeometry({60, 930, 900, 290});
-    FlatBttnOptions[slot].setCaption("options");
+    FlatBttnOptions[slot].setCaption(KX_TR("options"));
   }
 
   fraSecurity.setGeometry({120, 3740, 2520, 960});
   lblSecurityGroup.setGeometry({200, 3770, 1000, 200});
-  lblSecurityGroup.setCaption("security");
+  lblSecurityGroup.setCaption(KX_TR("security"));
   lblSecurityGroup.setFont({.bold = true});
   const struct {
     Control& control;
@@ -140,21 +144,27 @@ void FrmKestrix::layout() {
     const char* caption;
     const char* tip;
   } security[] = {
-      {chkAuto, {200, 4000, 1250, 210}, "auto start", "Automatically starts with Windows."},
+      {chkAuto,
+       {200, 4000, 1250, 210},
+       KX_TR("auto start"),
+       KX_TR("Automatically starts with Windows.")},
       {chkDisableKeys,
        {200, 4220, 1250, 210},
-       "disable keys",
-       "Disables Keys (ctrl-alt-del, alt-tab, ctrl-esc, etc.) in Windows 95, & 98."},
+       KX_TR("disable keys"),
+       KX_TR("Disables Keys (ctrl-alt-del, alt-tab, ctrl-esc, etc.) in Windows 95, & 98.")},
       {chkLockout,
        {200, 4440, 1250, 210},
-       "lockout screen",
-       "Activates the lockout screen when the timer expires."},
-      {chkSecurity, {1450, 4000, 240, 210}, "", "Initiates security features in Windows 95, & 98."},
-      {lblSecurity, {1690, 4010, 950, 210}, "95/98 security", ""},
+       KX_TR("lockout screen"),
+       KX_TR("Activates the lockout screen when the timer expires.")},
+      {chkSecurity,
+       {1450, 4000, 240, 210},
+       "",
+       KX_TR("Initiates security features in Windows 95, & 98.")},
+      {lblSecurity, {1690, 4010, 950, 210}, KX_TR("95/98 security"), ""},
       {chkNT,
        {1450, 4220, 1150, 210},
-       "NT security",
-       "Unable to End Task through NT Task Manager (ctrl-alt-del)."},
+       KX_TR("NT security"),
+       KX_TR("Unable to End Task through NT Task Manager (ctrl-alt-del).")},
   };
   for (const auto& row : security) {
     row.control.setGeometry(row.where);
@@ -166,10 +176,10 @@ void FrmKestrix::layout() {
   const struct {
     FlatButton& button;
     const char* caption;
-  } buttons[] = {{FlatBttnAbout, "about"},       {FlatBttnHelp, "help"},
-                 {FlatBttnLogs, "logs"},         {FlatBttnPassword, "password"},
-                 {FlatBttnPolicy, "policy"},     {FlatBttnSound, "sound"},
-                 {FlatBttnClose, "close admin"}, {FlatBttnExit, "exit timer"}};
+  } buttons[] = {{FlatBttnAbout, KX_TR("about")},       {FlatBttnHelp, KX_TR("help")},
+                 {FlatBttnLogs, KX_TR("logs")},         {FlatBttnPassword, KX_TR("password")},
+                 {FlatBttnPolicy, KX_TR("policy")},     {FlatBttnSound, KX_TR("sound")},
+                 {FlatBttnClose, KX_TR("close admin")}, {FlatBttnExit, KX_TR("exit timer")}};
   int top = 2440;
   for (const auto& row : buttons) {
     row.button.setGeometry({2790, top, 900, 250});
@@ -189,17 +199,71 @@ void FrmKestrix::layout() {
     nameTop += 480;
   }
 
-  FlatBttnNextPatron.setGeometry({3860, 4400, 820, 250});
-  FlatBttnNextPatron.setCaption("next patron");
+  FlatBttnNextPatron.setGeometry({3860, 4400, 820, 280});
+  FlatBttnNextPatron.setCaption(KX_TR("next patron"));
   FlatBttnNextPatron.setToolTip(
-      "Ends this session: the workstation is made ready for the next patron.");
+      KX_TR("Ends this session: the workstation is made ready for the next patron."));
 
-  chkSecurity.setAccessibleName("95/98 security");
+    chkSecurity.setAccessibleName(KX_TR("95/98 security"));
+
+  // The patron's language picker, two rows of three under the programs.
+  for (std::size_t i = 0; i < FlatBttnLanguage.size(); ++i) {
+    const int column = static_cast<int>(i % 3);
+    const int row = static_cast<int>(i / 3);
+    FlatButton& button = FlatBttnLanguage[i];
+    button.setGeometry({120 + column * 1240, 1860 + row * 240, 1200, 220});
+    // Named in itself, never translated: a reader of it finds it in any language.
+    button.setCaption(std::string(kLanguages[i].name));
+    button.setToolTip(std::string(kLanguages[i].name));
+  }
+  lblSiteLanguage.setGeometry({3860, 3840, 820, 200});
+  lblSiteLanguage.setCaption(KX_TR("language"));
+  lblSiteLanguage.setFont({.bold = true});
+  FlatBttnSiteLanguage.setGeometry({3860, 4050, 820, 280});
+  FlatBttnSiteLanguage.setToolTip(
+      KX_TR("The language of the windows for every patron; each patron may pick another."));
+  FlatBttnSiteLanguage.setAccessibleName(KX_TR("site language"));
+  txtSiteLanguage.setVisible(false);
+  txtSiteLanguage.setAccessibleName(KX_TR("site language"));
   chkAlt.setVisible(false);
+}
+
+void FrmKestrix::showLanguage() {
+  const std::string inForce = app_.language();
+  for (std::size_t i = 0; i < FlatBttnLanguage.size(); ++i) {
+    // The desktop's language is the renderer's to know: no button stands out for it.
+    const bool current = kLanguages[i].code == inForce;
+    FlatBttnLanguage[i].setFont({.bold = current});
+  }
+  const std::string_view site = knownLanguage(txtSiteLanguage.text());
+  std::string caption = KX_TR("desktop");
+  for (const LanguageName& language : kLanguages) {
+    if (language.code == site) caption = std::string(language.name);
+  }
+  FlatBttnSiteLanguage.setCaption(caption);
+  FlatBttnSiteLanguage.setEnabled(!txtSiteLanguage.setBySystem());
 }
 
 void FrmKestrix::connectReactions() {
   onResize = [this] { resizeReaction(); };
+  for (std::size_t i = 0; i < FlatBttnLanguage.size(); ++i) {
+    FlatBttnLanguage[i].onClick = [this, i] { app_.pickLanguage(kLanguages[i].code); };
+  }
+  // The desktop's, then each language in turn.
+  FlatBttnSiteLanguage.onClick = [this] {
+    const std::string_view site = knownLanguage(txtSiteLanguage.text());
+    std::string next(kLanguages.front().code);
+    if (!site.empty()) {
+      next.clear();
+      for (std::size_t i = 0; i + 1 < kLanguages.size(); ++i) {
+        if (kLanguages[i].code == site) next = std::string(kLanguages[i + 1].code);
+      }
+    }
+    txtSiteLanguage.setText(next);
+    saveSettings(*this, app_.platform.settings, txtSiteLanguage.name());
+  };
+  // A new site language counts for the patron at once, and for the next.
+  txtSiteLanguage.onChange = [this] { app_.pickLanguage(""); };
   onCloseCommand = [this] { return queryUnload(CloseReason::WindowCommand); };
   Label2.onClick = [this] { app_.frmAbout.showBox(); };
 
@@ -323,6 +387,7 @@ void FrmKestrix::formLoad() {
   app_.frmLoad.load();
 
   applySettings(*this, platform.settings);
+  showLanguage();  // the site's language, and whether the system set it
 
   if (app_.frmPolicy.chkPolicy.checked()) app_.frmPolicy.showViewer();
   if (chkNT.checked() || app_.startOptions().lockoutScreen || app_.securityUnknown()) {

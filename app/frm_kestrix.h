@@ -5,6 +5,7 @@
 #include "model/controls.h"
 #include "model/slot_panels.h"
 #include "model/slots.h"
+#include "model/text.h"
 #include "model/time_entry.h"
 #include "model/window.h"
 
@@ -84,6 +85,12 @@ class FrmKestrix : public Window {
   FlatButton FlatBttnDown{*this, "FlatBttnDown"};
   FlatButton FlatBttnStart{*this, "FlatBttnStart"};
   FlatButton FlatBttnAdmin{*this, "FlatBttnAdmin"};
+  // The patron's language picker: one button per language of kLanguages,
+  // each named in its own language; a notice lies over it.
+  std::array<FlatButton, 6> FlatBttnLanguage{
+      FlatButton{*this, "FlatBttnLanguageEn"}, FlatButton{*this, "FlatBttnLanguageDe"},
+      FlatButton{*this, "FlatBttnLanguageFr"}, FlatButton{*this, "FlatBttnLanguageEs"},
+      FlatButton{*this, "FlatBttnLanguageAr"}, FlatButton{*this, "FlatBttnLanguageZh"}};
   PerSlot<Panel> picMessage;
   PerSlot<TextBox> txtCustomMessage;
   PerSlot<TextBox> txtTimeRemaining;
@@ -133,9 +140,17 @@ class FrmKestrix : public Window {
 
   CheckBox chkAlt{*this, "chkAlt"};  // the close guard, never shown
 
+  // The site's language: a button that steps through the desktop's and each
+  // language, kept in a hidden box (the stored, lockable key).
+  Label lblSiteLanguage{*this, "lblSiteLanguage"};
+  FlatButton FlatBttnSiteLanguage{*this, "FlatBttnSiteLanguage"};
+  TextBox txtSiteLanguage{*this, "txtSiteLanguage"};
+  // Shows the language in force: the picker's button of it, the site's choice.
+  void showLanguage();
+
   // The notification-area icon's tip and its one-item menu.
-  static constexpr const char* kTrayTip = " Click Right Mouse Button ";
-  static constexpr const char* kTrayMenuAbout = "About";
+  static constexpr const char* kTrayTip = KX_TR(" Click Right Mouse Button ");
+  static constexpr const char* kTrayMenuAbout = KX_TR("About");
 
  protected:
   void formLoad() override;

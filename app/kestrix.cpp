@@ -5,7 +5,9 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/languages.h"
 #include "model/settings.h"
+#include "model/text.h"
 
 namespace kestrix {
 
@@ -17,8 +19,12 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
       static_cast<FlatButton*>(control)->clicked.connect([this] { playClick(); });
     }
   }
+  frmKestrix.showLanguage();
   frmKestrix.chkNT.changed.connect([this] { updateLockoutGuard(); });
-  frmLockout.changed.connect([this] { updateLockoutGuard(); });
+  frmLockout.changed.connect([this] {
+    updateLockoutGuard();
+    if (frmLockout.visible()) resetPatronLanguage();
+  });
   // The guard's deadline follows the countdown: it stops, starts again,
   // or is set anew ("close admin" reloads a running slot's time).
   for (int slot : kSlots) {
@@ -28,6 +34,24 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
       control->changed.connect([this, slot] { timedRun.reportDeadline(slot); });
     }
   }
+}
+
+std::string Kestrix::language() const {
+  if (!patronLanguage_.empty()) return patronLanguage_;
+  return std::string(knownLanguage(frmKestrix.txtSiteLanguage.text()));
+}
+
+void Kestrix::pickLanguage(std::string_view code) {
+  patronLanguage_ = std::string(knownLanguage(code));
+  if (language() != languageTold_) {
+    languageTold_ = language();
+    languageChanged.emit();
+  }
+  frmKestrix.showLanguage();
+}
+
+void Kestrix::resetPatronLanguage() {
+  pickLanguage("");
 }
 
 void Kestrix::updateLockoutGuard() {
@@ -84,7 +108,7 @@ bool Kestrix::saveKeys(const Window& window) {
   }
   platform.desktop.messageBox("The settings could not be saved.\r\n" + reason +
                                   "\r\nThe settings saved before are kept unchanged.",
-                              "  Error!", platform::MessageIcon::Information);
+                              KX_TR("  Error!"), platform::MessageIcon::Information);
   return false;
 }
 
@@ -98,10 +122,6 @@ bool isSecurityKey(const SettingKey& key) {
          std::find(std::begin(kSecurity), std::end(kSecurity), key.control) != std::end(kSecurity);
 }
 
-std::string counted(int count, const char* one, const char* many) {
-  return std::to_string(count) + " " + (count == 1 ? one : many);
-}
-
 }  // namespace
 
 void Kestrix::checkSettings() {
@@ -111,11 +131,11 @@ void Kestrix::checkSettings() {
   std::string text;
   if (damage && !damage->unreadable.empty()) {
     securityUnknown_ = true;
-    text = "The settings file \"" + damage->filePath +
-           "\" could not be read: " + damage->unreadable +
-           ".\r\nEvery setting is at its default. The file is left as it is and is not "
-           "overwritten, so settings changed now are not saved: repair or remove it, then start "
-           "Kestrix again.";
+    text = fillText(KX_TR("The settings file \"%1\" could not be read: %2.\r\nEvery setting is at "
+                          "its default. The file is left as it is and is not overwritten, so "
+                          "settings changed now are not saved: repair or remove it, then start "
+                          "Kestrix again."),
+                    {damage->filePath, damage->unreadable});
   } else {
     const LostSettings lost = lostSettingKeys(platform.settings);
     if (!damage && lost.lostKeys == 0) return;
@@ -137,28 +157,37 @@ void Kestrix::checkSettings() {
                        ((damagedLines || lost.lostKeys > 0) && !mainWindowSaved) ||
                        (damagedLines && !lost.marked && !securityHeld);
     const int count = lost.lostKeys;
-    text = damagedLines ? "The settings file was damaged." : "The settings file is incomplete.";
+    // Sentence by sentence, each a text of its own for the translators.
+    text = damagedLines ? KX_TR("The settings file was damaged.")
+                        : KX_TR("The settings file is incomplete.");
     if (damagedLines) {
-      text += " " + counted(damage->damagedLines, "line", "lines") + " of it could not be read.";
+      text += " " + fillText(damage->damagedLines == 1 ? KX_TR("%1 line of it could not be read.")
+                                                       : KX_TR("%1 lines of it could not be read."),
+                             {std::to_string(damage->damagedLines)});
     }
     if (lost.marked) {
-      text += count == 0 ? " No saved setting was lost; every setting was kept."
-                         : " " + std::to_string(count) + " of the " +
-                               std::to_string(lost.savedKeys) + " settings saved in it " +
-                               (count == 1 ? "is lost and back at its default"
-                                           : "are lost and back at their defaults") +
-                               "; every other setting was kept.";
+      text += " ";
+      text += count == 0 ? KX_TR("No saved setting was lost; every setting was kept.")
+              : count == 1
+                  ? fillText(KX_TR("%1 of the %2 settings saved in it is lost and back at its "
+                                   "default; every other setting was kept."),
+                             {std::to_string(count), std::to_string(lost.savedKeys)})
+                  : fillText(KX_TR("%1 of the %2 settings saved in it are lost and back at their "
+                                   "defaults; every other setting was kept."),
+                             {std::to_string(count), std::to_string(lost.savedKeys)});
     }
     if (damage) {
+      text += "\r\n";
       text += damage->copyPath.empty()
-                  ? "\r\nNo copy of the damaged file could be kept."
-                  : "\r\nThe damaged file is kept as \"" + damage->copyPath + "\".";
+                  ? KX_TR("No copy of the damaged file could be kept.")
+                  : fillText(KX_TR("The damaged file is kept as \"%1\"."), {damage->copyPath});
     }
   }
   if (securityUnknown_) {
-    text +=
-        "\r\nThe security settings are not known, so the workstation starts on the lockout "
-        "screen. Log in, check them and close the administrator area to save them.";
+    text += "\r\n";
+    text += KX_TR(
+        "The security settings are not known, so the workstation starts on the lockout "
+        "screen. Log in, check them and close the administrator area to save them.");
   }
   settingsNotice_ = text;
 }
@@ -173,7 +202,8 @@ bool Kestrix::startsOnLockout() {
 void Kestrix::reportSettingsDamage() {
   if (!settingsNotice_ || settingsDamageReported_) return;
   settingsDamageReported_ = true;
-  platform.desktop.messageBox(*settingsNotice_, "  Notice!", platform::MessageIcon::Information);
+  platform.desktop.messageBox(*settingsNotice_, KX_TR("  Notice!"),
+                              platform::MessageIcon::Information);
 }
 
 void Kestrix::centreOnScreen(Window& window) {

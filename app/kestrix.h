@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "admin/frm_login.h"
@@ -15,6 +16,7 @@
 #include "app/frm_kestrix.h"
 #include "lockdown/frm_lockout.h"
 #include "lockdown/frm_security.h"
+#include "model/signal.h"
 #include "platform/platform.h"
 #include "runs/timed_run.h"
 
@@ -87,6 +89,17 @@ class Kestrix {
   bool securityUnknown() const { return securityUnknown_; }
   void centreOnScreen(Window& window);
 
+  // The language of the windows: the patron's pick, else the site's
+  // (frmKestrix.txtSiteLanguage; empty is the desktop's). A renderer draws
+  // every text in it and hears of each change through languageChanged.
+  std::string language() const;
+  Signal<> languageChanged;
+  // The patron's pick on the main window ("" gives the site's back).
+  void pickLanguage(std::string_view code);
+  // The next patron: back to the site's language. Called when the lockout
+  // screen is shown.
+  void resetPatronLanguage();
+
   // The install folder and the files in it.
   std::string dataPath(const std::string& file) const;
 
@@ -108,6 +121,8 @@ class Kestrix {
   std::optional<std::string> settingsNotice_;  // what reportSettingsDamage tells
   bool securityUnknown_ = false;
   std::optional<std::string> clickSound_;
+  std::string patronLanguage_;
+  std::string languageTold_;
 };
 
 }  // namespace kestrix

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/text.h"
+
 // The countdown: the tick of a running slot, expiry, the remaining-time
 // notices with the message panel, and the reset of a slot after a run.
 
@@ -9,10 +11,10 @@ namespace kestrix {
 
 class Kestrix;
 
-inline constexpr const char* kNotice60 = "There are 60 minutes remaining!";
-inline constexpr const char* kNotice45 = "There are 45 minutes remaining!";
-inline constexpr const char* kNotice30 = "There are 30 minutes remaining!";
-inline constexpr const char* kNotice15 = "There are 15 minutes remaining!";
+inline constexpr const char* kNotice60 = KX_TR("There are 60 minutes remaining!");
+inline constexpr const char* kNotice45 = KX_TR("There are 45 minutes remaining!");
+inline constexpr const char* kNotice30 = KX_TR("There are 30 minutes remaining!");
+inline constexpr const char* kNotice15 = KX_TR("There are 15 minutes remaining!");
 
 // The Timer event of the slot's tick.
 void CountdownTick(Kestrix& app, int slot);

@@ -13,12 +13,16 @@
 #include <memory>
 
 #include "gui/usage_report_command.h"
+#include "model/text.h"
 #include "platform/linux/credentials/sodium_credentials.h"
+#include "platform/linux/desktop/translation.h"
 #include "platform/linux/desktop/xdg_autostart.h"
 #include "platform/linux/files/xdg_folders.h"
 #include "platform/linux/settings/ini_settings.h"
 
 namespace kestrix::gui {
+
+using linux_platform::translatedText;
 
 namespace {
 
@@ -163,60 +167,67 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, const CommandLin
   // "-platform" is one option, not eight letters.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.setApplicationDescription(
-      QStringLiteral("Kestrix, the usage timer for shared workstations. Without options it "
-                     "starts the timer on the desktop."));
+      translatedText(KX_TR("Kestrix, the usage timer for shared workstations. Without options it "
+                           "starts the timer on the desktop.")));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                QStringLiteral("Print these options and exit."));
+                                translatedText(KX_TR("Print these options and exit.")));
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Print the version and exit."));
+                                   translatedText(KX_TR("Print the version and exit.")));
   const QCommandLineOption paths(
       QStringLiteral("print-paths"),
-      QStringLiteral("Print where the settings, the system-wide settings, the data, the logs, "
-                     "the credentials and the autostart entry of the calling user live, and "
-                     "this program's path, as name=path lines, and exit."));
+      translatedText(
+          KX_TR("Print where the settings, the system-wide settings, the data, the logs, "
+                "the credentials and the autostart entry of the calling user live, and "
+                "this program's path, as name=path lines, and exit.")));
   const QCommandLineOption systemCredentials(
       QStringLiteral("set-system-credentials"),
-      QStringLiteral("As root: set the administrator's username to USER and a password asked "
-                     "on the terminal, for every user of this machine, in the system's folder "
-                     "(%1), and exit. They alone count while they are there.")
+      translatedText(
+          KX_TR("As root: set the administrator's username to USER and a password asked "
+                "on the terminal, for every user of this machine, in the system's folder "
+                "(%1), and exit. They alone count while they are there."))
           .arg(QString::fromStdString(linux_platform::SodiumCredentials::defaultSystemFolder())),
       QStringLiteral("USER"));
   const QCommandLineOption passwordStdin(
       QStringLiteral("password-stdin"),
-      QStringLiteral("With --set-system-credentials: read the password from the first line of "
-                     "standard input instead."));
+      translatedText(
+          KX_TR("With --set-system-credentials: read the password from the first line of "
+                "standard input instead.")));
   const QCommandLineOption usageReport(
       QStringLiteral("usage-report"),
-      QStringLiteral("Write a report of the time used by timed runs (per day, hour, program and "
-                     "machine) from the usage file in the data folder, and exit."));
+      translatedText(
+          KX_TR("Write a report of the time used by timed runs (per day, hour, program and "
+                "machine) from the usage file in the data folder, and exit.")));
   const QCommandLineOption journal(
       QStringLiteral("journal"),
-      QStringLiteral("With --usage-report: read this machine's journal instead."));
+      translatedText(KX_TR("With --usage-report: read this machine's journal instead.")));
   const QCommandLineOption journalDir(
       QStringLiteral("journal-dir"),
-      QStringLiteral("With --usage-report: read the journal files in DIR (a log collector's) "
-                     "instead."),
+      translatedText(KX_TR("With --usage-report: read the journal files in DIR (a log collector's) "
+                           "instead.")),
       QStringLiteral("DIR"));
   const QCommandLineOption file(
       QStringLiteral("file"),
-      QStringLiteral("With --usage-report: read the usage file PATH instead."),
+      translatedText(KX_TR("With --usage-report: read the usage file PATH instead.")),
       QStringLiteral("PATH"));
   const QCommandLineOption since(
       QStringLiteral("since"),
-      QStringLiteral("With --usage-report: count from DATE on (2026-12-01 or 2026-12-01T08:00, "
-                     "each machine's local time)."),
+      translatedText(
+          KX_TR("With --usage-report: count from DATE on (2026-12-01 or 2026-12-01T08:00, "
+                "each machine's local time).")),
       QStringLiteral("DATE"));
   const QCommandLineOption until(
       QStringLiteral("until"),
-      QStringLiteral("With --usage-report: count until DATE (a day counts to its end)."),
+      translatedText(KX_TR("With --usage-report: count until DATE (a day counts to its end).")),
       QStringLiteral("DATE"));
   const QCommandLineOption format(
       QStringLiteral("format"),
-      QStringLiteral("With --usage-report: csv (the default) or html (one page with charts)."),
+      translatedText(
+          KX_TR("With --usage-report: csv (the default) or html (one page with charts).")),
       QStringLiteral("FORMAT"));
   const QCommandLineOption output(
       QStringLiteral("output"),
-      QStringLiteral("With --usage-report: write the report to FILE instead of standard output."),
+      translatedText(
+          KX_TR("With --usage-report: write the report to FILE instead of standard output.")),
       QStringLiteral("FILE"));
   parser.addOption(help);
   parser.addOption(version);
@@ -255,7 +266,7 @@ CommandLineAnswer readCommandLine(const QStringList& arguments, const CommandLin
     // The toolkit names the running program in the first line; the program
     // is named as it was called.
     QString text = parser.helpText();
-    text.replace(0, text.indexOf(u'\n'), QStringLiteral("Usage: %1 [options]").arg(program));
+    text.replace(0, text.indexOf(u'\n'), translatedText(KX_TR("Usage: %1 [options]")).arg(program));
     answer.out = text.toStdString();
   } else if (parser.isSet(version)) {
     answer.status = 0;
@@ -316,6 +327,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
   if (QCoreApplication::instance() == nullptr) {
     reader = std::make_unique<QCoreApplication>(argc, argv);
   }
+  linux_platform::setLanguage(QString());  // the help in the desktop's language
   const CommandLineAnswer answer = readCommandLine(QCoreApplication::arguments());
   std::fputs(answer.out.c_str(), stdout);
   std::fputs(answer.err.c_str(), stderr);

@@ -8,6 +8,7 @@
 
 #include "app/kestrix.h"
 #include "gui/renderer.h"
+#include "platform/linux/desktop/translation.h"
 #include "platform/linux/linux_platform.h"
 
 namespace kestrix::gui {
@@ -16,6 +17,11 @@ struct Program {
   Program() {
     platform.setWindowResolver(
         [this](const std::string& windowName) { return renderer.windowWidget(windowName); });
+    // The desktop's language until the settings give the site's; then
+    // whatever the core says is in force (the patron's pick, the site's).
+    linux_platform::setLanguage(QString::fromStdString(app.language()));
+    app.languageChanged.connect(
+        [this] { linux_platform::setLanguage(QString::fromStdString(app.language())); });
   }
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

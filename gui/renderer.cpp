@@ -1,5 +1,7 @@
 #include "gui/renderer.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -33,6 +35,7 @@
 #include "gui/screen_lock.h"
 #include "model/controls.h"
 #include "model/window.h"
+#include "platform/linux/desktop/translation.h"
 #include "view/windows.h"
 
 namespace kestrix::gui {
@@ -40,6 +43,19 @@ namespace kestrix::gui {
 namespace {
 
 using view::pointsToPixels;
+
+// A panel the model calls an alert is one to assistive technology (the
+// AT-SPI role "alert", which a screen reader speaks when it shows).
+constexpr const char* kAlertProperty = "kestrixAlert";
+
+QAccessibleInterface* alertPanels(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (widget == nullptr || className != QLatin1String("QFrame") ||
+      !widget->property(kAlertProperty).toBool()) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+}
 
 QString toQt(const std::string& text) {
   return QString::fromStdString(text);
@@ -52,10 +68,14 @@ QStringList qtFamilies(const std::vector<std::string>& families) {
 }
 
 // Captions and multi-line text keep CR LF in the core; Qt shows LF.
+QString withLineFeeds(QString text) {
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+// Texts a person reads leave the core in English and are shown translated.
 QString displayText(const std::string& text) {
-  QString shown = toQt(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return shown;
+  return withLineFeeds(linux_platform::translatedText(text));
 }
 
 QColor toColor(std::uint32_t rgbValue) {
@@ -348,8 +368,15 @@ struct Renderer::Impl {
     bool shownOnce = false;
   };
 
+  int languageListener = 0;
+
   explicit Impl(Kestrix& app)
       : app(app), indicatorStyle(std::make_unique<CompactIndicatorStyle>()) {
+    static const bool alertsKnown = [] {
+      QAccessible::installFactory(alertPanels);
+      return true;
+    }();
+    (void)alertsKnown;
     baseFont = QApplication::font();
     // A compact sans serif first: the captions were laid out for one.
     baseFont.setFamilies(qtFamilies(view::sansFamilies()));
@@ -362,6 +389,7 @@ struct Renderer::Impl {
       view->connection = window->changed.connect([this, v] { windowChanged(*v); });
       windows.push_back(std::move(view));
     }
+    languageListener = linux_platform::onLanguageChanged([this] { languageChanged(); });
     // Windows already on show (a renderer built after the start).
     for (auto& view : windows) {
       if (view->model->visible()) windowChanged(*view);
@@ -369,6 +397,7 @@ struct Renderer::Impl {
   }
 
   ~Impl() {
+    linux_platform::removeLanguageListener(languageListener);
     tearingDown = true;
     if (screenLock) screenLock->release();
     for (auto& view : windows) {
@@ -376,6 +405,17 @@ struct Renderer::Impl {
       for (ControlView& c : view->controls) c.control->changed.disconnect(c.connection);
     }
     windows.clear();
+  }
+
+  // Every text again, in the new language and its direction.
+  void languageChanged() {
+    if (tearingDown) return;
+    for (auto& view : windows) {
+      if (!view->widget) continue;
+      view->widget->setLayoutDirection(QGuiApplication::layoutDirection());
+      for (ControlView& c : view->controls) syncControl(c);
+      syncWindow(*view);
+    }
   }
 
   WindowView* viewOf(const Window& window) {
@@ -638,6 +678,7 @@ struct Renderer::Impl {
       }
       case ControlKind::Panel:
         widget = new QFrame(parent);
+        widget->setProperty(kAlertProperty, static_cast<Panel&>(control).alert());
         // A panel hides what lies under it, as a message panel over the list must.
         widget->setAutoFillBackground(true);
         break;
@@ -698,12 +739,17 @@ struct Renderer::Impl {
     const QSignalBlocker block(w);
 
     QRect place = toPixels(c.geometry());
-    if (auto* frame = qobject_cast<QFrame*>(w->parentWidget())) {
-      place.translate(frame->frameWidth(), frame->frameWidth());
+    int frameWidth = 0;
+    if (auto* frame = qobject_cast<QFrame*>(w->parentWidget())) frameWidth = frame->frameWidth();
+    // A right-to-left language mirrors the window, as Qt mirrors its layouts.
+    if (w->parentWidget() != nullptr && w->parentWidget()->isRightToLeft()) {
+      const int inner = w->parentWidget()->width() - 2 * frameWidth;
+      place.moveLeft(inner - place.x() - place.width());
     }
+    place.translate(frameWidth, frameWidth);
     if (w->geometry() != place) w->setGeometry(place);
     if (w->isEnabled() != c.enabled()) w->setEnabled(c.enabled());
-    const QString tip = toQt(c.toolTip());
+    const QString tip = displayText(c.toolTip());
     if (w->toolTip() != tip) w->setToolTip(tip);
     const QFont font = fontFor(c);
     if (w->font() != font) w->setFont(font);
@@ -719,7 +765,7 @@ struct Renderer::Impl {
       }
       w->setPalette(palette);
     }
-    const QString name = toQt(view::accessibleName(c));
+    const QString name = displayText(view::accessibleName(c));
     if (w->accessibleName() != name) w->setAccessibleName(name);
     if (w->accessibleDescription() != tip) w->setAccessibleDescription(tip);
 
@@ -767,6 +813,7 @@ struct Renderer::Impl {
       }
       case ControlKind::Panel: {
         auto* frame = static_cast<QFrame*>(w);
+        frame->setProperty(kAlertProperty, static_cast<Panel&>(c).alert());
         const int style = static_cast<Panel&>(c).bordered() ? (QFrame::StyledPanel | QFrame::Sunken)
                                                             : QFrame::NoFrame;
         if (frame->frameStyle() != style) frame->setFrameStyle(style);
@@ -793,11 +840,20 @@ struct Renderer::Impl {
         break;
     }
     // Last: showing a widget after its properties avoids a flash of the old ones.
-    if (w->isHidden() == c.visible()) w->setHidden(!c.visible());
+    if (w->isHidden() == c.visible()) {
+      w->setHidden(!c.visible());
+      // A notice coming into view is announced, the focus staying where it is.
+      if (c.visible() && c.kind() == ControlKind::Panel && static_cast<Panel&>(c).alert()) {
+        QAccessibleEvent alert(w, QAccessible::Alert);
+        QAccessible::updateAccessibility(&alert);
+      }
+    }
   }
 
   void syncTextBox(TextBox& model, QWidget* w) {
-    const QString text = displayText(model.text());
+    // What a person types stays as typed; a text the program shows is translated.
+    const QString text =
+        model.readOnly() ? displayText(model.text()) : withLineFeeds(toQt(model.text()));
     if (auto* area = qobject_cast<QPlainTextEdit*>(w)) {
       if (area->toPlainText() != text) area->setPlainText(text);
       area->setReadOnly(model.readOnly());
@@ -853,6 +909,10 @@ struct Renderer::Impl {
                    std::max(1, outer.height() - frame.height()));
     w.move(outer.topLeft());
     if (window.style.locksScreen && screenLock) screenLock->setPlace(outer);
+    // Mirrored places count from the right edge, which has just moved.
+    if (w.isRightToLeft()) {
+      for (ControlView& c : v.controls) syncControl(c);
+    }
   }
 
   // Another program destroyed the window under the widget: a new widget
@@ -880,9 +940,9 @@ struct Renderer::Impl {
   void syncWindow(WindowView& v) {
     Window& window = *v.model;
     WindowWidget& w = *v.widget;
-    const QString caption = toQt(window.caption());
+    const QString caption = displayText(window.caption());
     if (w.windowTitle() != caption) w.setWindowTitle(caption);
-    const QString name = toQt(view::accessibleName(window));
+    const QString name = displayText(view::accessibleName(window));
     if (w.accessibleName() != name) w.setAccessibleName(name);
 
     const Qt::WindowFlags flags = windowFlags(window);

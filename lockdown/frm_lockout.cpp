@@ -2,6 +2,7 @@
 
 #include "admin/login.h"
 #include "app/kestrix.h"
+#include "model/text.h"
 
 namespace kestrix {
 
@@ -15,16 +16,16 @@ FrmLockout::FrmLockout(Kestrix& app) : Window("frmLockout", ""), app_(app) {
   Picture2.setGeometry({180, 180, 4040, 2240});
   Image1.setGeometry({670, 120, 2700, 420});
   lblHeading.setGeometry({120, 700, 3800, 300});
-  lblHeading.setCaption("Lockout Screen");
+  lblHeading.setCaption(KX_TR("Lockout Screen"));
   lblHeading.setFont({.bold = true, .pointSize = 10});
   lblHeading.setCentred(true);
   lblNotice.setGeometry({120, 1080, 3800, 500});
-  lblNotice.setCaption("Please contact the System\nAdministrator for access!");
+  lblNotice.setCaption(KX_TR("Please contact the System\nAdministrator for access!"));
   lblNotice.setFont({.bold = true});
   lblNotice.setTextColor(rgb(0, 0, 120));
   lblNotice.setCentred(true);
   FlatBttnAdmin2.setGeometry({1570, 1750, 900, 300});
-  FlatBttnAdmin2.setCaption("admin");
+  FlatBttnAdmin2.setCaption(KX_TR("admin"));
   FlatBttnAdmin2.setFont({.bold = true});
 
   FlatBttnAdmin2.onClick = [this] { ShowLogin(app_); };

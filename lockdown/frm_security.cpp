@@ -3,6 +3,7 @@
 #include "app/kestrix.h"
 #include "lockdown/security.h"
 #include "model/settings.h"
+#include "model/text.h"
 
 namespace kestrix {
 
@@ -20,43 +21,44 @@ using enum platform::ShellObject;
 
 // Left column (Start menu and right-click menu), then right column (system).
 const Restriction kRestrictions[] = {
-    {&FrmSecurity::chkDisDocuments, "documents", "Disables Documents on Start Menu.",
+    {&FrmSecurity::chkDisDocuments, KX_TR("documents"), KX_TR("Disables Documents on Start Menu."),
      DisableStartMenu, 1745027077},
-    {&FrmSecurity::chkDisFavorites, "favorites", "Disables Favorites on Start Menu.",
+    {&FrmSecurity::chkDisFavorites, KX_TR("favorites"), KX_TR("Disables Favorites on Start Menu."),
      DisableStartMenu, 1745027076},
-    {&FrmSecurity::chkDisFind, "find", "Disables Find on Start Menu.", DisableStartMenu,
-     1745027080},
-    {&FrmSecurity::chkDisPrograms, "programs", "Disables Programs on Start Menu.", DisableStartMenu,
-     0},
-    {&FrmSecurity::chkDisRun, "run", "Disables Run on Start Menu.", DisableStartMenu, 1745027082},
-    {&FrmSecurity::chkDisSetTaskbar, "set taskbar", "Disables Set Taskbar on Start Menu.",
-     DisableStartMenu, 1745027078},
-    {&FrmSecurity::chkDisSettings, "settings", "Disables Settings on Start Menu.", DisableStartMenu,
-     1745027079},
-    {&FrmSecurity::chkRightClickExplore, "right click explore",
-     "Disables Explore on right click menu.", DisableStartMenu, 1745027084},
-    {&FrmSecurity::chkRightClickFind, "right click find", "Disables Find on right click menu.",
-     DisableStartMenu, 1745027073},
-    {&FrmSecurity::chkRightClickOpen, "right click open", "Disables Open on right click menu.",
-     DisableStartMenu, 1745027085},
-    {&FrmSecurity::chkHideDesktop, "hide desktop icons", "Hides the Desktop Icons.", Disable,
-     1745027081},
-    {&FrmSecurity::chkHideTaskbar, "hide taskbar", "Hides the Taskbar.", Disable,
+    {&FrmSecurity::chkDisFind, KX_TR("find"), KX_TR("Disables Find on Start Menu."),
+     DisableStartMenu, 1745027080},
+    {&FrmSecurity::chkDisPrograms, KX_TR("programs"), KX_TR("Disables Programs on Start Menu."),
+     DisableStartMenu, 0},
+    {&FrmSecurity::chkDisRun, KX_TR("run"), KX_TR("Disables Run on Start Menu."), DisableStartMenu,
+     1745027082},
+    {&FrmSecurity::chkDisSetTaskbar, KX_TR("set taskbar"),
+     KX_TR("Disables Set Taskbar on Start Menu."), DisableStartMenu, 1745027078},
+    {&FrmSecurity::chkDisSettings, KX_TR("settings"), KX_TR("Disables Settings on Start Menu."),
+     DisableStartMenu, 1745027079},
+    {&FrmSecurity::chkRightClickExplore, KX_TR("right click explore"),
+     KX_TR("Disables Explore on right click menu."), DisableStartMenu, 1745027084},
+    {&FrmSecurity::chkRightClickFind, KX_TR("right click find"),
+     KX_TR("Disables Find on right click menu."), DisableStartMenu, 1745027073},
+    {&FrmSecurity::chkRightClickOpen, KX_TR("right click open"),
+     KX_TR("Disables Open on right click menu."), DisableStartMenu, 1745027085},
+    {&FrmSecurity::chkHideDesktop, KX_TR("hide desktop icons"), KX_TR("Hides the Desktop Icons."),
+     Disable, 1745027081},
+    {&FrmSecurity::chkHideTaskbar, KX_TR("hide taskbar"), KX_TR("Hides the Taskbar."), Disable,
      FrmSecurity::kHideTaskbarId},
-    {&FrmSecurity::chkDisBootKeys, "boot keys", "Disables the Boot Keys on startup.", Disable,
-     1745027072},
-    {&FrmSecurity::chkDisMSDOSPrompt, "MS DOS prompt", "Disables MS DOS prompt.", DisableMisc,
-     1745027081},
-    {&FrmSecurity::chkDisMSDOSMode, "MS DOS mode", "Disables restart in MS DOS mode.", DisableMisc,
-     1745027080},
-    {&FrmSecurity::chkDisRegistryTools, "registry tools", "Disables registry editing tools.",
-     DisableMisc, 1745027082},
+    {&FrmSecurity::chkDisBootKeys, KX_TR("boot keys"), KX_TR("Disables the Boot Keys on startup."),
+     Disable, 1745027072},
+    {&FrmSecurity::chkDisMSDOSPrompt, KX_TR("MS DOS prompt"), KX_TR("Disables MS DOS prompt."),
+     DisableMisc, 1745027081},
+    {&FrmSecurity::chkDisMSDOSMode, KX_TR("MS DOS mode"), KX_TR("Disables restart in MS DOS mode."),
+     DisableMisc, 1745027080},
+    {&FrmSecurity::chkDisRegistryTools, KX_TR("registry tools"),
+     KX_TR("Disables registry editing tools."), DisableMisc, 1745027082},
 };
 
 }  // namespace
 
 FrmSecurity::FrmSecurity(Kestrix& app)
-    : Window("frmSecurity", "Customize 95/98 Security"), app_(app) {
+    : Window("frmSecurity", KX_TR("Customize 95/98 Security")), app_(app) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
   setOnTop(true);
   setSize(3300, 4800);
@@ -77,11 +79,11 @@ FrmSecurity::FrmSecurity(Kestrix& app)
     ++row;
   }
   chkClearOnExit.setGeometry({2520, 1800, 2200, 220});
-  chkClearOnExit.setCaption("clear on exit");
+  chkClearOnExit.setCaption(KX_TR("clear on exit"));
   FlatBttnDefault.setGeometry({2520, 2400, 900, 300});
-  FlatBttnDefault.setCaption("default");
+  FlatBttnDefault.setCaption(KX_TR("default"));
   FlatBttnClose.setGeometry({3540, 2400, 900, 300});
-  FlatBttnClose.setCaption("close");
+  FlatBttnClose.setCaption(KX_TR("close"));
 
   FlatBttnDefault.onClick = [this] {
     for (CheckBox* box :

@@ -1,6 +1,7 @@
 #include "lockdown/security.h"
 
 #include "app/kestrix.h"
+#include "model/text.h"
 
 namespace kestrix {
 
@@ -30,11 +31,10 @@ void SecurityClicked(Kestrix& app) {
   FrmSecurity& security = app.frmSecurity;
   if (main.chkSecurity.checked() && !main.chkAuto.checked()) {
     main.chkSecurity.setValue(0);
-    app.platform.desktop.messageBox(
-        "  The *auto start* checkbox must be checked in\r\n"
-        "order to use this feature.  Please refer to the Help\r\n"
-        " section on *95/98 Security* for more information.",
-        "  Notice!", platform::MessageIcon::Information);
+    app.platform.desktop.messageBox(KX_TR("  The *auto start* checkbox must be checked in\r\n"
+                                          "order to use this feature.  Please refer to the Help\r\n"
+                                          " section on *95/98 Security* for more information."),
+                                    KX_TR("  Notice!"), platform::MessageIcon::Information);
   }
   if (main.chkSecurity.checked()) {
     setSecurityLabelLook(main, true);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/text.h"
 #include "model/window.h"
 #include "platform/platform.h"
 
@@ -28,7 +29,7 @@ void Control::setEnabled(bool enabled) {
 
 const std::string& Control::toolTip() const {
   static const std::string setBySystem =
-      "The system administrator sets this for every user of this computer.";
+      KX_TR("The system administrator sets this for every user of this computer.");
   return setBySystem_ ? setBySystem : toolTip_;
 }
 

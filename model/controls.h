@@ -127,9 +127,14 @@ class Panel : public Control {
   Panel(Window& owner, std::string name, Panel* parent = nullptr);
   bool bordered() const { return bordered_; }
   void setBordered(bool bordered) { assign(bordered_, bordered); }
+  // An alert (a notice): announced to assistive technology whenever it
+  // comes into view, without the keyboard focus moving to it.
+  bool alert() const { return alert_; }
+  void setAlert(bool alert) { assign(alert_, alert); }
 
  private:
   bool bordered_ = false;
+  bool alert_ = false;
 };
 
 // A check box: value 0 unchecked, 1 checked; a box counts as set only at 1.

@@ -76,6 +76,8 @@ std::vector<SettingKey> buildTable() {
     table.add(arrow, Visible, Boolean);
   }
   for (int slot : kSlots) table.add(romanName("optTimer", slot), Value, Boolean);
+  // The site's language (empty: the desktop's); newer than the first files.
+  table.add("txtSiteLanguage", Text, SettingKind::Text).writtenAlone();
 
   table.window("frmOptions")
       .perSlot("txtTitle", Text, SettingKind::Text)

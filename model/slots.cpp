@@ -5,6 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "model/text.h"
+
 namespace kestrix {
 
 namespace {
@@ -38,6 +40,7 @@ std::string noticeBoxName(int minutes, int slot) {
 }
 
 std::string slotCaption(std::string_view stem, int slot) {
+  if (stem.find("%1") != std::string_view::npos) return fillText(stem, {slotLabel(slot)});
   return std::string(stem) + " " + slotLabel(slot);
 }
 

@@ -17,8 +17,9 @@ struct TimeEntry {
   std::array<Label*, 3> labels;
 
   // Places the boxes side by side from `firstBox`, `step` apart, with their
-  // labels at `labelTop`; every box takes two characters and "00".
-  void layout(Rect firstBox, int step, int labelTop, const std::string& accessiblePrefix) const;
+  // labels at `labelTop`; every box takes two characters and "00". Each box is
+  // named for a screen reader as "<accessibleStem> hrs" (mins, secs).
+  void layout(Rect firstBox, int step, int labelTop, const std::string& accessibleStem) const;
 
   // Reads all three boxes.
   Duration read() const;

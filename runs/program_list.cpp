@@ -1,13 +1,14 @@
 #include "runs/program_list.h"
 
 #include "app/kestrix.h"
+#include "model/text.h"
 
 namespace kestrix {
 
 namespace {
 
-constexpr const char* kTipFirstPage = "Programs I, II, & III.";
-constexpr const char* kTipSecondPage = "Programs IV, V, & VI.";
+constexpr const char* kTipFirstPage = KX_TR("Programs I, II, & III.");
+constexpr const char* kTipSecondPage = KX_TR("Programs IV, V, & VI.");
 
 Panel& pageOf(FrmKestrix& main, int page) {
   return page == 1 ? main.picPrograms : main.picPrograms2;
@@ -98,8 +99,9 @@ void PickProgram(Kestrix& app, int slot) {
   if (entry.checked() && main.txtHours[slot].text().empty() &&
       main.txtMinutes[slot].text().empty() && main.txtSeconds[slot].text().empty()) {
     entry.setValue(0);
-    app.platform.desktop.messageBox("You must enter a time in timer " + slotLabel(slot) + ".",
-                                    "  Error!", platform::MessageIcon::Information);
+    app.platform.desktop.messageBox(
+        fillText(KX_TR("You must enter a time in timer %1."), {slotLabel(slot)}), KX_TR("  Error!"),
+        platform::MessageIcon::Information);
   }
   if (entry.checked()) {
     for (int other : kSlots) {

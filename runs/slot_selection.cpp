@@ -2,12 +2,13 @@
 
 #include "app/kestrix.h"
 #include "model/slot_panels.h"
+#include "model/text.h"
 
 namespace kestrix {
 
 void ShowSlotOptionPanels(Kestrix& app, int slot) {
   FrmOptions& options = app.frmOptions;
-  options.setCaption(slotCaption("Options", slot));
+  options.setCaption(slotCaption(KX_TR("Options %1"), slot));
   if (slot == 1) options.FlatBttnPreview[1].setEnabled(true);
   showSlotPanels(
       slot, [&options](int s) { return options.panelsOf(s); }, FrmOptions::kPanelPlaces);

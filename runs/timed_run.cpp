@@ -9,6 +9,7 @@
 
 #include "app/kestrix.h"
 #include "countdown/countdown.h"
+#include "model/text.h"
 #include "runs/program_list.h"
 #include "usage/usage_file.h"
 
@@ -62,10 +63,11 @@ bool TimedRun::beginRun(int slot) {
 
   const std::string logPath = logFilePath(app_, slot);
   if (!platform.files.append(logPath, logLine())) {
-    platform.desktop.messageBox("The log file \"" + logPath +
-                                    "\" could not be written.\r\nThe run goes on without its "
-                                    "log line.",
-                                "  Error!", platform::MessageIcon::Information);
+    platform.desktop.messageBox(
+        fillText(KX_TR("The log file \"%1\" could not be written.\r\nThe run goes on "
+                       "without its log line."),
+                 {logPath}),
+        KX_TR("  Error!"), platform::MessageIcon::Information);
   }
   app_.frmLogs.FlatBttnUpdate[slot].setEnabled(true);
   app_.frmLogs.FlatBttnClear[slot].setEnabled(true);
@@ -85,10 +87,10 @@ bool TimedRun::beginRun(int slot) {
   if (!launched.started) {
     recordEnd(slot, platform::RunEnd::CouldNotStart);
     undoStart(slot, wasRunOnce);
-    std::string text =
-        "The program \"" + command + "\" of timer " + slotLabel(slot) + " could not be started.";
+    std::string text = fillText(KX_TR("The program \"%1\" of timer %2 could not be started."),
+                                {command, slotLabel(slot)});
     if (!launched.error.empty()) text += "\r\n" + launched.error;
-    platform.desktop.messageBox(text, "  Error!", platform::MessageIcon::Information);
+    platform.desktop.messageBox(text, KX_TR("  Error!"), platform::MessageIcon::Information);
     return false;
   }
   main.ProcessId = launched.pid;

@@ -19,7 +19,8 @@ const char* kTextKeys =
     "txtHoursText txtMinutesText txtSecondsText txtHours2Text txtMinutes2Text txtSeconds2Text "
     "txtHours3Text txtMinutes3Text txtSeconds3Text txtHours4Text txtMinutes4Text txtSeconds4Text "
     "txtHours5Text txtMinutes5Text txtSeconds5Text txtHours6Text txtMinutes6Text txtSeconds6Text "
-    "txtTitleText txtTitle2Text txtTitle3Text txtTitle4Text txtTitle5Text txtTitle6Text "
+    "txtSiteLanguageText txtTitleText txtTitle2Text txtTitle3Text txtTitle4Text txtTitle5Text "
+    "txtTitle6Text "
     "txtWavText txtWav2Text txtWav3Text txtWav4Text txtWav5Text txtWav6Text txtProgramText "
     "txtProgram2Text txtProgram3Text txtProgram4Text txtProgram5Text txtProgram6Text "
     "txtHourText txtMinuteText txtSecondText txtHour2Text txtMinute2Text txtSecond2Text "
@@ -72,11 +73,11 @@ std::vector<std::string> keysIn(std::string_view section) {
 }
 
 TEST(SettingsTable, HoldsEveryKeyInItsSectionAndLoadOrder) {
-  EXPECT_EQ(settingKeys().size(), 183u);
+  EXPECT_EQ(settingKeys().size(), 184u);
   EXPECT_EQ(keysIn(kTextSettings), words(kTextKeys));
   EXPECT_EQ(keysIn(kControlSettings), words(kControlKeys));
   const std::map<std::string, std::size_t> perWindow = {
-      {"frmKestrix", 55}, {"frmOptions", 90}, {"frmLogs", 6},     {"frmMessage", 6},
+      {"frmKestrix", 56}, {"frmOptions", 90}, {"frmLogs", 6},     {"frmMessage", 6},
       {"frmPolicy", 4},   {"frmMute", 5},     {"frmSecurity", 17}};
   for (const auto& [window, count] : perWindow) {
     EXPECT_EQ(settingKeysOf(window).size(), count) << window;
@@ -153,7 +154,7 @@ TEST_F(KestrixTest, WindowsReadTheirKeysInLoadOrder) {
   EXPECT_EQ(windowsInReadOrder,
             (std::vector<std::string>{"frmPolicy", "frmLogs", "frmMessage", "frmMute", "frmOptions",
                                       "frmSecurity", "frmKestrix"}));
-  EXPECT_EQ(fake.settings.reads.size(), 183u);
+  EXPECT_EQ(fake.settings.reads.size(), 184u);
 }
 
 TEST_F(KestrixTest, StoredValuesFireTheReactionsAPersonsChangeWould) {

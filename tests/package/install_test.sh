@@ -60,6 +60,11 @@ set +e
 status=$?
 set -e
 [ "$status" -eq 2 ] || fail "an unknown option ends with status $status, not 2"
+# The translations travel inside the program: its help in the desktop's language.
+LANGUAGE= LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" --help | grep -q "Diese Optionen ausgeben" ||
+  fail "--help is not in German under a German locale"
+LANGUAGE= LC_ALL=ar_EG.UTF-8 LANG=ar_EG.UTF-8 "$program" --help | grep -q "اطبع الإصدار" ||
+  fail "--help is not in Arabic under an Arabic locale"
 bash "$here/../gui/smoke_test.sh" "$program" "$out"
 
 echo "== remove"

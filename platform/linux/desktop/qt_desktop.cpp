@@ -24,8 +24,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "model/text.h"
 #include "platform/linux/desktop/desktop_entries.h"
 #include "platform/linux/desktop/program_icon.h"
+#include "platform/linux/desktop/translation.h"
 #include "view/units.h"
 
 // The resources of this library (the help document): a static library's
@@ -37,7 +39,7 @@ static void registerKestrixResources() {
 namespace kestrix::linux_platform {
 
 QString fromCoreText(const std::string& text) {
-  QString converted = QString::fromStdString(text);
+  QString converted = translatedText(text);
   converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   converted.replace(u'\r', u'\n');
   return converted;
@@ -62,13 +64,13 @@ std::optional<int> trayMouseMessage(QSystemTrayIcon::ActivationReason reason) {
 
 QString helpPopupText(int topic) {
   if (topic != QtDesktop::kAutoStartTopic) return {};
-  return QStringLiteral(
-      "<b>auto start</b><p>Starts Kestrix by itself whenever this user logs in to the "
-      "desktop.</p><p>On Linux, ticking the box writes an autostart entry, "
-      "<tt>~/.config/autostart/kestrix.desktop</tt>, that desktops following the XDG rules "
-      "(GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt) read at login. Clearing the box turns "
-      "the entry off; the file stays, marked hidden.</p><p>The <b>95/98 security</b> options "
-      "need auto start.</p>");
+  return translatedText(
+      KX_TR("<b>auto start</b><p>Starts Kestrix by itself whenever this user logs in to the "
+            "desktop.</p><p>On Linux, ticking the box writes an autostart entry, "
+            "<tt>~/.config/autostart/kestrix.desktop</tt>, that desktops following the XDG rules "
+            "(GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt) read at login. Clearing the box turns "
+            "the entry off; the file stays, marked hidden.</p><p>The <b>95/98 security</b> options "
+            "need auto start.</p>"));
 }
 
 namespace {
@@ -140,11 +142,11 @@ class ProgramPicker : public QDialog {
     setObjectName(QStringLiteral("kestrixProgramPicker"));
     setWindowTitle(title);
     auto* layout = new QVBoxLayout(this);
-    auto* caption = new QLabel(QStringLiteral("&Installed applications:"), this);
+    auto* caption = new QLabel(translatedText(KX_TR("&Installed applications:")), this);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("applications"));
     list_->setIconSize(QSize(24, 24));
-    list_->setAccessibleName(QStringLiteral("Installed applications"));
+    list_->setAccessibleName(translatedText(KX_TR("Installed applications")));
     caption->setBuddy(list_);
     for (std::size_t i = 0; i < applications_.size(); ++i) {
       auto* item =
@@ -154,7 +156,8 @@ class ProgramPicker : public QDialog {
     }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
-    auto* browse = buttons->addButton(QStringLiteral("&Browse..."), QDialogButtonBox::ActionRole);
+    auto* browse =
+        buttons->addButton(translatedText(KX_TR("&Browse...")), QDialogButtonBox::ActionRole);
     browse->setObjectName(QStringLiteral("browse"));
     ok_ = buttons->button(QDialogButtonBox::Ok);
     ok_->setEnabled(false);
@@ -192,7 +195,7 @@ class ProgramPicker : public QDialog {
     QFileDialog files(this, windowTitle());
     files.setObjectName(QStringLiteral("kestrixBrowseProgram"));
     files.setFileMode(QFileDialog::ExistingFile);
-    files.setNameFilter(QStringLiteral("Programs (*)"));
+    files.setNameFilter(translatedText(KX_TR("Programs")) + QStringLiteral(" (*)"));
     // Executable files and the folders that lead to them: Qt's own dialog,
     // which takes the filter (a desktop's dialog would list every file).
     files.setOption(QFileDialog::DontUseNativeDialog);
@@ -229,8 +232,7 @@ void QtDesktop::messageBox(const std::string& text, const std::string& title,
                            platform::MessageIcon icon) {
   QMessageBox box(
       icon == platform::MessageIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-      QString::fromStdString(title), fromCoreText(text), QMessageBox::Ok,
-      QApplication::activeWindow());
+      fromCoreText(title), fromCoreText(text), QMessageBox::Ok, QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setObjectName(QStringLiteral("kestrixMessage"));
   // In front and with the keyboard, whatever window had it: a box is
@@ -246,14 +248,14 @@ std::optional<std::string> QtDesktop::openFileDialog(const std::string& title,
                                                      const std::string& filterName,
                                                      const std::string& pattern) {
   const QString chosen = QFileDialog::getOpenFileName(
-      QApplication::activeWindow(), QString::fromStdString(title), QString(),
-      fileDialogFilter(QString::fromStdString(filterName), QString::fromStdString(pattern)));
+      QApplication::activeWindow(), translatedText(title), QString(),
+      fileDialogFilter(translatedText(filterName), QString::fromStdString(pattern)));
   if (chosen.isEmpty()) return std::nullopt;
   return chosen.toStdString();
 }
 
 std::optional<platform::ProgramChoice> QtDesktop::chooseProgram(const std::string& title) {
-  ProgramPicker picker(QString::fromStdString(title),
+  ProgramPicker picker(translatedText(title),
                        installedApplications(applicationFolders(), messagesLocale()),
                        QApplication::activeWindow());
   if (picker.exec() != QDialog::Accepted) return std::nullopt;
@@ -262,19 +264,28 @@ std::optional<platform::ProgramChoice> QtDesktop::chooseProgram(const std::strin
 
 std::optional<std::string> QtDesktop::chooseSound(const std::string& title) {
   // The files the player reads (libsndfile: WAV, Ogg Vorbis, FLAC).
-  return openFileDialog(title, "Sound Files", "*.wav *.ogg *.oga *.flac");
+  return openFileDialog(title, KX_TR("Sound Files"), "*.wav *.ogg *.oga *.flac");
 }
 
 void QtDesktop::showHelp() {
   if (help_ == nullptr) {
     help_ = new QTextBrowser;
     help_->setObjectName(QStringLiteral("kestrixHelp"));
-    help_->setWindowTitle(QStringLiteral("Kestrix Help"));
+    help_->setWindowTitle(translatedText(KX_TR("Kestrix Help")));
     help_->setWindowIcon(programIcon());
     help_->setOpenExternalLinks(true);
     help_->setAttribute(Qt::WA_DeleteOnClose, false);
     help_->resize(720, 620);
-    help_->setSource(QUrl(QString::fromLatin1(kHelpDocument)));
+  }
+  // The help in the language in force, where it is translated.
+  QString document = QString::fromLatin1(kHelpDocument);
+  const QString translated =
+      QStringLiteral(":/kestrix/help/kestrix-help.") + currentLanguage() + QStringLiteral(".html");
+  if (QFile::exists(translated)) document = QStringLiteral("qrc") + translated;
+  help_->setWindowTitle(translatedText(KX_TR("Kestrix Help")));
+  help_->setLayoutDirection(QGuiApplication::layoutDirection());
+  if (help_->source() != QUrl(document)) {
+    help_->setSource(QUrl(document));
   } else {
     help_->home();
   }
@@ -307,7 +318,7 @@ void QtDesktop::addTrayIcon(const std::string& tip, std::function<void(int)> onM
   removeTrayIcon();
   if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
   tray_ = std::make_unique<QSystemTrayIcon>(programIcon());
-  tray_->setToolTip(QString::fromStdString(tip));
+  tray_->setToolTip(translatedText(tip));
   QObject::connect(tray_.get(), &QSystemTrayIcon::activated, tray_.get(),
                    [onMouse = std::move(onMouse)](QSystemTrayIcon::ActivationReason reason) {
                      const auto message = trayMouseMessage(reason);
@@ -326,7 +337,7 @@ std::optional<int> QtDesktop::popupMenu(const std::vector<std::string>& items) {
   QMenu menu;
   menu.setObjectName(QStringLiteral("kestrixPopupMenu"));
   for (std::size_t i = 0; i < items.size(); ++i) {
-    menu.addAction(QString::fromStdString(items[i]))->setData(static_cast<int>(i));
+    menu.addAction(translatedText(items[i]))->setData(static_cast<int>(i));
   }
   const QAction* chosen = menu.exec(QCursor::pos());
   if (chosen == nullptr) return std::nullopt;

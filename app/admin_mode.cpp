@@ -43,10 +43,14 @@ void ExitTimer(Kestrix& app) {
 }
 
 void NextPatron(Kestrix& app) {
-  if (app.platform.guard.nextPatron()) return;
+  if (app.platform.guard.nextPatron()) {
+    // The next patron starts in the site's language.
+    app.resetPatronLanguage();
+    return;
+  }
   app.platform.desktop.messageBox(
-      "Kestrix cannot end this session for the next patron: the workstation's guard "
-      "(kestrix-guard) is not running.",
+      KX_TR("Kestrix cannot end this session for the next patron: the workstation's guard "
+            "(kestrix-guard) is not running."),
       "  Notice!", platform::MessageIcon::Information);
 }
 

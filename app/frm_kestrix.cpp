@@ -204,7 +204,7 @@ void FrmKestrix::layout() {
   FlatBttnNextPatron.setToolTip(
       KX_TR("Ends this session: the workstation is made ready for the next patron."));
 
-    chkSecurity.setAccessibleName(KX_TR("95/98 security"));
+  chkSecurity.setAccessibleName(KX_TR("95/98 security"));
 
   // The patron's language picker, two rows of three under the programs.
   for (std::size_t i = 0; i < FlatBttnLanguage.size(); ++i) {

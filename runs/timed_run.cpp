@@ -37,10 +37,13 @@ void TimedRun::start() {
   // its time is still the one watched).
   if (watching()) {
     const std::string& title = app_.frmOptions.txtTitle[watchedSlot_].text();
-    const std::string name =
-        title.empty() ? "The program of timer " + slotLabel(watchedSlot_) : title;
-    app_.platform.desktop.messageBox(name + " is still open. Close it to start another program.",
-                                     "  Notice!", platform::MessageIcon::Information);
+    const std::string text =
+        title.empty()
+            ? fillText(KX_TR("The program of timer %1 is still open. Close it to start another "
+                             "program."),
+                       {slotLabel(watchedSlot_)})
+            : fillText(KX_TR("%1 is still open. Close it to start another program."), {title});
+    app_.platform.desktop.messageBox(text, "  Notice!", platform::MessageIcon::Information);
     return;
   }
   startFrom(1);

@@ -138,6 +138,8 @@ std::optional<std::string> GuardCore::registerClient(const Caller& caller) {
   added.session = *session;
   // A program back within the window: the supervisor has started it again.
   if (windows_.erase(*session) != 0) rearm();
+  abandoned_.erase(*session);
+  changed();
   note("registered " + caller.name + " (process " + std::to_string(caller.pid) + ", user " +
        std::to_string(caller.uid) + ", session " + *session + ")");
   return std::nullopt;
@@ -155,7 +157,8 @@ std::optional<std::string> GuardCore::runStarted(const std::string& name, int sl
   if (!group) return refuse(name, "keeper " + std::to_string(keeper) + " refused: " + why);
   // A slot runs one program at a time: what is left of an earlier run goes.
   endRun(*found, slot);
-  found->runs[slot] = Run{.group = *group, .due = std::nullopt};
+  found->runs[slot] = Run{.group = *group, .due = std::nullopt, .started = alarm_.now()};
+  changed();
   return std::nullopt;
 }
 
@@ -173,6 +176,7 @@ std::optional<std::string> GuardCore::runDeadline(const std::string& name, int s
     run->second.due = alarm_.now() + std::chrono::seconds(remainingSeconds) + settings_.grace;
   }
   rearm();
+  changed();
   return std::nullopt;
 }
 
@@ -182,6 +186,7 @@ std::optional<std::string> GuardCore::runEnded(const std::string& name, int slot
   if (found == nullptr) return refusal;
   endRun(*found, slot);
   rearm();
+  changed();
   return std::nullopt;
 }
 
@@ -198,7 +203,9 @@ std::optional<std::string> GuardCore::setLockout(const std::string& name, bool s
   Client* found = client(name, "SetLockout", refusal);
   if (found == nullptr) return refusal;
   const bool newlyShown = shown && !found->lockout;
+  const bool was = found->lockout;
   found->lockout = shown;
+  if (was != shown) changed();
   if (newlyShown) lockWayland(*found);
   return std::nullopt;
 }
@@ -241,10 +248,13 @@ void GuardCore::clientGone(const std::string& name) {
     windows_[gone.session] = alarm_.now() + settings_.restartWindow;
   }
   rearm();
+  changed();
 }
 
 void GuardCore::sessionRemoved(const std::string& id) {
   if (windows_.erase(id) != 0) rearm();
+  abandoned_.erase(id);
+  changed();
 }
 
 void GuardCore::wake() {
@@ -269,6 +279,7 @@ void GuardCore::wake() {
     actOnSession(session);
   }
   rearm();
+  changed();
 }
 
 void GuardCore::actOnSession(const std::string& id) {
@@ -278,6 +289,7 @@ void GuardCore::actOnSession(const std::string& id) {
     note("session " + id + " has ended; nothing to do");
     return;
   }
+  abandoned_.insert(id);
   for (auto& [name, client] : clients_) {
     if (client.session != id) continue;
     while (!client.runs.empty()) endRun(client, client.runs.begin()->first);
@@ -303,6 +315,26 @@ void GuardCore::rearm() {
   }
   for (const auto& [session, end] : windows_) sooner(end);
   alarm_.wakeAt(next);
+}
+
+Snapshot GuardCore::snapshot() const {
+  Snapshot view;
+  view.now = alarm_.now();
+  for (const auto& [name, client] : clients_) {
+    ClientView& entry = view.clients.emplace_back();
+    entry.name = name;
+    entry.uid = client.uid;
+    entry.session = client.session;
+    entry.lockout = client.lockout;
+    for (const auto& [slot, run] : client.runs) {
+      RunView& shown = entry.runs[slot];
+      shown.started = run.started;
+      if (run.due) shown.deadline = *run.due - settings_.grace;
+    }
+  }
+  for (const auto& [session, end] : windows_) view.missing.push_back(session);
+  for (const std::string& session : abandoned_) view.missing.push_back(session);
+  return view;
 }
 
 std::size_t GuardCore::runCount() const {

@@ -258,7 +258,10 @@ void Agent::onConnect(mosquitto* mosq, void* self, int rc, int /*flags*/,
               .arg(QString::fromStdString(agent->config_.host))
               .arg(agent->config_.port)
               .arg(QString::fromStdString(agent->config_.name)));
-  mosquitto_subscribe_v5(mosq, nullptr, agent->commandTopic_.constData(), 1, 0, nullptr);
+  // Retain as published: a command its sender asked the broker to keep is
+  // known as such, whether it comes now or from the store at a later start.
+  mosquitto_subscribe_v5(mosq, nullptr, agent->commandTopic_.constData(), 1,
+                         MQTT_SUB_OPT_RETAIN_AS_PUBLISHED, nullptr);
   agent->publishState();
 }
 

@@ -83,7 +83,10 @@ seen=$(grep '"state":"in-use"' "$work/states.txt" | head -n1)
 echo "figure: a run's start on the state topic after $(echo "($(cut -d' ' -f1 <<<"$seen") - $before) * 1000" | bc | cut -d. -f1) ms"
 [ "$(echo "$(cut -d' ' -f1 <<<"$seen") - $before < 1" | bc)" = 1 ] || fail "the change took more than a second: $seen"
 grep -q '"slot":1' <<<"$seen" || fail "no slot: $seen"
-grep -qE '"secondsLeft":(29[0-9]|300)' <<<"$seen" || fail "no seconds left: $seen"
+# The deadline is a report of its own, right after the start.
+wait_for 10 grep -q secondsLeft "$work/states.txt" || fail "no seconds left: $(cat "$work/states.txt")"
+seen=$(grep secondsLeft "$work/states.txt" | head -n1)
+grep -qE '"secondsLeft":(29[0-9]|300)' <<<"$seen" || fail "wrong seconds left: $seen"
 grep -qE '"startedAt":"20[0-9-]+T[0-9:]+([+-][0-9:]+|Z)"' <<<"$seen" || fail "no start time: $seen"
 passed=$((passed + 1))
 
@@ -201,6 +204,7 @@ passed=$((passed + 1))
 
 row "the agent killed: the last will says offline; back, it says the state again"
 kill -KILL "$ws1_agent"
+wait "$ws1_agent" 2>/dev/null
 wait_state ws-1 '"state":"offline"' 10 || fail "no offline after the kill: $(state_of ws-1)"
 start_agent "$agent" ws-1
 wait_state ws-1 '"state":"in-use"' 20 || fail "the state did not come back: $(state_of ws-1)"
@@ -223,7 +227,8 @@ passed=$((passed + 1))
 row "a clean stop says offline"
 kill -TERM "$agent_pid"
 wait "$agent_pid" 2>/dev/null
-wait_state ws-2 '"state":"offline"' 10 || fail "ws-2's stop did not say offline"
+wait_state ws-1 '"state":"offline"' 10 || fail "the agent's stop did not say offline"
+grep -q 'connected to the broker' "$work/agent-ws-1.log" || fail "no connection in the log"
 passed=$((passed + 1))
 
 row "the agent refuses root, a settings file others may change, a password file everyone may read"
@@ -237,5 +242,5 @@ setpriv --reuid=$agent_uid --regid=$agent_uid --clear-groups "$agent" --config "
   --log-stderr 2>&1 | grep -q 'read by everyone' || fail "a password file everyone may read was taken"
 passed=$((passed + 1))
 
-echo "figure: the agent's memory: $(grep VmRSS "/proc/$(pgrep -f -- "--config $work/etc/ws-1.conf" | head -n1)/status" 2>/dev/null | tr -s ' \t' ' ')"
+echo "figure: an agent's memory: $(grep VmRSS "/proc/$(pgrep -f -- "--config $work/etc/ws-2.conf" | head -n1)/status" 2>/dev/null | tr -s ' '\t' ' ')"
 echo "$passed passed, 0 failed"

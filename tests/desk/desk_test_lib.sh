@@ -7,10 +7,10 @@
 #   mqtt_sub / mqtt_pub        Mosquitto's clients over TLS as a user
 #   start_system_bus, start_logind, start_guard, start_agent NAME
 # The users: staff "alice" (password alice-pw), workstations ws-1 and ws-2
-# (passwords ws-1-pw, ws-2-pw). Unprivileged uids: the agent 64000, the
-# broker 64001, the patron 65534.
+# (passwords ws-1-pw, ws-2-pw). The agent runs as daemon, the broker as
+# uid 64001, the patron as 65534.
 
-agent_uid=64000
+agent_uid=$(id -u daemon)  # a system account the bus policy can name
 broker_uid=64001
 patron=65534
 python=/usr/bin/python3
@@ -98,7 +98,7 @@ has_owner() {
 # agent user is the test's uid.
 start_system_bus() {
   local guard_policy=$1 desk_policy=$2 template=$3
-  sed "s|user=\"kestrix-desk\"|user=\"$agent_uid\"|" "$desk_policy" >"$work/desk-policy.conf"
+  sed 's|user="kestrix-desk"|user="daemon"|' "$desk_policy" >"$work/desk-policy.conf"
   sed -e "s|@SOCKET@|$work/bus.socket|" -e "s|@POLICY@|$guard_policy|" \
     -e "s|@DESK_POLICY@|$work/desk-policy.conf|" "$template" >"$work/bus.conf"
   dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >"$work/bus.log" 2>&1 &

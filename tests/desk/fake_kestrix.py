@@ -7,6 +7,7 @@ Lines on standard input drive it:
   fake_kestrix.py APPLIED_FILE
 '''
 
+import os
 import subprocess
 import sys
 
@@ -44,11 +45,24 @@ Desk(bus, '/org/kestrix/Kestrix1/Desk')
 guard.Register()
 
 
-def line(source, _condition):
-    text = source.readline()
-    if not text:
+pending = b''
+
+
+def lines(_source, _condition):
+    global pending
+    chunk = os.read(0, 4096)
+    if not chunk:
         loop.quit()
         return False
+    pending += chunk
+    while b'\n' in pending:
+        text, pending = pending.split(b'\n', 1)
+        if text.strip():
+            line(text.decode())
+    return True
+
+
+def line(text):
     words = text.split()
     if words[0] == 'run':
         slot = int(words[1])
@@ -65,10 +79,9 @@ def line(source, _condition):
     elif words[0] == 'lockout':
         guard.SetLockout(words[1] == '1')
     print('done', text.strip(), flush=True)
-    return True
 
 
-GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, line)
+GLib.io_add_watch(0, GLib.IO_IN | GLib.IO_HUP, lines)
 loop = GLib.MainLoop()
 loop.run()
 for child in runs.values():

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/desk_commands.h"
 #include "model/settings.h"
 
 namespace kestrix {
@@ -18,6 +19,10 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
     }
   }
   frmKestrix.chkNT.changed.connect([this] { updateLockoutGuard(); });
+  // The staff desk's commands, handed on by the guard.
+  platform.guard.onDeskCommand([this](const platform::Guard::DeskCommand& command) {
+    return ApplyDeskCommand(*this, command);
+  });
   frmLockout.changed.connect([this] { updateLockoutGuard(); });
   // The guard's deadline follows the countdown: it stops, starts again,
   // or is set anew ("close admin" reloads a running slot's time).

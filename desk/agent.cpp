@@ -39,7 +39,9 @@ QByteArray loggable(const QString& text) {
   return shown.toUtf8();
 }
 
-void logLine(const QString& text) { ::syslog(LOG_NOTICE, "%s", loggable(text).constData()); }
+void logLine(const QString& text) {
+  ::syslog(LOG_NOTICE, "%s", loggable(text).constData());
+}
 
 QString nowText() {
   const QDateTime now = QDateTime::currentDateTime();
@@ -143,7 +145,8 @@ void Agent::readGuard() {
       guardChanged(reply.value());
     } else {
       if (!guardState_.isEmpty() || !connected_) {
-        logLine(QStringLiteral("the guard's state cannot be read: %1").arg(reply.error().message()));
+        logLine(
+            QStringLiteral("the guard's state cannot be read: %1").arg(reply.error().message()));
       }
       guardState_.clear();
       publishState();
@@ -172,7 +175,8 @@ void Agent::publishState() {
 void Agent::publish(const QByteArray& topic, const QByteArray& payload, bool retain) {
   if (mosq_ == nullptr || !connected_) return;  // the state is sent again on connecting
   mosquitto_property* properties = nullptr;
-  if (!retain) mosquitto_property_add_int32(&properties, MQTT_PROP_MESSAGE_EXPIRY_INTERVAL, kReplyExpiry);
+  if (!retain)
+    mosquitto_property_add_int32(&properties, MQTT_PROP_MESSAGE_EXPIRY_INTERVAL, kReplyExpiry);
   mosquitto_publish_v5(mosq_, nullptr, topic.constData(), static_cast<int>(payload.size()),
                        payload.constData(), 1, retain, properties);
   mosquitto_property_free_all(&properties);
@@ -268,24 +272,26 @@ void Agent::onConnect(mosquitto* mosq, void* self, int rc, int /*flags*/,
 void Agent::onDisconnect(mosquitto* /*mosq*/, void* self, int rc,
                          const mqtt5__property* /*properties*/) {
   auto* agent = static_cast<Agent*>(self);
-  QString why = rc == 0 ? QStringLiteral("disconnected") : QString::fromUtf8(mosquitto_strerror(rc));
+  QString why =
+      rc == 0 ? QStringLiteral("disconnected") : QString::fromUtf8(mosquitto_strerror(rc));
   if (!agent->refusal_.isEmpty()) why = QStringLiteral("refused: ") + agent->refusal_;
   agent->refusal_.clear();
   // Inside libmosquitto's own call: the socket's watchers go afterwards.
-  QMetaObject::invokeMethod(agent, [agent, why] { agent->connectionLost(why); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      agent, [agent, why] { agent->connectionLost(why); }, Qt::QueuedConnection);
 }
 
 void Agent::onMessage(mosquitto* /*mosq*/, void* self, const mosquitto_message* message,
                       const mqtt5__property* /*properties*/) {
   auto* agent = static_cast<Agent*>(self);
   if (agent->commandTopic_ != message->topic) return;
-  const QByteArray payload(static_cast<const char*>(message->payload),
-                           message->payloadlen > kMaxCommandBytes ? kMaxCommandBytes + 1
-                                                                  : message->payloadlen);
+  const QByteArray payload(
+      static_cast<const char*>(message->payload),
+      message->payloadlen > kMaxCommandBytes ? kMaxCommandBytes + 1 : message->payloadlen);
   const bool retained = message->retain;
-  QMetaObject::invokeMethod(agent, [agent, payload, retained] { agent->command(payload, retained); },
-                            Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      agent, [agent, payload, retained] { agent->command(payload, retained); },
+      Qt::QueuedConnection);
 }
 
 void Agent::command(const QByteArray& payload, bool retained) {
@@ -304,15 +310,17 @@ void Agent::command(const QByteArray& payload, bool retained) {
   call << command.id << command.by << command.action << command.minutes << command.text;
   call.setAutoStartService(false);
   auto* answer = new QDBusPendingCallWatcher(bus_.asyncCall(call, kGuardTimeoutMs), this);
-  connect(answer, &QDBusPendingCallWatcher::finished, this,
-          [this, command](QDBusPendingCallWatcher* done) {
-            const QDBusPendingReply<QString> answered = *done;
-            reply(command.id, command.by, command.action,
-                  answered.isValid() ? answered.value()
-                                     : QStringLiteral("the guard did not take it: %1")
-                                           .arg(answered.error().message()));
-            done->deleteLater();
-          });
+  connect(
+      answer, &QDBusPendingCallWatcher::finished, this,
+      [this, command](QDBusPendingCallWatcher* done) {
+        const QDBusPendingReply<QString> answered = *done;
+        reply(
+            command.id, command.by, command.action,
+            answered.isValid()
+                ? answered.value()
+                : QStringLiteral("the guard did not take it: %1").arg(answered.error().message()));
+        done->deleteLater();
+      });
 }
 
 void Agent::reply(const QString& id, const QString& by, const QString& action, const QString& why) {

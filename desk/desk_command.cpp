@@ -48,8 +48,9 @@ Command parseCommand(const QByteArray& payload, bool retained, const QDateTime& 
   }
   command.by = object.value(QStringLiteral("by")).toString();
   if (command.by.trimmed().isEmpty() || command.by.size() > kMaxBy) {
-    command.refusal = QStringLiteral("the command does not say who sends it (\"by\", 1-%1 characters)")
-                          .arg(kMaxBy);
+    command.refusal =
+        QStringLiteral("the command does not say who sends it (\"by\", 1-%1 characters)")
+            .arg(kMaxBy);
     command.by = command.by.left(kMaxBy);
     return command;
   }

@@ -31,7 +31,9 @@ namespace {
 using kestrix::linux_platform::Links;
 using kestrix::linux_platform::ReadResult;
 
-void say(const std::string& text) { ::syslog(LOG_NOTICE, "%s", text.c_str()); }
+void say(const std::string& text) {
+  ::syslog(LOG_NOTICE, "%s", text.c_str());
+}
 
 // The password: the first line of a file the agent may read and nobody
 // else (the agent's user or group, never everyone).
@@ -84,8 +86,8 @@ int main(int argc, char** argv) {
   const std::string path = configPath.toStdString();
   const ReadResult read = kestrix::linux_platform::readRootOnlyFile(path, Links::Refuse, 64 * 1024);
   if (!read.content) {
-    say("the settings file " + path + " is refused: " +
-        (read.missing ? std::string("it is not there") : read.error));
+    say("the settings file " + path +
+        " is refused: " + (read.missing ? std::string("it is not there") : read.error));
     return 1;
   }
   char host[256] = {};

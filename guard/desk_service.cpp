@@ -64,14 +64,16 @@ void DeskService::coreChanged() {
   Q_EMIT Changed(stateText());
 }
 
-QString DeskService::State() { return stateText(); }
+QString DeskService::State() {
+  return stateText();
+}
 
 QString DeskService::Command(const QString& id, const QString& by, const QString& action,
                              int minutes, const QString& text) {
   const Snapshot snapshot = core_.snapshot();
   const std::string target = deskTarget(snapshot, action.toStdString());
-  const std::string who = "desk command " + clean(id, 64) + " (" + clean(action, 32) + ") by " +
-                          clean(by, 64);
+  const std::string who =
+      "desk command " + clean(id, 64) + " (" + clean(action, 32) + ") by " + clean(by, 64);
   if (target.empty()) {
     const QString why = action == QLatin1String("add-minutes") || action == QLatin1String("end-run")
                             ? QStringLiteral("no run is going on this workstation")

@@ -104,8 +104,8 @@ inline constexpr int kLogLinesPerMinute = 30;
 
 // What the guard holds at one moment, for the staff desk to read.
 struct RunView {
-  Millis started{0};                // on the monotonic clock
-  std::optional<Millis> deadline;   // when the run's time runs out; nothing: open
+  Millis started{0};               // on the monotonic clock
+  std::optional<Millis> deadline;  // when the run's time runs out; nothing: open
 };
 struct ClientView {
   std::string name;  // its unique bus name

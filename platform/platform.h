@@ -453,6 +453,21 @@ class Guard {
   virtual void lockoutShown(bool /*shown*/) {}
   // The program ends on purpose and will not be started again: no action.
   virtual void regularExit() {}
+
+  // A staff desk's command, handed on by the guard: `action` is one of the
+  // desk's ("add-minutes", "end-run", "message", "lockout", "release",
+  // "next-patron"), `slot` the run the guard knows of (0: none), `by` the
+  // staff member's name.
+  struct DeskCommand {
+    std::string action;
+    int slot = 0;
+    int minutes = 0;
+    std::string text;
+    std::string by;
+  };
+  // Who applies them: answers why one is refused, or nothing when it is done.
+  using DeskHandler = std::function<std::optional<std::string>(const DeskCommand&)>;
+  virtual void onDeskCommand(DeskHandler /*handler*/) {}
 };
 
 // The services handed to the core, chosen in one place (main or a test).

@@ -339,7 +339,10 @@ class FakeGuard : public platform::Guard {
   void guarding(bool guarded) override { report(std::string("guarding ") + (guarded ? "1" : "0")); }
   void lockoutShown(bool shown) override { report(std::string("lockout ") + (shown ? "1" : "0")); }
   void regularExit() override { report("exit"); }
-  std::vector<std::string> reports;  // the same reports, without the "guard " prefix
+  void onDeskCommand(DeskHandler handler) override { desk = std::move(handler); }
+  std::vector<std::string> reports;
+  DeskHandler desk;  // what the program handed over for the desk's commands  // the same reports,
+                     // without the "guard " prefix
 
  private:
   void report(const std::string& text) {

@@ -242,5 +242,6 @@ setpriv --reuid=$agent_uid --regid=$agent_uid --clear-groups "$agent" --config "
   --log-stderr 2>&1 | grep -q 'read by everyone' || fail "a password file everyone may read was taken"
 passed=$((passed + 1))
 
-echo "figure: an agent's memory: $(grep VmRSS "/proc/$(pgrep -f -- "--config $work/etc/ws-2.conf" | head -n1)/status" 2>/dev/null | tr -s ' '\t' ' ')"
+ws2=$(pgrep -f -- "--config $work/etc/ws-2.conf" | head -n1)
+echo "figure: an agent's memory: $(grep VmRSS "/proc/$ws2/status" | tr -s ' \t' ' ')"
 echo "$passed passed, 0 failed"

@@ -57,9 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                    false, "ws-host", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-const QDateTime kNow = QDateTime::fromString(QStringLiteral("2026-12-17T10:00:00+01:00"), Qt::ISODate);
+const QDateTime kNow =
+    QDateTime::fromString(QStringLiteral("2026-12-17T10:00:00+01:00"), Qt::ISODate);
 
-QByteArray json(const QJsonObject& object) { return QJsonDocument(object).toJson(); }
+QByteArray json(const QJsonObject& object) {
+  return QJsonDocument(object).toJson();
+}
 
 struct CommandCase {
   const char* name;
@@ -82,25 +85,34 @@ TEST_P(CommandTest, Checks) {
 }
 
 QByteArray text(int characters, char32_t c = U'x') {
-  return json({{"id", "t"}, {"by", "Ann"}, {"action", "message"},
+  return json({{"id", "t"},
+               {"by", "Ann"},
+               {"action", "message"},
                {"text", QString::fromUcs4(std::u32string(characters, c).data(), characters)}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, CommandTest,
     ::testing::Values(
-        CommandCase{"AddMinutes", json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"},
-                                        {"minutes", 10}}), false, ""},
-        CommandCase{"MinutesLowest", json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"},
-                                           {"minutes", 1}}), false, ""},
-        CommandCase{"MinutesHighest", json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"},
-                                            {"minutes", 600}}), false, ""},
-        CommandCase{"MinutesZero", json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"},
-                                         {"minutes", 0}}), false, "minutes must"},
-        CommandCase{"Minutes601", json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"},
-                                        {"minutes", 601}}), false, "minutes must"},
-        CommandCase{"MinutesText", json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"},
-                                         {"minutes", "10"}}), false, "minutes must"},
+        CommandCase{"AddMinutes",
+                    json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"}, {"minutes", 10}}),
+                    false, ""},
+        CommandCase{"MinutesLowest",
+                    json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"}, {"minutes", 1}}),
+                    false, ""},
+        CommandCase{"MinutesHighest",
+                    json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"}, {"minutes", 600}}),
+                    false, ""},
+        CommandCase{"MinutesZero",
+                    json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"}, {"minutes", 0}}),
+                    false, "minutes must"},
+        CommandCase{"Minutes601",
+                    json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"}, {"minutes", 601}}),
+                    false, "minutes must"},
+        CommandCase{
+            "MinutesText",
+            json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"}, {"minutes", "10"}}), false,
+            "minutes must"},
         CommandCase{"MinutesMissing", json({{"id", "1"}, {"by", "Ann"}, {"action", "add-minutes"}}),
                     false, "minutes must"},
         CommandCase{"EndRun", json({{"id", "1"}, {"by", "Ann"}, {"action", "end-run"}}), false, ""},
@@ -110,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown action"},
         CommandCase{"NotJson", "{\"id\": ", false, "the command is not a JSON object"},
         CommandCase{"Array", "[1, 2]", false, "the command is not a JSON object"},
-        CommandCase{"NoId", json({{"by", "Ann"}, {"action", "end-run"}}), false, "the command has no id"},
+        CommandCase{"NoId", json({{"by", "Ann"}, {"action", "end-run"}}), false,
+                    "the command has no id"},
         CommandCase{"NoBy", json({{"id", "1"}, {"action", "end-run"}}), false,
                     "the command does not say who"},
         CommandCase{"Oversized", QByteArray(4097, ' '), false, "the command is larger"},
@@ -121,15 +134,27 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"TextBlank", text(3, U' '), false, "the message has no text"},
         CommandCase{"Retained", json({{"id", "1"}, {"by", "Ann"}, {"action", "lockout"}}), true,
                     "a command kept by the broker"},
-        CommandCase{"Fresh", json({{"id", "1"}, {"by", "Ann"}, {"action", "lockout"},
-                                   {"at", "2026-12-17T08:59:05Z"}}), false, ""},
-        CommandCase{"Old", json({{"id", "1"}, {"by", "Ann"}, {"action", "lockout"},
-                                 {"at", "2026-12-17T08:58:59Z"}}), false, "the command is older"},
-        CommandCase{"Future", json({{"id", "1"}, {"by", "Ann"}, {"action", "lockout"},
-                                    {"at", "2026-12-17T10:05:00+01:00"}}), false,
-                    "the command is dated in the future"},
-        CommandCase{"BadTime", json({{"id", "1"}, {"by", "Ann"}, {"action", "lockout"},
-                                     {"at", "yesterday"}}), false, "\"at\" is not a time"}),
+        CommandCase{"Fresh",
+                    json({{"id", "1"},
+                          {"by", "Ann"},
+                          {"action", "lockout"},
+                          {"at", "2026-12-17T08:59:05Z"}}),
+                    false, ""},
+        CommandCase{"Old",
+                    json({{"id", "1"},
+                          {"by", "Ann"},
+                          {"action", "lockout"},
+                          {"at", "2026-12-17T08:58:59Z"}}),
+                    false, "the command is older"},
+        CommandCase{"Future",
+                    json({{"id", "1"},
+                          {"by", "Ann"},
+                          {"action", "lockout"},
+                          {"at", "2026-12-17T10:05:00+01:00"}}),
+                    false, "the command is dated in the future"},
+        CommandCase{"BadTime",
+                    json({{"id", "1"}, {"by", "Ann"}, {"action", "lockout"}, {"at", "yesterday"}}),
+                    false, "\"at\" is not a time"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeskReply, CarriesTheIdAndWhy) {

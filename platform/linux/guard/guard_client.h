@@ -12,6 +12,10 @@
 class QDBusServiceWatcher;
 
 namespace kestrix::linux_platform {
+class DeskCalls;
+}
+
+namespace kestrix::linux_platform {
 
 // The program's side of kestrix-guard on the system bus. It talks to the
 // guard only while the guard's name has an owner (it never starts the guard
@@ -30,6 +34,7 @@ class GuardClient : public QObject, public platform::Guard {
   void guarding(bool guarded) override;
   void lockoutShown(bool shown) override;
   void regularExit() override;
+  void onDeskCommand(DeskHandler handler) override;
 
  private:
   struct Run {
@@ -42,6 +47,7 @@ class GuardClient : public QObject, public platform::Guard {
 
   QDBusConnection bus_;
   QDBusServiceWatcher* watcher_ = nullptr;
+  DeskCalls* desk_ = nullptr;
   bool present_ = false;
   bool guarded_ = false;
   bool lockout_ = false;

@@ -166,6 +166,13 @@
     render();
   });
   $('select-none').addEventListener('click', () => { selected.clear(); render(); });
-  // The time left counts down between reports.
-  setInterval(() => { if (stations.size) render(); }, 1000);
+  // The time left counts down between reports: only those figures change.
+  setInterval(() => {
+    for (const tile of document.querySelectorAll('#tiles .tile.in-use')) {
+      const entry = stations.get(tile.dataset.name);
+      const shown = tile.querySelector('.left');
+      const left = entry ? secondsLeft(entry) : null;
+      if (shown && left !== null) shown.textContent = clock(left);
+    }
+  }, 1000);
 })();

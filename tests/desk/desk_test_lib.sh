@@ -1,13 +1,14 @@
 # What the desk's end-to-end tests share; sourced after x11_test_lib.sh.
 #   make_certificates DIR      a CA, a server certificate for localhost and
 #                              127.0.0.1, made with openssl
-#   start_broker PORT_FILE     Mosquitto on 127.0.0.1 (a TLS listener for the
+#   start_broker ACL [HTTP_DIR]  Mosquitto on 127.0.0.1 (a TLS listener for the
 #                              workstations and staff, a WebSocket listener),
 #                              the test's password file and the shipped ACL example
 #   mqtt_sub / mqtt_pub        Mosquitto's clients over TLS as a user
 #   start_system_bus, start_logind, start_guard, start_agent NAME
 # The users: staff "alice" (password alice-pw), workstations ws-1 and ws-2
-# (passwords ws-1-pw, ws-2-pw). The agent runs as daemon, the broker as
+# ws-1, ws-2 and ws-3
+# (passwords ws-1-pw, ...). The agent runs as daemon, the broker as
 # uid 64001, the patron as 65534.
 
 agent_uid=$(id -u daemon)  # a system account the bus policy can name
@@ -35,13 +36,13 @@ free_port() {
 }
 
 start_broker() {
-  local acl=$1
+  local acl=$1 http_dir=${2:-}
   mqtt_port=$(free_port)
   ws_port=$(free_port)
   mkdir -p "$work/broker"
   : >"$work/broker/passwd"
   local user
-  for user in alice ws-1 ws-2; do
+  for user in alice ws-1 ws-2 ws-3; do
     mosquitto_passwd -b "$work/broker/passwd" "$user" "$user-pw" 2>>"$work/broker.log" ||
       fail "mosquitto_passwd"
   done
@@ -63,6 +64,7 @@ keyfile $work/certs/server.key
 listener $ws_port 127.0.0.1
 protocol websockets
 CONF
+  [ -n "$http_dir" ] && echo "http_dir $http_dir" >>"$work/broker/mosquitto.conf"
   chown -R "$broker_uid" "$work/broker"
   chmod 700 "$work/broker"
   chmod 600 "$work/broker/passwd" "$work/broker/acl"

@@ -467,7 +467,7 @@ class Guard {
   };
   // Who applies them: answers why one is refused, or nothing when it is done.
   using DeskHandler = std::function<std::optional<std::string>(const DeskCommand&)>;
-  virtual void onDeskCommand(DeskHandler /*handler*/) {}
+  virtual void onDeskCommand(const DeskHandler& /*handler*/) {}
 };
 
 // The services handed to the core, chosen in one place (main or a test).

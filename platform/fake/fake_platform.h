@@ -339,7 +339,7 @@ class FakeGuard : public platform::Guard {
   void guarding(bool guarded) override { report(std::string("guarding ") + (guarded ? "1" : "0")); }
   void lockoutShown(bool shown) override { report(std::string("lockout ") + (shown ? "1" : "0")); }
   void regularExit() override { report("exit"); }
-  void onDeskCommand(DeskHandler handler) override { desk = std::move(handler); }
+  void onDeskCommand(const DeskHandler& handler) override { desk = handler; }
   std::vector<std::string> reports;
   DeskHandler desk;  // what the program handed over for the desk's commands  // the same reports,
                      // without the "guard " prefix

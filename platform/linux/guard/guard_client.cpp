@@ -114,14 +114,14 @@ void GuardClient::lockoutShown(bool shown) {
   send("SetLockout", {shown});
 }
 
-void GuardClient::onDeskCommand(DeskHandler handler) {
+void GuardClient::onDeskCommand(const DeskHandler& handler) {
   if (!bus_.isConnected()) return;
   if (desk_ == nullptr) {
     desk_ = new DeskCalls(bus_, this);
     bus_.registerObject(QString::fromLatin1(desk_protocol::kClientPath), desk_,
                         QDBusConnection::ExportAllSlots);
   }
-  desk_->setHandler(std::move(handler));
+  desk_->setHandler(handler);
 }
 
 void GuardClient::regularExit() {

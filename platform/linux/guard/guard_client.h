@@ -34,7 +34,7 @@ class GuardClient : public QObject, public platform::Guard {
   void guarding(bool guarded) override;
   void lockoutShown(bool shown) override;
   void regularExit() override;
-  void onDeskCommand(DeskHandler handler) override;
+  void onDeskCommand(const DeskHandler& handler) override;
 
  private:
   struct Run {

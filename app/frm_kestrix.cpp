@@ -342,6 +342,11 @@ void FrmKestrix::DecrementRemainingTime(int slot) {
   showCounter(slot, remaining);
 }
 
+void FrmKestrix::SetRemainingTime(int slot, Seconds value) {
+  remaining_[index(slot)] = value < 0 ? 0 : value;
+  showCounter(slot, remaining_[index(slot)]);
+}
+
 void FrmKestrix::showCounter(int slot, Seconds value) {
   lblCounter[slot].setCaption(formatTime(value));
   app_.frmClock.lblClock.setCaption(lblCounter[slot].caption());

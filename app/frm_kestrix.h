@@ -58,6 +58,8 @@ class FrmKestrix : public Window {
   const Duration& SlotDuration(int slot) const { return durations_[index(slot)]; }
   // Takes one second off a running slot (never below zero) and shows it.
   void DecrementRemainingTime(int slot);
+  // Sets what is left of a running slot and shows it.
+  void SetRemainingTime(int slot, Seconds value);
   // The slot's three time boxes.
   TimeEntry timeEntry(int slot);
   // Writes "hh:mm:ss" into the slot's counter and the clock.

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/desk_commands.h"
 #include "app/languages.h"
 #include "model/settings.h"
 #include "model/text.h"
@@ -21,6 +22,10 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
   }
   frmKestrix.showLanguage();
   frmKestrix.chkNT.changed.connect([this] { updateLockoutGuard(); });
+  // The staff desk's commands, handed on by the guard.
+  platform.guard.onDeskCommand([this](const platform::Guard::DeskCommand& command) {
+    return ApplyDeskCommand(*this, command);
+  });
   frmLockout.changed.connect([this] {
     updateLockoutGuard();
     if (frmLockout.visible()) resetPatronLanguage();

@@ -220,6 +220,8 @@ std::optional<std::string> GuardCore::registerClient(const Caller& caller) {
     windows_.erase(window);
     rearm();
   }
+  abandoned_.erase(caller.session);
+  changed();
   note("registered " + caller.name + " (process " + std::to_string(caller.pid) + ", user " +
        std::to_string(caller.uid) + ", session " + caller.session + ")");
   return std::nullopt;
@@ -237,9 +239,10 @@ std::optional<std::string> GuardCore::runStarted(const std::string& name, int sl
   if (!group) return refuse(name, "keeper " + std::to_string(keeper) + " refused: " + why);
   // A slot runs one program at a time: what is left of an earlier run goes.
   endRun(*found, slot);
-  found->runs[slot] = Run{.group = *group, .due = std::nullopt};
+  found->runs[slot] = Run{.group = *group, .due = std::nullopt, .started = alarm_.now()};
   found->lastAlive = alarm_.now();
   rearm();
+  changed();
   return std::nullopt;
 }
 
@@ -257,6 +260,7 @@ std::optional<std::string> GuardCore::runDeadline(const std::string& name, int s
     run->second.due = alarm_.now() + std::chrono::seconds(remainingSeconds) + settings_.grace;
   }
   rearm();
+  changed();
   return std::nullopt;
 }
 
@@ -266,6 +270,7 @@ std::optional<std::string> GuardCore::runEnded(const std::string& name, int slot
   if (found == nullptr) return refusal;
   endRun(*found, slot);
   rearm();
+  changed();
   return std::nullopt;
 }
 
@@ -291,7 +296,9 @@ std::optional<std::string> GuardCore::setLockout(const std::string& name, bool s
   if (found == nullptr) return refusal;
   const bool newlyShown = shown && !found->lockout;
   if (newlyShown) found->lastAlive = alarm_.now();
+  const bool was = found->lockout;
   found->lockout = shown;
+  if (was != shown) changed();
   if (newlyShown) {
     // A patron's time is up when the lockout follows a run (one still held,
     // or one ended a moment ago); a lockout shown at the start is no end of
@@ -414,6 +421,7 @@ void GuardCore::waitForKestrix(const std::string& id) {
 void GuardCore::sessionKnown(const std::string& id) {
   waitForKestrix(id);
   rearm();
+  changed();
 }
 
 void GuardCore::sessionRemoved(const std::string& id) {
@@ -431,6 +439,8 @@ void GuardCore::sessionRemoved(const std::string& id) {
   windows_.erase(id);
   released_.erase(id);
   rearm();
+  abandoned_.erase(id);
+  changed();
 }
 
 void GuardCore::wake() {
@@ -476,6 +486,7 @@ void GuardCore::wake() {
   }
   for (const std::string& session : toAct) actOnSession(session, why[session]);
   rearm();
+  changed();
 }
 
 void GuardCore::actOnSession(const std::string& id, const std::string& why) {
@@ -485,6 +496,7 @@ void GuardCore::actOnSession(const std::string& id, const std::string& why) {
     note("session " + id + " has ended; nothing to do");
     return;
   }
+  abandoned_.insert(id);
   for (auto& [name, client] : clients_) {
     if (client.session != id) continue;
     while (!client.runs.empty()) endRun(client, client.runs.begin()->first);
@@ -522,6 +534,26 @@ void GuardCore::rearm() {
   }
   for (const auto& [session, window] : windows_) sooner(window.due);
   alarm_.wakeAt(next);
+}
+
+Snapshot GuardCore::snapshot() const {
+  Snapshot view;
+  view.now = alarm_.now();
+  for (const auto& [name, client] : clients_) {
+    ClientView& entry = view.clients.emplace_back();
+    entry.name = name;
+    entry.uid = client.uid;
+    entry.session = client.session;
+    entry.lockout = client.lockout;
+    for (const auto& [slot, run] : client.runs) {
+      RunView& shown = entry.runs[slot];
+      shown.started = run.started;
+      if (run.due) shown.deadline = *run.due - settings_.grace;
+    }
+  }
+  for (const auto& [session, end] : windows_) view.missing.push_back(session);
+  for (const std::string& session : abandoned_) view.missing.push_back(session);
+  return view;
 }
 
 std::size_t GuardCore::runCount() const {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,25 @@ inline constexpr Millis kTimeUpAfterRun{60000};
 // At most this many refusals logged per minute; the rest are counted.
 inline constexpr int kLogLinesPerMinute = 30;
 
+// What the guard holds at one moment, for the staff desk to read.
+struct RunView {
+  Millis started{0};               // on the monotonic clock
+  std::optional<Millis> deadline;  // when the run's time runs out; nothing: open
+};
+struct ClientView {
+  std::string name;  // its unique bus name
+  std::uint32_t uid = 0;
+  std::string session;
+  bool lockout = false;
+  std::map<int, RunView> runs;
+};
+struct Snapshot {
+  Millis now{0};
+  std::vector<ClientView> clients;
+  // Sessions whose guarded program has gone and is not back (yet).
+  std::vector<std::string> missing;
+};
+
 class GuardCore {
  public:
   GuardCore(Settings settings, Logind& logind, RunGroups& groups, Alarm& alarm, Log& log);
@@ -193,10 +213,16 @@ class GuardCore {
   std::size_t runCount() const;
   bool windowOpen(const std::string& session) const { return windows_.count(session) != 0; }
 
+  // A copy of what is held now, and a call after anything of it may have
+  // changed (a run, a deadline, the lockout, a client, a session).
+  Snapshot snapshot() const;
+  void onChange(std::function<void()> changed) { changed_ = std::move(changed); }
+
  private:
   struct Run {
     int group = 0;
     std::optional<Millis> due;  // deadline plus grace
+    Millis started{0};
   };
   struct Client {
     std::uint32_t uid = 0;
@@ -232,6 +258,9 @@ class GuardCore {
   void rearm();
   void note(const std::string& text);
   void noteRefusal(const std::string& text);
+  void changed() const {
+    if (changed_) changed_();
+  }
 
   Settings settings_;
   Logind& logind_;
@@ -246,6 +275,9 @@ class GuardCore {
   Millis logMinute_{-60000};
   int logLines_ = 0;
   int logLeftOut_ = 0;
+  std::function<void()> changed_;
+  // Sessions left without their guarded program once the window has ended.
+  std::set<std::string> abandoned_;
 };
 
 }  // namespace kestrix::guard

@@ -21,9 +21,11 @@
 
 #include "guard/between_patrons.h"
 #include "guard/bus_service.h"
+#include "guard/desk_service.h"
 #include "guard/guard_core.h"
 #include "guard/system.h"
 #include "platform/linux/files/regular_file.h"
+#include "platform/linux/guard/desk_protocol.h"
 #include "platform/linux/guard/guard_protocol.h"
 
 namespace {
@@ -146,6 +148,14 @@ int main(int argc, char** argv) {
   if (!bus.registerObject(QString::fromLatin1(kestrix::guard_protocol::kPath), &service,
                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
     log.line("cannot put the guard's object on the bus");
+    return 1;
+  }
+  // The staff desk's interface, for the desk agent alone (the bus policy).
+  DeskService desk(bus, core, log);
+  core.onChange([&desk] { desk.coreChanged(); });
+  if (!bus.registerObject(QString::fromLatin1(kestrix::desk_protocol::kDeskPath), &desk,
+                          QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals)) {
+    log.line("cannot put the desk's object on the bus");
     return 1;
   }
   if (!bus.registerService(QString::fromLatin1(kestrix::guard_protocol::kService))) {

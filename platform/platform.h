@@ -464,6 +464,21 @@ class Guard {
   // made ready for the next patron and its automatic login starts afresh.
   // False when no guard is there to do it.
   virtual bool nextPatron() { return false; }
+
+  // A staff desk's command, handed on by the guard: `action` is one of the
+  // desk's ("add-minutes", "end-run", "message", "lockout", "release",
+  // "next-patron"), `slot` the run the guard knows of (0: none), `by` the
+  // staff member's name.
+  struct DeskCommand {
+    std::string action;
+    int slot = 0;
+    int minutes = 0;
+    std::string text;
+    std::string by;
+  };
+  // Who applies them: answers why one is refused, or nothing when it is done.
+  using DeskHandler = std::function<std::optional<std::string>(const DeskCommand&)>;
+  virtual void onDeskCommand(const DeskHandler& /*handler*/) {}
 };
 
 // The services handed to the core, chosen in one place (main or a test).

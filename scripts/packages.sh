@@ -2,7 +2,7 @@
 # Usage: source scripts/packages.sh; kestrix_packages build run|test|package|win32
 
 KESTRIX_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev
-  libgmock-dev libpulse-dev libsndfile1-dev libsodium-dev libsystemd-dev libxcb1-dev fonts-dejavu-core fonts-urw-base35
+  libgmock-dev libpulse-dev libsndfile1-dev libsodium-dev libsystemd-dev libxcb1-dev libmosquitto-dev fonts-dejavu-core fonts-urw-base35
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n fonts-noto-core fonts-noto-cjk"
 # lupdate/lrelease and their CMake support (qt6-tools-dev, qt6-l10n-tools) make
 # the translations; qt6-translations-l10n gives Qt's own texts (a message
@@ -12,7 +12,8 @@ KESTRIX_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev 
 KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils x11-xkb-utils qt6-translations-l10n"
 KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils x11-xkb-utils procps imagemagick pulseaudio pulseaudio-utils
   xserver-xephyr openbox x11-xserver-utils clang-format clang-tidy dbus python3-dbusmock
-  systemd-journal-remote chromium systemd-container libpam-systemd libglib2.0-bin e2fsprogs passwd util-linux"
+  systemd-journal-remote chromium systemd-container libpam-systemd libglib2.0-bin e2fsprogs passwd util-linux
+  mosquitto mosquitto-clients openssl nodejs"
 KESTRIX_PACKAGE_PACKAGES="build-essential debhelper dpkg-dev lintian desktop-file-utils appstream"
 # The Windows cross build and its tests under wine on a virtual display.
 KESTRIX_WIN32_PACKAGES="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev xvfb xauth

@@ -348,8 +348,10 @@ class FakeGuard : public platform::Guard {
     report("next patron");
     return present;
   }
+  void onDeskCommand(const DeskHandler& handler) override { desk = handler; }
   bool present = true;               // whether a guard is there to end the session
   std::vector<std::string> reports;  // the same reports, without the "guard " prefix
+  DeskHandler desk;                  // what the program handed over for the desk's commands
 
  private:
   void report(const std::string& text) {

@@ -33,7 +33,13 @@ for file in usr/bin/kestrix usr/libexec/kestrix/kestrix-run \
   usr/share/icons/hicolor/scalable/apps/kestrix.svg \
   usr/share/icons/hicolor/48x48/apps/kestrix.png usr/share/man/man1/kestrix.1.gz \
   usr/sbin/kestrix-guard lib/systemd/system/kestrix-guard.service \
-  usr/share/dbus-1/system.d/org.kestrix.Guard1.conf usr/share/man/man8/kestrix-guard.8.gz; do
+  usr/share/dbus-1/system.d/org.kestrix.Guard1.conf usr/share/man/man8/kestrix-guard.8.gz \
+  usr/sbin/kestrix-desk-agent lib/systemd/system/kestrix-desk-agent.service \
+  usr/lib/sysusers.d/kestrix-desk.conf usr/share/dbus-1/system.d/org.kestrix.Guard1.Desk.conf \
+  usr/share/kestrix/desk/index.html usr/share/kestrix/desk/desk.js usr/share/kestrix/desk/desk.css \
+  usr/share/kestrix/desk/vendor/mqtt.min.js usr/share/kestrix/desk/vendor/mqtt.LICENSE.md \
+  usr/share/doc/kestrix/examples/desk/mosquitto-kestrix.conf \
+  usr/share/doc/kestrix/examples/desk/kestrix-desk.acl; do
   [ -f "$root/$file" ] || fail "$file is not installed"
 done
 desktop-file-validate "$root/usr/share/applications/org.kestrix.Kestrix.desktop"
@@ -47,6 +53,15 @@ policy="$root/usr/share/dbus-1/system.d/org.kestrix.Guard1.conf"
 xmllint --noout "$policy" 2>/dev/null || ! command -v xmllint >/dev/null || fail "the bus policy is not well-formed XML"
 grep -q '<policy user="root">' "$policy" && grep -q 'allow own="org.kestrix.Guard1"' "$policy" ||
   fail "the bus policy does not let root own org.kestrix.Guard1"
+# The desk agent's unit runs it as its own user, never root, sandboxed.
+unit="$root/lib/systemd/system/kestrix-desk-agent.service"
+grep -qx "ExecStart=/usr/sbin/kestrix-desk-agent" "$unit" || fail "the agent's unit does not start /usr/sbin/kestrix-desk-agent"
+grep -qx "User=kestrix-desk" "$unit" && grep -qx "NoNewPrivileges=yes" "$unit" ||
+  fail "the agent's unit does not run it as kestrix-desk without new privileges"
+grep -q '^u kestrix-desk ' "$root/usr/lib/sysusers.d/kestrix-desk.conf" || fail "no kestrix-desk user"
+policy="$root/usr/share/dbus-1/system.d/org.kestrix.Guard1.Desk.conf"
+xmllint --noout "$policy" 2>/dev/null || ! command -v xmllint >/dev/null || fail "the desk's bus policy is not well-formed XML"
+grep -q '<policy user="kestrix-desk">' "$policy" || fail "the desk's bus policy does not name kestrix-desk"
 echo "installed: $(dpkg_root --listfiles kestrix | wc -l) paths"
 
 echo "== the installed program"

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/linux/guard/desk_calls.h"
+#include "platform/linux/guard/desk_protocol.h"
 #include "platform/linux/guard/guard_protocol.h"
 
 namespace kestrix::linux_platform {
@@ -166,6 +168,16 @@ void GuardClient::lockoutShown(bool shown) {
   lockout_ = shown;
   send("SetLockout", {shown});
   beatWhenWatched();
+}
+
+void GuardClient::onDeskCommand(const DeskHandler& handler) {
+  if (!bus_.isConnected()) return;
+  if (desk_ == nullptr) {
+    desk_ = new DeskCalls(bus_, this);
+    bus_.registerObject(QString::fromLatin1(desk_protocol::kClientPath), desk_,
+                        QDBusConnection::ExportAllSlots);
+  }
+  desk_->setHandler(handler);
 }
 
 void GuardClient::regularExit() {

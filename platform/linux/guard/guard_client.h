@@ -13,6 +13,10 @@
 class QDBusServiceWatcher;
 
 namespace kestrix::linux_platform {
+class DeskCalls;
+}
+
+namespace kestrix::linux_platform {
 
 // The program's side of kestrix-guard on the system bus. It talks to the
 // guard only while the guard's name has an owner (it never starts the guard
@@ -36,6 +40,7 @@ class GuardClient : public QObject, public platform::Guard {
   void lockoutShown(bool shown) override;
   void regularExit() override;
   bool nextPatron() override;
+  void onDeskCommand(const DeskHandler& handler) override;
 
  private Q_SLOTS:
   void registerAgain();
@@ -53,6 +58,7 @@ class GuardClient : public QObject, public platform::Guard {
 
   QDBusConnection bus_;
   QDBusServiceWatcher* watcher_ = nullptr;
+  DeskCalls* desk_ = nullptr;
   bool present_ = false;
   bool registered_ = false;
   int registration_ = 0;

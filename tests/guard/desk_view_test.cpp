@@ -14,10 +14,10 @@ using namespace std::chrono_literals;
 // Every process is in session c1 of user 1001; every keeper is adopted.
 class OneSession : public Logind, public RunGroups, public Alarm, public Log {
  public:
-  std::optional<std::string> sessionOfProcess(std::int32_t) override { return "c1"; }
   std::optional<SessionInfo> session(const std::string& id) override {
     if (id != "c1" || gone) return std::nullopt;
-    return SessionInfo{.uid = 1001, .type = "x11", .state = "active"};
+    return SessionInfo{
+        .uid = 1001, .type = "x11", .state = "active", .display = ":0", .patron = false};
   }
   void lock(const std::string&) override {}
   void terminate(const std::string&) override {}
@@ -34,6 +34,16 @@ class OneSession : public Logind, public RunGroups, public Alarm, public Log {
   bool gone = false;
 };
 
+// The real Kestrix of session c1, on its display.
+Caller kestrixOf(const std::string& name, std::int32_t pid) {
+  return {.name = name,
+          .uid = 1001,
+          .pid = pid,
+          .session = "c1",
+          .facts = {.program = {}, .tracer = 0, .environment = {{"DISPLAY", ":0"}}},
+          .stillThere = {}};
+}
+
 class DeskViewTest : public ::testing::Test {
  protected:
   DeskViewTest() {
@@ -41,14 +51,19 @@ class DeskViewTest : public ::testing::Test {
   }
   std::string state() { return deskView(core.snapshot()).state; }
   OneSession system;
-  GuardCore core{Settings{.restartWindow = 5s, .grace = 30s, .terminate = false}, system, system,
-                 system, system};
+  GuardCore core{[] {
+                   Settings chosen;
+                   chosen.restartWindow = 5s;
+                   chosen.grace = 30s;
+                   return chosen;
+                 }(),
+                 system, system, system, system};
   int changes = 0;
 };
 
 TEST_F(DeskViewTest, EachChangeIsToldAndTheStateFollows) {
   EXPECT_EQ(state(), "free");
-  ASSERT_FALSE(core.registerClient({.name = ":1.5", .uid = 1001, .pid = 10, .stillThere = {}}));
+  ASSERT_FALSE(core.registerClient(kestrixOf(":1.5", 10)));
   EXPECT_EQ(changes, 1);
   ASSERT_FALSE(core.runStarted(":1.5", 3, 11));
   EXPECT_EQ(changes, 2);
@@ -79,7 +94,7 @@ TEST_F(DeskViewTest, EachChangeIsToldAndTheStateFollows) {
 }
 
 TEST_F(DeskViewTest, AGuardedProgramGoneIsMissingUntilItComesBackOrTheSessionEnds) {
-  ASSERT_FALSE(core.registerClient({.name = ":1.5", .uid = 1001, .pid = 10, .stillThere = {}}));
+  ASSERT_FALSE(core.registerClient(kestrixOf(":1.5", 10)));
   ASSERT_FALSE(core.setGuarded(":1.5", true));
   core.clientGone(":1.5");
   EXPECT_EQ(state(), "missing");
@@ -87,7 +102,7 @@ TEST_F(DeskViewTest, AGuardedProgramGoneIsMissingUntilItComesBackOrTheSessionEnd
   system.time = *system.due;
   core.wake();
   EXPECT_EQ(state(), "missing");
-  ASSERT_FALSE(core.registerClient({.name = ":1.6", .uid = 1001, .pid = 12, .stillThere = {}}));
+  ASSERT_FALSE(core.registerClient(kestrixOf(":1.6", 12)));
   EXPECT_EQ(state(), "free");
   ASSERT_FALSE(core.setGuarded(":1.6", true));
   core.clientGone(":1.6");
@@ -101,8 +116,8 @@ TEST_F(DeskViewTest, AGuardedProgramGoneIsMissingUntilItComesBackOrTheSessionEnd
 
 TEST_F(DeskViewTest, CommandsGoToTheClientTheyAreAbout) {
   EXPECT_EQ(deskTarget(core.snapshot(), "message"), "");
-  ASSERT_FALSE(core.registerClient({.name = ":1.5", .uid = 1001, .pid = 10, .stillThere = {}}));
-  ASSERT_FALSE(core.registerClient({.name = ":1.7", .uid = 1001, .pid = 14, .stillThere = {}}));
+  ASSERT_FALSE(core.registerClient(kestrixOf(":1.5", 10)));
+  ASSERT_FALSE(core.registerClient(kestrixOf(":1.7", 14)));
   EXPECT_EQ(deskTarget(core.snapshot(), "add-minutes"), "");
   EXPECT_EQ(deskTarget(core.snapshot(), "end-run"), "");
   EXPECT_EQ(deskTarget(core.snapshot(), "message"), ":1.5");

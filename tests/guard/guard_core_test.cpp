@@ -205,20 +205,22 @@ TEST_F(GuardCoreTest, RegistrationsAreCappedPerSessionAndThoseOfAnEndedSessionAr
 }
 
 // The accepting side of the edges: the last slot, and the whole cap of
-// clients spread over many users before the next one is refused.
+// clients spread over many sessions before the next one is refused.
 TEST_F(GuardCoreTest, TheLastSlotAndTheFullCapOfClientsAreAccepted) {
   ASSERT_FALSE(registerAs(":1.1", kPatron, 100));
   EXPECT_FALSE(core.runStarted(":1.1", kSlots, 150)) << "slot 6";
   EXPECT_EQ(core.runCount(), 1u);
   for (std::size_t i = 1; i < kClients; ++i) {
-    const auto uid = static_cast<std::uint32_t>(5000 + i / kClientsPerUser);
+    const auto uid = static_cast<std::uint32_t>(5000 + i / kClientsPerSession);
     const auto pid = static_cast<std::int32_t>(10000 + i);
     const std::string session = "s" + std::to_string(uid);
-    logind.sessions[session] = {.uid = uid, .type = "x11", .state = "active"};
+    logind.sessions[session] = {
+        .uid = uid, .type = "x11", .state = "active", .display = ":0", .patron = false};
     logind.processSessions[pid] = session;
     EXPECT_FALSE(registerAs(":2." + std::to_string(i), uid, pid)) << i;
   }
-  logind.sessions["late"] = {.uid = 9999, .type = "x11", .state = "active"};
+  logind.sessions["late"] = {
+      .uid = 9999, .type = "x11", .state = "active", .display = ":0", .patron = false};
   logind.processSessions[99999] = "late";
   EXPECT_TRUE(registerAs(":3.1", 9999, 99999).has_value()) << "the 257th client";
 }

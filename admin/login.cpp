@@ -1,12 +1,39 @@
 #include "admin/login.h"
 
 #include <optional>
+#include <string>
 
 #include "app/admin_mode.h"
 #include "app/kestrix.h"
 #include "model/text.h"
 
 namespace kestrix {
+
+std::chrono::milliseconds LoginBackOff::delayAfter(int failures) {
+  if (failures <= 0) return std::chrono::milliseconds(0);
+  // 2^(n-1) s, without overflowing for a long run of failures.
+  const int shift = failures - 1 < 6 ? failures - 1 : 6;
+  const std::chrono::seconds delay{1LL << shift};
+  return delay < kLongest ? delay : kLongest;
+}
+
+std::chrono::milliseconds LoginBackOff::remaining(std::chrono::nanoseconds now) const {
+  if (now >= notBefore_) return std::chrono::milliseconds(0);
+  // Rounded up: an attempt is never taken early.
+  return std::chrono::ceil<std::chrono::milliseconds>(notBefore_ - now);
+}
+
+void LoginBackOff::failed(std::chrono::nanoseconds now) {
+  if (failures_ < 1000) ++failures_;
+  notBefore_ = now + delayAfter(failures_);
+}
+
+std::string LoginSlowedNotice(std::chrono::milliseconds remaining) {
+  const long long seconds = (remaining.count() + 999) / 1000;
+  return fillText(seconds == 1 ? KX_TR("Too many failed logins. Try again in %1 second.")
+                               : KX_TR("Too many failed logins. Try again in %1 seconds."),
+                  {std::to_string(seconds)});
+}
 
 std::string FirstEntryNotice(const std::string& userName, const std::string& password) {
   return fillText(KX_TR("Enter with the following username and password:\r\n"
@@ -92,13 +119,27 @@ void ShowLogin(Kestrix& app) {
 
 void LoginEntered(Kestrix& app) {
   FrmLogin& login = app.frmLogin;
-  // Exact comparisons: case and blanks count, and no limit on attempts.
-  const bool accepted = login.txtUsername.text() == app.frmPassword.txtUsername.text() &&
-                        IsCurrentPassword(app, login.txtPassword.text());
-  if (!accepted) {
+  // No limit on the number of attempts, but repeated failures are slowed:
+  // an attempt made while the back-off runs is not checked at all.
+  const std::chrono::nanoseconds now = app.platform.timers.monotonicNow();
+  const std::chrono::milliseconds wait = app.loginBackOff.remaining(now);
+  std::string refusal;
+  if (wait.count() > 0) {
+    refusal = LoginSlowedNotice(wait);
+  } else {
+    // Exact comparisons: case and blanks count.
+    const bool accepted = login.txtUsername.text() == app.frmPassword.txtUsername.text() &&
+                          IsCurrentPassword(app, login.txtPassword.text());
+    if (accepted) {
+      app.loginBackOff.succeeded();
+    } else {
+      app.loginBackOff.failed(app.platform.timers.monotonicNow());
+      refusal = KX_TR("Either Username or Password is Invalid!");
+    }
+  }
+  if (!refusal.empty()) {
     login.setOnTop(false);
-    app.platform.desktop.messageBox(KX_TR("Either Username or Password is Invalid!"),
-                                    KX_TR("  Error!"), platform::MessageIcon::Information);
+    app.platform.desktop.messageBox(refusal, KX_TR("  Error!"), platform::MessageIcon::Information);
     login.setOnTop(true);
     return;
   }

@@ -3,11 +3,35 @@
 // The way into the administrator area: the "admin" button with its
 // first-entry notice and the login rule.
 
+#include <chrono>
 #include <string>
 
 namespace kestrix {
 
 class Kestrix;
+
+// Repeated failed logins are slowed: after the n-th failure in a row the
+// next attempt is taken only 1 s, 2 s, 4 s ... (at most 60 s) later; one made
+// earlier is refused without being checked. An accepted login starts again.
+// Kept as long as the program runs, on the monotonic clock.
+class LoginBackOff {
+ public:
+  static constexpr std::chrono::seconds kLongest{60};
+  // The wait after `failures` failures in a row.
+  static std::chrono::milliseconds delayAfter(int failures);
+  // How long an attempt at `now` still has to wait; zero: it is taken.
+  std::chrono::milliseconds remaining(std::chrono::nanoseconds now) const;
+  void failed(std::chrono::nanoseconds now);
+  void succeeded() { *this = LoginBackOff{}; }
+  int failures() const { return failures_; }
+
+ private:
+  int failures_ = 0;
+  std::chrono::nanoseconds notBefore_{0};
+};
+
+// What the login says to an attempt made while the back-off runs.
+std::string LoginSlowedNotice(std::chrono::milliseconds remaining);
 
 // The main window's "admin" button.
 void AdminPressed(Kestrix& app);

@@ -11,6 +11,7 @@
 #include "admin/frm_mute.h"
 #include "admin/frm_options.h"
 #include "admin/frm_policy.h"
+#include "admin/login.h"
 #include "app/frm_about.h"
 #include "app/frm_clock.h"
 #include "app/frm_kestrix.h"
@@ -57,6 +58,8 @@ class Kestrix {
   FrmAbout frmAbout{*this};
 
   TimedRun timedRun{*this};
+  // The login's slowing of repeated failures.
+  LoginBackOff loginBackOff;
 
   // Creates the main window, runs its load steps and shows it.
   void start(StartOptions options = {});

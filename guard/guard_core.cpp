@@ -365,6 +365,77 @@ std::optional<std::string> GuardCore::alive(const std::string& name) {
   return std::nullopt;
 }
 
+Millis backOffAfter(int failures) {
+  if (failures <= 0) return Millis(0);
+  const int shift = failures - 1 < 6 ? failures - 1 : 6;
+  const Millis delay{1000LL << shift};
+  return delay < kLongestBackOff ? delay : kLongestBackOff;
+}
+
+std::optional<std::string> GuardCore::credentialCheckStarts(const std::string& name) {
+  std::optional<std::string> refusal;
+  Client* caller = client(name, "check credentials", refusal);
+  if (!caller) return refusal;
+  if (caller->session.empty()) return refuse(name, "a check of credentials outside a session");
+  auto found = backOffs_.find(caller->session);
+  if (found == backOffs_.end()) {
+    if (backOffs_.size() >= kBackOffSessions) {
+      // Bounded: the session whose back-off ended longest ago goes first,
+      // never one with a check running.
+      auto oldest = backOffs_.end();
+      for (auto each = backOffs_.begin(); each != backOffs_.end(); ++each) {
+        if (each->second.checking) continue;
+        if (oldest == backOffs_.end() || each->second.notBefore < oldest->second.notBefore) {
+          oldest = each;
+        }
+      }
+      if (oldest == backOffs_.end()) return refuse(name, "too many checks of credentials");
+      backOffs_.erase(oldest);
+    }
+    found = backOffs_.emplace(caller->session, BackOff{}).first;
+  }
+  BackOff& backOff = found->second;
+  if (backOff.checking) {
+    return refuse(name, "a check of credentials of session " + caller->session + " is running");
+  }
+  const Millis now = alarm_.now();
+  if (now < backOff.notBefore) {
+    const long long seconds = (backOff.notBefore - now).count() / 1000 + 1;
+    return refuse(name, "too many failed logins in session " + caller->session + ": try again in " +
+                            std::to_string(seconds) + " s");
+  }
+  backOff.checking = true;
+  checking_[name] = caller->session;
+  return std::nullopt;
+}
+
+void GuardCore::credentialChecked(const std::string& name, const std::string& userName,
+                                  bool accepted) {
+  const auto session = checking_.find(name);
+  if (session == checking_.end()) return;
+  const std::string id = session->second;
+  checking_.erase(session);
+  const auto found = backOffs_.find(id);
+  if (found == backOffs_.end()) return;  // the session was removed meanwhile
+  BackOff& backOff = found->second;
+  backOff.checking = false;
+  // The typed user name is the patron's text: only printable ASCII of it, and
+  // not much, reaches the log.
+  std::string shown;
+  for (const char c : userName.substr(0, 64)) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
+  if (accepted) {
+    backOffs_.erase(found);
+    note("administrator login accepted in session " + id + " (user \"" + shown + "\")");
+    return;
+  }
+  if (backOff.failures < 1000) ++backOff.failures;
+  const Millis delay = backOffAfter(backOff.failures);
+  backOff.notBefore = alarm_.now() + delay;
+  note("administrator login failed in session " + id + " (user \"" + shown + "\"), failure " +
+       std::to_string(backOff.failures) + " in a row, next check in " +
+       std::to_string(delay.count() / 1000) + " s");
+}
+
 void GuardCore::endRun(Client& client, int slot) {
   const auto run = client.runs.find(slot);
   if (run == client.runs.end()) return;
@@ -438,6 +509,7 @@ void GuardCore::sessionRemoved(const std::string& id) {
   }
   windows_.erase(id);
   released_.erase(id);
+  backOffs_.erase(id);
   rearm();
   abandoned_.erase(id);
   changed();

@@ -160,6 +160,15 @@ inline constexpr Millis kBeatLate{3000};
 inline constexpr std::int64_t kLongestDeadline = 10LL * 365 * 24 * 3600;
 // A lockout shown this soon after a run ended is that run's time up.
 inline constexpr Millis kTimeUpAfterRun{60000};
+// The administrator's password: after the n-th failed check in a row in a
+// session the next check is taken only 2^(n-1) s later (1 s, 2 s, 4 s ...),
+// at most kLongestBackOff; the count is the session's, not its Kestrix's.
+inline constexpr Millis kLongestBackOff{60000};
+// At most this many sessions' back-offs are kept (one per logind session,
+// dropped when the session is removed).
+inline constexpr std::size_t kBackOffSessions = 1024;
+// The wait after `failures` failed checks in a row.
+Millis backOffAfter(int failures);
 // At most this many refusals logged per minute; the rest are counted.
 inline constexpr int kLogLinesPerMinute = 30;
 
@@ -200,6 +209,15 @@ class GuardCore {
   // "Next patron": the caller's session is ended (its runs first), so that
   // the home is made ready and the display manager logs in afresh.
   std::optional<std::string> nextPatron(const std::string& name);
+  // A check of the administrator's password asked by client `name`: nothing
+  // when it may start now (the check itself is the caller's, off the main
+  // loop), or why not: not a registered client, one check of the session
+  // already running, or its back-off still running. Every check that starts
+  // ends with credentialChecked().
+  std::optional<std::string> credentialCheckStarts(const std::string& name);
+  // The check of `userName` asked by `name` is done (`accepted`); logged
+  // either way, the password never. A failure lengthens the back-off.
+  void credentialChecked(const std::string& name, const std::string& userName, bool accepted);
 
   // The bus: a client's name has gone. logind: a session is known (at the
   // guard's start, or new), or has been removed.
@@ -238,6 +256,12 @@ class GuardCore {
   };
   // A session waiting for its Kestrix: until `due`, or (`lockoutShown`)
   // until a new Kestrix of it reports the lockout shown.
+  // A session's failed checks of the administrator's password.
+  struct BackOff {
+    int failures = 0;
+    Millis notBefore{0};
+    bool checking = false;
+  };
   struct Window {
     Millis due{0};
     bool lockoutShown = false;
@@ -271,6 +295,10 @@ class GuardCore {
   std::map<std::string, Window> windows_;  // sessions waiting for their Kestrix
   // Patron sessions whose Kestrix ended on purpose (exit timer): let be.
   std::map<std::string, bool> released_;
+  // Sessions' back-offs, kept across their Kestrix's end.
+  std::map<std::string, BackOff> backOffs_;
+  // The session each running check counts for: the client may go meanwhile.
+  std::map<std::string, std::string> checking_;
   // The log's rate limit.
   Millis logMinute_{-60000};
   int logLines_ = 0;

@@ -28,10 +28,17 @@ class Admin : public KestrixTest {
     login().txtUsername.setText(user);
     login().txtPassword.setText(pw);
   }
-  // Logs in as a person does: "admin", then the login window's "enter".
+  // Waits until the login's back-off after a failure has run out.
+  void waitForLoginTurn() {
+    const std::chrono::milliseconds left = app->loginBackOff.remaining(fake.timers.monotonicNow());
+    if (left.count() > 0) fake.timers.advance(left);
+  }
+  // Logs in as a person does: "admin", then the login window's "enter"
+  // (after waiting for its turn).
   void logIn(const std::string& user, const std::string& pw) {
     main().FlatBttnAdmin.click();
     typeLogin(user, pw);
+    waitForLoginTurn();
     login().FlatBttnEnter.click();
   }
   int messagesTitled(const std::string& title) const {
@@ -100,17 +107,58 @@ INSTANTIATE_TEST_SUITE_P(
                                 false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Admin, NoLimitOnLoginAttempts) {
+TEST_F(Admin, NoLimitOnLoginAttemptsThatWaitTheirTurn) {
   start();
   main().FlatBttnAdmin.click();
-  for (int attempt = 0; attempt < 20; ++attempt) {
+  for (int attempt = 1; attempt <= 20; ++attempt) {
     typeLogin("wicket", "wrong");
     login().FlatBttnEnter.click();
+    advanceSeconds(std::chrono::duration<double>(LoginBackOff::delayAfter(attempt)).count());
   }
   typeLogin("wicket", "tundra");
   login().FlatBttnEnter.click();
   EXPECT_EQ(messagesTitled("  Error!"), 20);
+  EXPECT_EQ(fake.desktop.messages.back().text, kNotFound);
   EXPECT_TRUE(main().isAdminMode());
+}
+
+// The schedule of the back-off: 1 s, 2 s, 4 s ... at most 60 s.
+TEST(LoginBackOffSchedule, DoublesUpToAMinute) {
+  const std::vector<std::pair<int, int>> table{{0, 0},  {1, 1},  {2, 2},  {3, 4},  {4, 8},
+                                               {5, 16}, {6, 32}, {7, 60}, {8, 60}, {1000, 60}};
+  for (const auto& [failures, seconds] : table) {
+    EXPECT_EQ(LoginBackOff::delayAfter(failures), std::chrono::seconds(seconds)) << failures;
+  }
+}
+
+// While the back-off runs an attempt is refused unchecked, even with the
+// right password; the wait grows with each failure and an accepted login
+// starts the count again.
+TEST_F(Admin, RepeatedFailedLoginsAreSlowed) {
+  start();
+  main().FlatBttnAdmin.click();
+  auto enter = [&](const std::string& pw) {
+    typeLogin("wicket", pw);
+    login().FlatBttnEnter.click();
+    return fake.desktop.messages.empty() ? std::string() : fake.desktop.messages.back().text;
+  };
+  EXPECT_EQ(enter("wrong"), kNotFound);
+  EXPECT_EQ(enter("tundra"), "Too many failed logins. Try again in 1 second.");
+  EXPECT_FALSE(main().isAdminMode());
+  advanceSeconds(1);
+  EXPECT_EQ(enter("wrong"), kNotFound);  // the second failure: 2 s
+  advanceSeconds(1.5);
+  EXPECT_EQ(enter("wrong"), "Too many failed logins. Try again in 1 second.");
+  advanceSeconds(0.5);
+  EXPECT_EQ(enter("wrong"), kNotFound);  // the third: 4 s
+  EXPECT_EQ(enter("wrong"), "Too many failed logins. Try again in 4 seconds.");
+  EXPECT_EQ(app->loginBackOff.failures(), 3);  // refused attempts do not count
+  advanceSeconds(4);
+  const std::size_t told = fake.desktop.messages.size();
+  enter("tundra");
+  EXPECT_EQ(fake.desktop.messages.size(), told);
+  EXPECT_TRUE(main().isAdminMode());
+  EXPECT_EQ(app->loginBackOff.failures(), 0);
 }
 
 TEST_F(Admin, LoginCloseHidesAndKeepsTheTypedTexts) {
@@ -136,6 +184,7 @@ TEST_F(Admin, ReturnInThePasswordBoxIsEnter) {
   login().txtUsername.pressReturn();  // only the password box enters
   EXPECT_EQ(messagesTitled("  Error!"), 1);
   typeLogin("wicket", "tundra");
+  waitForLoginTurn();
   login().txtPassword.pressReturn();
   EXPECT_TRUE(main().isAdminMode());
 }
@@ -434,6 +483,7 @@ TEST_F(Admin, EditsInThePasswordWindowCountBeforeItIsClosed) {
   login().FlatBttnEnter.click();
   EXPECT_FALSE(main().isAdminMode());
   typeLogin("warden", "pine");
+  waitForLoginTurn();
   login().FlatBttnEnter.click();
   EXPECT_TRUE(main().isAdminMode());
   EXPECT_TRUE(fake.credentials.saves.empty());
@@ -501,6 +551,7 @@ TEST_P(LockoutRelease, ACorrectLoginGivesTheDesktopBack) {
   fake.events.clear();
   fake.shell.writes.clear();
   typeLogin("warden", "pine");
+  waitForLoginTurn();
   login().FlatBttnEnter.click();
   EXPECT_FALSE(app->frmLockout.visible());
   EXPECT_FALSE(login().visible());

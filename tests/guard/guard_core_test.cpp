@@ -722,5 +722,67 @@ TEST(PatronUsers, NamesAndGroupsAreReadAndMatched) {
   }
 }
 
+// ---- the administrator's password: the back-off per session -----------------
+
+TEST(BackOffSchedule, DoublesUpToAMinute) {
+  const std::vector<std::pair<int, long long>> table{
+      {0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 8}, {5, 16}, {6, 32}, {7, 60}, {9, 60}, {1000, 60}};
+  for (const auto& [failures, seconds] : table) {
+    EXPECT_EQ(backOffAfter(failures), Millis(seconds * 1000)) << failures;
+  }
+}
+
+// Ten failures with the session's Kestrix killed and started again between
+// each: the count is the session's, each check waits its turn, a check while
+// another runs or before Register is refused, and a right password then
+// starts the count again.
+TEST_F(GuardCoreTest, FailedChecksAreSlowedPerSessionAcrossKestrixRestarts) {
+  for (int failure = 1; failure <= 10; ++failure) {
+    const std::string name = ":1." + std::to_string(failure);
+    ASSERT_FALSE(registerAs(name, kPatron, 100));
+    ASSERT_FALSE(core.credentialCheckStarts(name)) << failure;
+    EXPECT_TRUE(core.credentialCheckStarts(name));  // one at a time per session
+    core.credentialChecked(name, "admin", false);
+    const Millis wait = backOffAfter(failure);
+    EXPECT_NE(log.lines.back().find("administrator login failed in session c1"), std::string::npos);
+    EXPECT_NE(log.lines.back().find("failure " + std::to_string(failure) + " in a row"),
+              std::string::npos);
+    core.clientGone(name);  // Kestrix killed
+    const std::string next = name + "x";
+    ASSERT_FALSE(registerAs(next, kPatron, 100));
+    alarm.time += wait - 1ms;
+    const std::optional<std::string> early = core.credentialCheckStarts(next);
+    ASSERT_TRUE(early) << failure;
+    EXPECT_NE(early->find("too many failed logins"), std::string::npos);
+    alarm.time += 1ms;
+    core.clientGone(next);
+  }
+  // Another session is not slowed by c1's failures.
+  ASSERT_FALSE(registerAs(":2.1", kOther, 200));
+  EXPECT_FALSE(core.credentialCheckStarts(":2.1"));
+  core.credentialChecked(":2.1", "admin", true);
+  EXPECT_NE(log.lines.back().find("administrator login accepted in session c2"), std::string::npos);
+  // The right password in c1, once its turn has come; then no wait.
+  ASSERT_FALSE(registerAs(":1.20", kPatron, 101));
+  ASSERT_FALSE(core.credentialCheckStarts(":1.20"));
+  core.credentialChecked(":1.20", "admin", true);
+  EXPECT_NE(log.lines.back().find("accepted in session c1"), std::string::npos);
+  EXPECT_FALSE(core.credentialCheckStarts(":1.20"));
+  core.credentialChecked(":1.20", "admin\n\x1b[2J", false);
+  EXPECT_NE(log.lines.back().find("(user \"admin??[2J\"), failure 1 in a row"), std::string::npos);
+  EXPECT_TRUE(core.credentialCheckStarts(":9.9"));  // never registered
+}
+
+// A removed session's back-off goes with it; a check that ends after its
+// session was removed changes nothing.
+TEST_F(GuardCoreTest, RemovedSessionDropsItsBackOff) {
+  ASSERT_FALSE(registerAs(":1.1", kPatron, 100));
+  ASSERT_FALSE(core.credentialCheckStarts(":1.1"));
+  core.sessionRemoved("c1");
+  core.credentialChecked(":1.1", "admin", false);
+  ASSERT_FALSE(registerAs(":1.2", kPatron, 100));
+  EXPECT_FALSE(core.credentialCheckStarts(":1.2"));
+}
+
 }  // namespace
 }  // namespace kestrix::guard

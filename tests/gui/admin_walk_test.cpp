@@ -96,7 +96,14 @@ class AdminWalk : public ::testing::Test {
   }
 
   // A person's click on a control that is on show.
+  // The login's "enter" is pressed once the login takes the next attempt:
+  // after a failure its back-off runs first.
   void click(const char* windowName, const char* control) {
+    if (std::string(windowName) == "frmLogin" && std::string(control) == "FlatBttnEnter") {
+      ASSERT_TRUE(waitUntil([&] {
+        return app->loginBackOff.remaining(app->platform.timers.monotonicNow()).count() == 0;
+      }));
+    }
     clickOn(widget(windowName, control), std::string(windowName) + "." + control);
   }
   void click(const Control& control) {

@@ -533,6 +533,9 @@ TEST_F(ScreenLockTest, TheLoginAboveTheLockTakesTypingAndACorrectLoginGivesTheDe
   EXPECT_TRUE(answeredByKey);
   EXPECT_TRUE(app.frmLockout.visible());
 
+  // The login takes the next attempt once its back-off has run out.
+  ASSERT_TRUE(waitUntil(
+      [&] { return app.loginBackOff.remaining(app.platform.timers.monotonicNow()).count() == 0; }));
   app.frmLogin.txtPassword.setText("tundra");
   app.frmLogin.FlatBttnEnter.click();
 
@@ -736,6 +739,11 @@ class LoginUnderTheLockout : public ScreenLockTest {
     ASSERT_TRUE(clickOn(face(program->app.frmLogin.FlatBttnEnter)));
     ASSERT_TRUE(waitUntil([&] { return answerer->answered() > boxes; }, 15s)) << boxFaults();
     ASSERT_TRUE(waitUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 10s));
+    // The login takes the next attempt once its back-off has run out.
+    Kestrix& app = program->app;
+    ASSERT_TRUE(waitUntil(
+        [&] { return app.loginBackOff.remaining(app.platform.timers.monotonicNow()).count() == 0; },
+        10s));
   }
 
   // Empty when the window stands above every viewable window that covers

@@ -46,6 +46,7 @@ FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", "Admin Login"), app_(app) 
   FlatBttnClose.setCaption("close");
   FlatBttnEnter.onClick = [this] { LoginEntered(app_); };
   FlatBttnClose.onClick = [this] { hide(); };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
   // Return in the password box is "enter".
   txtPassword.onReturn = [this] { FlatBttnEnter.click(); };
 }
@@ -68,6 +69,7 @@ FrmPassword::FrmPassword(Kestrix& app)
   FlatBttnClose.setGeometry({indent + 2400, 1080, 900, 300});
   FlatBttnClose.setCaption("close");
   FlatBttnClose.onClick = [this] { closeAndSave(); };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
 }
 
 void FrmPassword::closeAndSave() {

@@ -52,6 +52,7 @@ FrmMute::FrmMute(Kestrix& app) : Window("frmMute", "Mute Sound"), app_(app) {
     hide();
     app_.saveKeys(*this);
   };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
 }
 
 void FrmMute::recordVolume(const std::optional<platform::Volume>& found) {

@@ -67,6 +67,10 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
     app_.saveKeys(*this);
     hide();
   };
+  // The viewer's way out is its "ok", the editor's its "close".
+  onCloseCommand = [this] {
+    return closeThrough(*this, picPolicy2.visible() ? FlatBttnOk : FlatBttnClose);
+  };
 }
 
 void FrmPolicy::showViewer() {

@@ -99,6 +99,7 @@ FrmSecurity::FrmSecurity(Kestrix& app)
     hide();
     app_.saveKeys(*this);
   };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
 }
 
 std::vector<CheckBox*> FrmSecurity::restrictionsInReleaseOrder() {

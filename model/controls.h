@@ -253,6 +253,12 @@ class FlatButton : public Control {
   Signal<> clicked;
 };
 
+// The desktop's close box does what the window's own `button` does: some
+// window managers draw a close box whatever a window asks of them. The
+// button is pressed as a person would (a disabled one does nothing); the
+// close was allowed when the window went away.
+bool closeThrough(Window& window, FlatButton& button);
+
 // The tick timer: while enabled, `onTimer` fires every interval. Switching
 // on a timer that is already on does not restart its count.
 class TickTimer : public Control {

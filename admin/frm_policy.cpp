@@ -40,6 +40,7 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
   FlatBttnOk.setGeometry({1950, 1950, 900, 300});
   FlatBttnOk.setCaption("ok");
   FlatBttnOk.setFont({.bold = true});
+  FlatBttnOk.setDefault(true);
 
   FlatBttnOk.onClick = [this] {
     if (app_.frmKestrix.isAdminMode()) {

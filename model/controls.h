@@ -249,8 +249,15 @@ class FlatButton : public Control {
     clicked.emit();
     if (onClick) onClick();
   }
+  // The window's default button: Return pressed anywhere in the window that
+  // does not take it itself presses it while it is shown and enabled.
+  bool isDefault() const { return default_; }
+  void setDefault(bool isDefault) { default_ = isDefault; }
   std::function<void()> onClick;
   Signal<> clicked;
+
+ private:
+  bool default_ = false;
 };
 
 // The desktop's close box does what the window's own `button` does: some

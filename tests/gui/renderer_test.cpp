@@ -485,6 +485,35 @@ TEST_F(SystemCredentialsRenderer, ThePasswordWindowSaysWhereTheyAreSetAndChanges
 
 // While the lockout is up only it and the login take input, whatever
 // becomes of the lock's window; the main window under it answers nothing.
+// Return that no control takes presses the window's default button: the
+// notice panel's "ok", the policy viewer's "ok", the lockout's "admin".
+TEST_F(RendererTest, ReturnPressesTheWindowsDefaultButton) {
+  // The notice panel on the patron's main window, no run behind it.
+  main().show();
+  main().picMessage[2].setVisible(true);
+  QApplication::processEvents();
+  QTest::keyClick(window(main()), Qt::Key_Return);
+  EXPECT_FALSE(main().picMessage[2].visible()) << "the notice's \"ok\" closed it";
+  // With the panel gone, Return presses nothing: no hidden "ok" answers.
+  int oks = 0;
+  for (int slot : kSlots) main().FlatBttnOk[slot].clicked.connect([&] { ++oks; });
+  QTest::keyClick(window(main()), Qt::Key_Return);
+  EXPECT_EQ(oks, 0);
+
+  // The patron's policy viewer: "ok" brings the main window back.
+  main().hide();
+  app->frmPolicy.showViewer();
+  QApplication::processEvents();
+  QTest::keyClick(window(app->frmPolicy), Qt::Key_Enter);
+  EXPECT_FALSE(app->frmPolicy.visible());
+  EXPECT_TRUE(main().visible());
+
+  app->frmLockout.show();
+  QApplication::processEvents();
+  QTest::keyClick(window(app->frmLockout), Qt::Key_Return);
+  EXPECT_TRUE(app->frmLogin.visible()) << "the lockout's \"admin\" opened the login";
+}
+
 TEST_F(RendererTest, UnderTheLockoutOnlyTheLockAndTheLoginTakeInput) {
   int starts = 0;
   main().FlatBttnStart.clicked.connect([&] { ++starts; });

@@ -47,6 +47,7 @@ FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", KX_TR("Admin Login")), app
   FlatBttnClose.setCaption(KX_TR("close"));
   FlatBttnEnter.onClick = [this] { LoginEntered(app_); };
   FlatBttnClose.onClick = [this] { hide(); };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
   // Return in the password box is "enter".
   txtPassword.onReturn = [this] { FlatBttnEnter.click(); };
 }
@@ -69,6 +70,7 @@ FrmPassword::FrmPassword(Kestrix& app)
   FlatBttnClose.setGeometry({indent + 2400, 1080, 900, 300});
   FlatBttnClose.setCaption(KX_TR("close"));
   FlatBttnClose.onClick = [this] { closeAndSave(); };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
 }
 
 void FrmPassword::closeAndSave() {

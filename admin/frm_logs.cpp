@@ -105,6 +105,7 @@ FrmLogs::FrmLogs(Kestrix& app)
     FlatBttnClear[slot].onClick = [this, slot] { clear(slot); };
     FlatBttnClose[slot].onClick = [this] { hide(); };
   }
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose[shownSlot(picLogs)]); };
 }
 
 void FrmLogs::update(int slot) {

@@ -43,6 +43,9 @@ FrmMessage::FrmMessage(Kestrix& app)
       app_.saveKeys(*this);
     };
   }
+  onCloseCommand = [this] {
+    return closeThrough(*this, FlatBttnClose[shownSlot(picCustomMessage)]);
+  };
   txtMessage[1].setText(KX_TR(
       "This program will close in 5:00 minutes, please finish \r\nyour work, and if you would "
       "like to print before the \r\nprogram exits, please do so now.\r\n"));

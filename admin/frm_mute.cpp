@@ -53,6 +53,7 @@ FrmMute::FrmMute(Kestrix& app) : Window("frmMute", KX_TR("Mute Sound")), app_(ap
     hide();
     app_.saveKeys(*this);
   };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
 }
 
 void FrmMute::recordVolume(const std::optional<platform::Volume>& found) {

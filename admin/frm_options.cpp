@@ -215,6 +215,7 @@ void FrmOptions::connectReactions() {
     };
   }
   FlatBttnClose.onClick = [this] { close(); };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
 }
 
 TimeEntry FrmOptions::noticeEntry(int slot) {

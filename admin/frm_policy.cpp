@@ -41,6 +41,7 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
   FlatBttnOk.setGeometry({1950, 1950, 900, 300});
   FlatBttnOk.setCaption(KX_TR("ok"));
   FlatBttnOk.setFont({.bold = true});
+  FlatBttnOk.setDefault(true);
 
   FlatBttnOk.onClick = [this] {
     if (app_.frmKestrix.isAdminMode()) {
@@ -67,6 +68,10 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
     txtPolicy2.setText(txtPolicy.text());
     app_.saveKeys(*this);
     hide();
+  };
+  // The viewer's way out is its "ok", the editor's its "close".
+  onCloseCommand = [this] {
+    return closeThrough(*this, picPolicy2.visible() ? FlatBttnOk : FlatBttnClose);
   };
 }
 

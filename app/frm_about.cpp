@@ -33,6 +33,7 @@ FrmAbout::FrmAbout(Kestrix& app)
   };
   Timer1.onTimer = [this] { closeBox(); };
   FlatBttnClose.onClick = [this] { closeBox(); };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
 }
 
 void FrmAbout::showBox() {

@@ -108,6 +108,7 @@ void FrmKestrix::layout() {
     FlatBttnOk[slot].setGeometry({1560, 1020, 600, 270});
     FlatBttnOk[slot].setCaption(KX_TR("ok"));
     FlatBttnOk[slot].setFont({.bold = true});
+    FlatBttnOk[slot].setDefault(true);
   }
 
   // Administrator area.

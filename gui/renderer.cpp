@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -102,8 +103,18 @@ class WindowWidget : public QWidget {
   std::function<void(Qt::WindowStates)> onDesktopStateChange;
   std::function<void()> onShown;
   std::function<void()> onPainted;  // after the first paint of the window
+  // Return or Enter that no control of the window took; true when used.
+  std::function<bool()> onReturn;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier && onReturn && onReturn()) {
+      event->accept();
+      return;
+    }
+    QWidget::keyPressEvent(event);
+  }
   void paintEvent(QPaintEvent* event) override {
     QWidget::paintEvent(event);
     if (onPainted) {
@@ -486,6 +497,7 @@ struct Renderer::Impl {
     w.setFont(baseFont);
 
     w.onClose = [this, &v](QCloseEvent* event) { closeRequested(v, event); };
+    w.onReturn = [this, &v] { return pressDefault(*v.model); };
     w.onActivated = [this, &v] {
       if (!tearingDown) v.model->activate();
     };
@@ -1004,6 +1016,20 @@ struct Renderer::Impl {
   }
 
   // ---- What the desktop asks -------------------------------------------------
+
+  // The window's default button that a person can see and use, pressed
+  // through the model.
+  bool pressDefault(Window& window) {
+    for (Control* c : window.controls()) {
+      auto* button = dynamic_cast<FlatButton*>(c);
+      if (!button || !button->isDefault() || !button->enabled()) continue;
+      QWidget* w = widgetOf(*button);
+      if (!w || !w->isVisible()) continue;
+      button->click();
+      return true;
+    }
+    return false;
+  }
 
   void closeRequested(WindowView& v, QCloseEvent* event) {
     // The program itself is ending: nothing to ask.

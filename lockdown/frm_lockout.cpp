@@ -27,6 +27,7 @@ FrmLockout::FrmLockout(Kestrix& app) : Window("frmLockout", ""), app_(app) {
   FlatBttnAdmin2.setGeometry({1570, 1750, 900, 300});
   FlatBttnAdmin2.setCaption(KX_TR("admin"));
   FlatBttnAdmin2.setFont({.bold = true});
+  FlatBttnAdmin2.setDefault(true);
 
   FlatBttnAdmin2.onClick = [this] { ShowLogin(app_); };
 }

@@ -101,6 +101,7 @@ FrmSecurity::FrmSecurity(Kestrix& app)
     hide();
     app_.saveKeys(*this);
   };
+  onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
 }
 
 std::vector<CheckBox*> FrmSecurity::restrictionsInReleaseOrder() {

@@ -196,4 +196,9 @@ Gradient::Gradient(Window& owner, std::string name, std::uint32_t from, std::uin
 Frame::Frame(Window& owner, std::string name, Panel* parent, bool raised)
     : Control(owner, std::move(name), ControlKind::Frame, parent), raised_(raised) {}
 
+bool closeThrough(Window& window, FlatButton& button) {
+  button.click();
+  return !window.visible();
+}
+
 }  // namespace kestrix

@@ -254,9 +254,22 @@ class FlatButton : public Control {
     clicked.emit();
     if (onClick) onClick();
   }
+  // The window's default button: Return pressed anywhere in the window that
+  // does not take it itself presses it while it is shown and enabled.
+  bool isDefault() const { return default_; }
+  void setDefault(bool isDefault) { default_ = isDefault; }
   std::function<void()> onClick;
   Signal<> clicked;
+
+ private:
+  bool default_ = false;
 };
+
+// The desktop's close box does what the window's own `button` does: some
+// window managers draw a close box whatever a window asks of them. The
+// button is pressed as a person would (a disabled one does nothing); the
+// close was allowed when the window went away.
+bool closeThrough(Window& window, FlatButton& button);
 
 // The tick timer: while enabled, `onTimer` fires every interval. Switching
 // on a timer that is already on does not restart its count.

@@ -28,4 +28,11 @@ void showSlotPanel(PerSlot<Panel>& panels, int slot, PanelPlace place) {
       slot, [&panels](int s) { return std::vector<Panel*>{&panels[s]}; }, places);
 }
 
+int shownSlot(const PerSlot<Panel>& panels) {
+  for (int slot : kSlots) {
+    if (panels[slot].visible()) return slot;
+  }
+  return kSlots.front();
+}
+
 }  // namespace kestrix

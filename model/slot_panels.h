@@ -35,4 +35,7 @@ void showSlotPanels(int slot, const std::function<std::vector<Panel*>(int slot)>
 // The same for windows with one panel per slot.
 void showSlotPanel(PerSlot<Panel>& panels, int slot, PanelPlace place);
 
+// The slot whose panel is shown; slot I when none is.
+int shownSlot(const PerSlot<Panel>& panels);
+
 }  // namespace kestrix

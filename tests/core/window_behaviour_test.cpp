@@ -1,6 +1,7 @@
 // What a window does when the desktop asks it to close, and the flat
 // buttons' click sound.
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -49,23 +50,88 @@ TEST_F(WindowBehaviour, WithoutTheClickFileAButtonStillWorksAndPlaysNothing) {
   EXPECT_TRUE(fake.sound.played.empty());
 }
 
-TEST_F(WindowBehaviour, SecondaryWindowsHaveNoCloseCommand) {
+// Some window managers draw a close box whatever a window asks: it does
+// what the window's own way out does, with the same effects.
+TEST_F(WindowBehaviour, ASecondaryWindowsCloseBoxDoesWhatItsOwnButtonDoes) {
   start();
-  for (Window* w : app->windows()) {
-    if (w == &main()) continue;
-    EXPECT_FALSE(w->style.controlBox) << w->name();
-    if (w->style.hiddenForever) continue;
-    w->show();
+  main().setMode(Mode::Admin);
+  struct Case {
+    Window* window;
+    std::function<void()> open;
+    FlatButton* button;
+  };
+  auto showing = [](Window& w) { return [&w] { w.show(); }; };
+  const std::vector<Case> cases = {
+      {&app->frmMute, showing(app->frmMute), &app->frmMute.FlatBttnClose},
+      {&app->frmOptions, showing(app->frmOptions), &app->frmOptions.FlatBttnClose},
+      {&app->frmLogin, showing(app->frmLogin), &app->frmLogin.FlatBttnClose},
+      {&app->frmPassword, showing(app->frmPassword), &app->frmPassword.FlatBttnClose},
+      {&app->frmSecurity, showing(app->frmSecurity), &app->frmSecurity.FlatBttnClose},
+      {&app->frmAbout, [this] { app->frmAbout.showBox(); }, &app->frmAbout.FlatBttnClose},
+      {&app->frmPolicy, [this] { app->frmPolicy.showEditor(); }, &app->frmPolicy.FlatBttnClose},
+      // The slot shown decides which panel's "close" counts.
+      {&app->frmMessage, [this] { app->frmMessage.open(3); }, &app->frmMessage.FlatBttnClose[3]},
+      {&app->frmLogs,
+       [this] {
+         app->frmLogs.show();
+         app->frmLogs.optLogs[4].setValue(true);
+       },
+       &app->frmLogs.FlatBttnClose[4]},
+  };
+  for (const Case& c : cases) {
+    const std::string name = c.window->name();
+    c.open();
+    ASSERT_TRUE(c.window->visible()) << name;
     fake.events.clear();
     fake.settings.values.clear();
+    c.button->click();
+    const auto eventsByButton = fake.events;
+    const auto savedByButton = fake.settings.values;
+    ASSERT_FALSE(c.window->visible()) << name;
+
+    c.open();
+    fake.events.clear();
+    fake.settings.values.clear();
+    EXPECT_TRUE(c.window->closeCommand()) << name;
+    EXPECT_FALSE(c.window->visible()) << name;
+    EXPECT_EQ(fake.events, eventsByButton) << name;
+    EXPECT_EQ(fake.settings.values, savedByButton) << name;
+    EXPECT_TRUE(app->running()) << name;
+  }
+  EXPECT_FALSE(app->frmOptions.visible());
+}
+
+TEST_F(WindowBehaviour, ThePolicyViewersCloseBoxIsItsOk) {
+  start();
+  // The patron's viewer: "ok" is its way out and brings the main window back.
+  main().hide();
+  app->frmPolicy.showViewer();
+  EXPECT_TRUE(app->frmPolicy.closeCommand());
+  EXPECT_FALSE(app->frmPolicy.visible());
+  EXPECT_TRUE(main().visible());
+
+  // The administrator's preview: "ok" goes back to the editor, which stays.
+  main().setMode(Mode::Admin);
+  app->frmPolicy.showEditor();
+  app->frmPolicy.FlatBttnPreview.click();
+  ASSERT_TRUE(app->frmPolicy.picPolicy2.visible());
+  EXPECT_FALSE(app->frmPolicy.closeCommand());
+  EXPECT_TRUE(app->frmPolicy.visible());
+  EXPECT_TRUE(app->frmPolicy.picPolicy.visible());
+}
+
+TEST_F(WindowBehaviour, WindowsWithoutAFrameRefuseTheDesktopsClose) {
+  start();
+  for (Window* w : std::initializer_list<Window*>{&app->frmLockout, &app->frmClock}) {
+    EXPECT_FALSE(w->style.titleBar) << w->name();
+    w->show();
+    fake.events.clear();
     EXPECT_FALSE(w->closeCommand()) << w->name();
     EXPECT_TRUE(w->visible()) << w->name();
-    EXPECT_TRUE(w->loaded()) << w->name();
     EXPECT_TRUE(fake.events.empty()) << w->name();
-    EXPECT_TRUE(fake.settings.values.empty()) << w->name();
-    EXPECT_TRUE(app->running());
     w->hide();
   }
+  for (Window* w : app->windows()) EXPECT_FALSE(w->style.controlBox) << w->name();
 }
 
 TEST_F(WindowBehaviour, TheMainWindowsCloseCommandIsItsCloseRequest) {

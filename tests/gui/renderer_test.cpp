@@ -485,6 +485,35 @@ TEST_F(SystemCredentialsRenderer, ThePasswordWindowSaysWhereTheyAreSetAndChanges
 
 // While the lockout is up only it and the login take input, whatever
 // becomes of the lock's window; the main window under it answers nothing.
+// Return that no control takes presses the window's default button: the
+// notice panel's "ok", the policy viewer's "ok", the lockout's "admin".
+TEST_F(RendererTest, ReturnPressesTheWindowsDefaultButton) {
+  // The notice panel on the patron's main window, no run behind it.
+  main().show();
+  main().picMessage[2].setVisible(true);
+  QApplication::processEvents();
+  QTest::keyClick(window(main()), Qt::Key_Return);
+  EXPECT_FALSE(main().picMessage[2].visible()) << "the notice's \"ok\" closed it";
+  // With the panel gone, Return presses nothing: no hidden "ok" answers.
+  int oks = 0;
+  for (int slot : kSlots) main().FlatBttnOk[slot].clicked.connect([&] { ++oks; });
+  QTest::keyClick(window(main()), Qt::Key_Return);
+  EXPECT_EQ(oks, 0);
+
+  // The patron's policy viewer: "ok" brings the main window back.
+  main().hide();
+  app->frmPolicy.showViewer();
+  QApplication::processEvents();
+  QTest::keyClick(window(app->frmPolicy), Qt::Key_Enter);
+  EXPECT_FALSE(app->frmPolicy.visible());
+  EXPECT_TRUE(main().visible());
+
+  app->frmLockout.show();
+  QApplication::processEvents();
+  QTest::keyClick(window(app->frmLockout), Qt::Key_Return);
+  EXPECT_TRUE(app->frmLogin.visible()) << "the lockout's \"admin\" opened the login";
+}
+
 TEST_F(RendererTest, UnderTheLockoutOnlyTheLockAndTheLoginTakeInput) {
   int starts = 0;
   main().FlatBttnStart.clicked.connect([&] { ++starts; });
@@ -597,25 +626,10 @@ TEST_F(RendererTest, ClosingAWindowAsksTheModel) {
   EXPECT_FALSE(top->isVisible());
 }
 
-// Every value a window's controls hold, to tell that a request changed nothing.
-std::vector<std::string> valuesOf(const Window& w) {
-  std::vector<std::string> values;
-  for (const Control* c : w.controls()) {
-    std::string value = c->name() + (c->visible() ? " shown " : " hidden ") + c->caption();
-    if (const auto* box = dynamic_cast<const CheckBox*>(c)) value += std::to_string(box->value());
-    if (const auto* option = dynamic_cast<const OptionButton*>(c))
-      value += option->value() ? "*" : "";
-    if (const auto* text = dynamic_cast<const TextBox*>(c)) value += "=" + text->text();
-    values.push_back(value);
-  }
-  return values;
-}
-
-TEST_F(RendererTest, SecondaryWindowsHaveNoCloseBoxAndRefuseTheDesktopsClose) {
+// The hints ask for no close box; a window manager that draws one anyway
+// gets the window's own way out from it.
+TEST_F(RendererTest, SecondaryWindowsAskForNoCloseBoxAndTheDesktopsCloseIsTheirOwn) {
   main().setMode(Mode::Admin);
-  // After a run with the policy shown: the main window is hidden until the
-  // policy viewer's own "ok" brings it back.
-  main().hide();
   app->frmMute.chkSound.setValue(1);
   app->frmMute.chkSound3.setValue(1);
   for (Window* w : std::initializer_list<Window*>{&app->frmMute, &app->frmOptions, &app->frmPolicy,
@@ -631,26 +645,20 @@ TEST_F(RendererTest, SecondaryWindowsHaveNoCloseBoxAndRefuseTheDesktopsClose) {
                                   Qt::WindowMaximizeButtonHint, Qt::WindowSystemMenuHint}) {
       EXPECT_FALSE(flags.testFlag(button)) << w->name() << " has button " << button;
     }
-    const auto mainBefore = valuesOf(main());
-    const auto before = valuesOf(*w);
-    const auto saved = fake.settings.values;
-    const auto events = fake.events;
+    fake.settings.values.clear();
 
-    EXPECT_FALSE(top->close()) << w->name();
+    top->close();
     QApplication::processEvents();
 
-    EXPECT_TRUE(w->visible()) << w->name();
+    EXPECT_FALSE(w->visible()) << w->name();
+    EXPECT_FALSE(top->isVisible()) << w->name();
     EXPECT_TRUE(w->loaded()) << w->name();
-    EXPECT_TRUE(top->isVisible()) << w->name();
-    EXPECT_EQ(valuesOf(*w), before) << w->name();
-    EXPECT_EQ(valuesOf(main()), mainBefore) << w->name();
-    EXPECT_FALSE(main().visible()) << w->name();
-    EXPECT_EQ(fake.settings.values, saved) << w->name() << ": nothing stored";
-    EXPECT_EQ(fake.events, events) << w->name();
+    if (w != &app->frmLogs && w != &app->frmLogin && w != &app->frmPassword) {
+      EXPECT_FALSE(fake.settings.values.empty()) << w->name() << ": its close saved its keys";
+    }
     EXPECT_TRUE(app->running());
-    w->hide();
   }
-  EXPECT_TRUE(app->frmMute.chkSound.checked()) << "the mute flags stay for the window's own close";
+  EXPECT_FALSE(app->frmMute.chkSound.checked()) << "the mute window's own close cleared its flags";
 }
 
 TEST_F(RendererTest, AWindowWithAControlBoxDrawsItAndItsCloseCommandDecides) {

@@ -233,11 +233,19 @@ TEST_F(GuardCoreTest, TheSoonerOfTwoDeadlinesEndsItsRunAlone) {
   ASSERT_FALSE(core.runStarted(":1.2", 2, 250));
   ASSERT_FALSE(core.runDeadline(":1.2", 2, 300));
   ASSERT_FALSE(core.runDeadline(":1.1", 1, 60));
-  EXPECT_EQ(alarm.due, alarm.time + 70s);
-  fireAlarm();
+  // Both programs say they are alive every 2 s, as a running Kestrix does;
+  // the alarm never waits past the sooner run's end (60 s and the grace).
+  const Millis sooner = alarm.time + 70s;
+  while (alarm.time < sooner) {
+    ASSERT_TRUE(alarm.due.has_value());
+    EXPECT_LE(*alarm.due, sooner);
+    alarm.time = std::min(alarm.time + 2s, sooner);
+    ASSERT_FALSE(core.alive(":1.1"));
+    ASSERT_FALSE(core.alive(":1.2"));
+    core.wake();
+  }
   EXPECT_EQ(groups.killed, std::vector<int>{1});
   EXPECT_EQ(core.runCount(), 1u);
-  EXPECT_EQ(alarm.due, alarm.time - 70s + 310s);
 }
 
 // A session locked because its Kestrix is gone ends no run of another
@@ -652,73 +660,70 @@ TEST(PatronUsers, NamesAndGroupsAreReadAndMatched) {
   problems.clear();
   EXPECT_TRUE(parsePatronUsers("", problems).empty());
   EXPECT_TRUE(problems.empty());
+}
 
-  // Between patrons: the keys, "next patron" from a registered Kestrix only,
-  // and a patron's time running out ending the session when the site chose so.
-  TEST(GuardSettings, BetweenPatronsKeys) {
-    std::vector<std::string> problems;
-    const Settings read = parseSettings(
-        "PatronUsers = patron, @library-patrons ,guest2\nResetHomeFrom = /etc/skel\n"
-        "OnTimeUp = next-patron\n",
-        problems);
-    EXPECT_TRUE(problems.empty());
-    EXPECT_EQ(read.patrons.users, (std::set<std::string>{"patron", "guest2"}));
-    EXPECT_EQ(read.patrons.groups, (std::set<std::string>{"library-patrons"}));
-    EXPECT_EQ(read.resetHomeFrom, "/etc/skel");
-    EXPECT_TRUE(read.nextPatronOnTimeUp);
+// Between patrons: the keys, "next patron" from a registered Kestrix only,
+// and a patron's time running out ending the session when the site chose so.
+TEST(GuardSettings, BetweenPatronsKeys) {
+  std::vector<std::string> problems;
+  const Settings read = parseSettings(
+      "PatronUsers = patron, @library-patrons ,guest2\nResetHomeFrom = /etc/skel\n"
+      "OnTimeUp = next-patron\n",
+      problems);
+  EXPECT_TRUE(problems.empty());
+  EXPECT_EQ(read.patrons.users, (std::set<std::string>{"patron", "guest2"}));
+  EXPECT_EQ(read.patrons.groups, (std::set<std::string>{"library-patrons"}));
+  EXPECT_EQ(read.resetHomeFrom, "/etc/skel");
+  EXPECT_TRUE(read.nextPatronOnTimeUp);
 
-    problems.clear();
-    const Settings bad = parseSettings(
-        "PatronUsers = ok, -rf, a/b, @, x y\nResetHomeFrom = etc/skel\nOnTimeUp = reboot\n",
-        problems);
-    EXPECT_EQ(problems.size(), 6u);
-    EXPECT_EQ(bad.patrons.users, (std::set<std::string>{"ok"}));
-    EXPECT_TRUE(bad.resetHomeFrom.empty());
-    EXPECT_FALSE(bad.nextPatronOnTimeUp);
-    EXPECT_FALSE(isPatronUid(bad.patrons, 0));
-  }
+  problems.clear();
+  const Settings bad = parseSettings(
+      "PatronUsers = ok, -rf, a/b, @, x y\nResetHomeFrom = etc/skel\nOnTimeUp = reboot\n",
+      problems);
+  EXPECT_EQ(problems.size(), 6u);
+  EXPECT_EQ(bad.patrons.users, (std::set<std::string>{"ok"}));
+  EXPECT_TRUE(bad.resetHomeFrom.empty());
+  EXPECT_FALSE(bad.nextPatronOnTimeUp);
+  EXPECT_FALSE(isPatronUid(bad.patrons, 0));
+}
 
-  TEST_F(GuardCoreTest, NextPatronEndsTheCallersSessionAndItsRuns) {
-    EXPECT_TRUE(core.nextPatron(":1.9"));  // not registered: refused, nothing ended
-    EXPECT_TRUE(logind.calls.empty());
-    guardedWithRun();
-    ASSERT_FALSE(core.nextPatron(":1.1"));
-    EXPECT_EQ(logind.calls, std::vector<std::string>{"terminate c1"});
-    EXPECT_EQ(groups.live.size(), 0u);
-  }
+TEST_F(GuardCoreTest, NextPatronEndsTheCallersSessionAndItsRuns) {
+  EXPECT_TRUE(core.nextPatron(":1.9"));  // not registered: refused, nothing ended
+  EXPECT_TRUE(logind.calls.empty());
+  guardedWithRun();
+  ASSERT_FALSE(core.nextPatron(":1.1"));
+  EXPECT_EQ(logind.calls, std::vector<std::string>{"terminate c1"});
+  EXPECT_EQ(groups.live.size(), 0u);
+}
 
-  TEST_F(GuardCoreTest, OnTimeUpNextPatronEndsAPatronsSessionWhenItsTimeIsUp) {
-    const struct {
-      bool patron;
-      bool nextPatron;
-      bool afterRun;  // the lockout follows a run's end, as when time is up
-      std::vector<std::string> calls;
-    } cases[] = {
-        {true, true, true, {"terminate c1"}},
-        {true, false, true, {"lock c1"}},  // the lockout (a Wayland session is locked)
-        {false, true, true, {"lock c1"}},  // not a patron's: the lockout
-        {true, true, false, {"lock c1"}},  // the lockout at the start is no time up
-    };
-    for (const auto& row : cases) {
-      FakeLogind rowLogind = logind;
-      rowLogind.sessions["c1"] = {.uid = kPatron,
-                                  .type = "wayland",
-                                  .state = "active",
-                                  .display = "",
-                                  .patron = row.patron};
-      Settings chosen = settings;
-      chosen.nextPatronOnTimeUp = row.nextPatron;
-      FakeGroups rowGroups = groups;
-      GuardCore rowCore(chosen, rowLogind, rowGroups, alarm, log);
-      ASSERT_FALSE(rowCore.registerClient(callerOf(rowLogind, ":1.1", kPatron, 100)));
-      if (row.afterRun) {
-        ASSERT_FALSE(rowCore.runStarted(":1.1", 1, 150));
-        ASSERT_FALSE(rowCore.runEnded(":1.1", 1));
-      }
-      ASSERT_FALSE(rowCore.setLockout(":1.1", true));
-      EXPECT_EQ(rowLogind.calls, row.calls)
-          << row.patron << " " << row.nextPatron << " " << row.afterRun;
+TEST_F(GuardCoreTest, OnTimeUpNextPatronEndsAPatronsSessionWhenItsTimeIsUp) {
+  const struct {
+    bool patron;
+    bool nextPatron;
+    bool afterRun;  // the lockout follows a run's end, as when time is up
+    std::vector<std::string> calls;
+  } cases[] = {
+      {true, true, true, {"terminate c1"}},
+      {true, false, true, {"lock c1"}},  // the lockout (a Wayland session is locked)
+      {false, true, true, {"lock c1"}},  // not a patron's: the lockout
+      {true, true, false, {"lock c1"}},  // the lockout at the start is no time up
+  };
+  for (const auto& row : cases) {
+    FakeLogind rowLogind = logind;
+    rowLogind.sessions["c1"] = {
+        .uid = kPatron, .type = "wayland", .state = "active", .display = "", .patron = row.patron};
+    Settings chosen = settings;
+    chosen.nextPatronOnTimeUp = row.nextPatron;
+    FakeGroups rowGroups = groups;
+    GuardCore rowCore(chosen, rowLogind, rowGroups, alarm, log);
+    ASSERT_FALSE(rowCore.registerClient(callerOf(rowLogind, ":1.1", kPatron, 100)));
+    if (row.afterRun) {
+      ASSERT_FALSE(rowCore.runStarted(":1.1", 1, 150));
+      ASSERT_FALSE(rowCore.runEnded(":1.1", 1));
     }
+    ASSERT_FALSE(rowCore.setLockout(":1.1", true));
+    EXPECT_EQ(rowLogind.calls, row.calls)
+        << row.patron << " " << row.nextPatron << " " << row.afterRun;
   }
 }
 

@@ -426,6 +426,26 @@ program exits, please do so now.<byte value="xd"/>
         <translation>افتراضي</translation>
     </message>
     <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات "%1" عند بدء البرنامج، لذا لن يُستبدل.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>تعذّر إنشاء مجلد ملف الإعدادات "%1".</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>تعذّر حفظ ملف الإعدادات "%1": %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>تعذّر حفظ الإعدادات.<byte value="xd"/>
+%1<byte value="xd"/>
+تبقى الإعدادات المحفوظة من قبل دون تغيير.</translation>
+    </message>
+    <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
 Every setting is at its default. The file is left as it is and is not overwritten, so settings changed now are not saved: repair or remove it, then start Kestrix again.</source>
         <translation>تعذّرت قراءة ملف الإعدادات "%1": %2.<byte value="xd"/>

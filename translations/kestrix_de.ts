@@ -426,6 +426,26 @@ tun Sie das bitte jetzt.<byte value="xd"/>
         <translation>Standard</translation>
     </message>
     <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte beim Programmstart nicht gelesen werden und wird deshalb nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>Der Ordner der Einstellungsdatei „%1“ ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ ließ sich nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>Die Einstellungen ließen sich nicht speichern.<byte value="xd"/>
+%1<byte value="xd"/>
+Die zuvor gespeicherten Einstellungen bleiben unverändert.</translation>
+    </message>
+    <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
 Every setting is at its default. The file is left as it is and is not overwritten, so settings changed now are not saved: repair or remove it, then start Kestrix again.</source>
         <translation>Die Einstellungsdatei „%1“ konnte nicht gelesen werden: %2.<byte value="xd"/>

@@ -426,6 +426,26 @@ se cierre el programa, hágalo ahora.<byte value="xd"/>
         <translation>estándar</translation>
     </message>
     <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>No se pudo leer el archivo de configuración «%1» al iniciar el programa, así que no se reemplaza.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>No se pudo crear la carpeta del archivo de configuración «%1».</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>No se pudo guardar el archivo de configuración «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>No se pudo guardar la configuración.<byte value="xd"/>
+%1<byte value="xd"/>
+La configuración guardada antes se mantiene sin cambios.</translation>
+    </message>
+    <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
 Every setting is at its default. The file is left as it is and is not overwritten, so settings changed now are not saved: repair or remove it, then start Kestrix again.</source>
         <translation>No se pudo leer el archivo de configuración «%1»: %2.<byte value="xd"/>

@@ -426,6 +426,26 @@ du programme, faites-le maintenant.<byte value="xd"/>
         <translation>défaut</translation>
     </message>
     <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être lu au démarrage du programme : il n’est donc pas remplacé.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>Le dossier du fichier de réglages « %1 » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être enregistré : %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés.<byte value="xd"/>
+%1<byte value="xd"/>
+Les réglages enregistrés auparavant restent inchangés.</translation>
+    </message>
+    <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
 Every setting is at its default. The file is left as it is and is not overwritten, so settings changed now are not saved: repair or remove it, then start Kestrix again.</source>
         <translation>Le fichier de réglages « %1 » n’a pas pu être lu : %2.<byte value="xd"/>

@@ -426,6 +426,26 @@ program exits, please do so now.<byte value="xd"/>
         <translation>默认</translation>
     </message>
     <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>程序启动时无法读取设置文件“%1”，因此不会替换该文件。</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>无法创建设置文件“%1”所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>无法保存设置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>无法保存设置。<byte value="xd"/>
+%1<byte value="xd"/>
+之前保存的设置保持不变。</translation>
+    </message>
+    <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
 Every setting is at its default. The file is left as it is and is not overwritten, so settings changed now are not saved: repair or remove it, then start Kestrix again.</source>
         <translation>无法读取设置文件“%1”：%2。<byte value="xd"/>

@@ -155,7 +155,7 @@ Version 1.0</source>
     </message>
     <message>
         <source>next patron</source>
-        <translation>المستخدم التالي</translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Ends this session: the workstation is made ready for the next patron.</source>

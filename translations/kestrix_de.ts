@@ -155,7 +155,7 @@ Version 1.0</translation>
     </message>
     <message>
         <source>next patron</source>
-        <translation>nächster Nutzer</translation>
+        <translation>nächster</translation>
     </message>
     <message>
         <source>Ends this session: the workstation is made ready for the next patron.</source>

@@ -155,7 +155,7 @@ Versión 1.0</translation>
     </message>
     <message>
         <source>next patron</source>
-        <translation>siguiente usuario</translation>
+        <translation>siguiente</translation>
     </message>
     <message>
         <source>Ends this session: the workstation is made ready for the next patron.</source>

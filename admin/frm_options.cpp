@@ -255,14 +255,22 @@ void FrmOptions::playSound(int slot) {
   // Says what is missing: the file, the sound output, or both.
   const bool found = !path.empty() && app_.platform.files.exists(path);
   const bool output = app_.platform.sound.waveOutDeviceCount() > 0;
-  std::string text = KX_TR("Unable to play the sound!");
+  // Each case is a whole text of its own: the translators see the sentences
+  // as they stand together, and the renderer finds the whole text.
+  const char* text = KX_TR("Unable to play the sound!");
   if (path.empty()) {
-    text += " " + std::string(KX_TR("No sound file is chosen."));
+    text = output ? KX_TR("Unable to play the sound! No sound file is chosen.")
+                  : KX_TR(
+                        "Unable to play the sound! No sound file is chosen. There is no sound "
+                        "output (no sound server is running).");
   } else if (!found) {
-    text += " " + std::string(KX_TR("File not found!"));
-  }
-  if (!output) {
-    text += " " + std::string(KX_TR("There is no sound output (no sound server is running)."));
+    text = output ? KX_TR("Unable to play the sound! File not found!")
+                  : KX_TR(
+                        "Unable to play the sound! File not found! There is no sound output (no "
+                        "sound server is running).");
+  } else if (!output) {
+    text =
+        KX_TR("Unable to play the sound! There is no sound output (no sound server is running).");
   }
   app_.platform.desktop.messageBox(text, "Kestrix", platform::MessageIcon::None);
 }

@@ -51,7 +51,7 @@ void NextPatron(Kestrix& app) {
   app.platform.desktop.messageBox(
       KX_TR("Kestrix cannot end this session for the next patron: the workstation's guard "
             "(kestrix-guard) is not running."),
-      "  Notice!", platform::MessageIcon::Information);
+      KX_TR("  Notice!"), platform::MessageIcon::Information);
 }
 
 }  // namespace kestrix

@@ -111,9 +111,11 @@ bool Kestrix::saveKeys(const Window& window) {
                  reason.c_str());
     return false;
   }
-  platform.desktop.messageBox("The settings could not be saved.\r\n" + reason +
-                                  "\r\nThe settings saved before are kept unchanged.",
-                              KX_TR("  Error!"), platform::MessageIcon::Information);
+  platform.desktop.messageBox(
+      fillText(KX_TR("The settings could not be saved.\r\n%1\r\nThe settings saved before are "
+                     "kept unchanged."),
+               {reason}),
+      KX_TR("  Error!"), platform::MessageIcon::Information);
   return false;
 }
 

@@ -43,7 +43,7 @@ void TimedRun::start() {
                              "program."),
                        {slotLabel(watchedSlot_)})
             : fillText(KX_TR("%1 is still open. Close it to start another program."), {title});
-    app_.platform.desktop.messageBox(text, "  Notice!", platform::MessageIcon::Information);
+    app_.platform.desktop.messageBox(text, KX_TR("  Notice!"), platform::MessageIcon::Information);
     return;
   }
   startFrom(1);

@@ -154,6 +154,14 @@ Version 1.0</source>
         <translation>إنهاء المؤقّت</translation>
     </message>
     <message>
+        <source>next patron</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>Ends this session: the workstation is made ready for the next patron.</source>
+        <translation>ينهي هذه الجلسة: تُهيَّأ محطة العمل للمستخدم التالي.</translation>
+    </message>
+    <message>
         <source>language</source>
         <translation>اللغة</translation>
     </message>
@@ -352,8 +360,24 @@ program exits, please do so now.<byte value="xd"/>
         <translation>تعذّر تشغيل الصوت!</translation>
     </message>
     <message>
+        <source>Unable to play the sound! No sound file is chosen.</source>
+        <translation>تعذّر تشغيل الصوت! لم يُختر ملف صوت.</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! No sound file is chosen. There is no sound output (no sound server is running).</source>
+        <translation>تعذّر تشغيل الصوت! لم يُختر ملف صوت. لا يوجد مخرج صوت (لا يعمل أي خادم صوت).</translation>
+    </message>
+    <message>
         <source>Unable to play the sound! File not found!</source>
         <translation>تعذّر تشغيل الصوت! الملف غير موجود!</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! File not found! There is no sound output (no sound server is running).</source>
+        <translation>تعذّر تشغيل الصوت! الملف غير موجود! لا يوجد مخرج صوت (لا يعمل أي خادم صوت).</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! There is no sound output (no sound server is running).</source>
+        <translation>تعذّر تشغيل الصوت! لا يوجد مخرج صوت (لا يعمل أي خادم صوت).</translation>
     </message>
     <message>
         <source>Set Username and Password</source>
@@ -400,6 +424,26 @@ program exits, please do so now.<byte value="xd"/>
     <message>
         <source>default</source>
         <translation>افتراضي</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>تعذّرت قراءة ملف الإعدادات "%1" عند بدء البرنامج، لذا لن يُستبدل.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>تعذّر إنشاء مجلد ملف الإعدادات "%1".</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>تعذّر حفظ ملف الإعدادات "%1": %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>تعذّر حفظ الإعدادات.<byte value="xd"/>
+%1<byte value="xd"/>
+تبقى الإعدادات المحفوظة من قبل دون تغيير.</translation>
     </message>
     <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
@@ -480,6 +524,14 @@ Every setting is at its default. The file is left as it is and is not overwritte
         <translation>%1 ثوانٍ</translation>
     </message>
     <message>
+        <source>The program of timer %1 is still open. Close it to start another program.</source>
+        <translation>برنامج المؤقّت %1 ما زال مفتوحًا. أغلقه لتشغيل برنامج آخر.</translation>
+    </message>
+    <message>
+        <source>%1 is still open. Close it to start another program.</source>
+        <translation>%1 ما زال مفتوحًا. أغلقه لتشغيل برنامج آخر.</translation>
+    </message>
+    <message>
         <source>The log file "%1" could not be written.<byte value="xd"/>
 The run goes on without its log line.</source>
         <translation>تعذّرت الكتابة في ملف السجل "%1".<byte value="xd"/>
@@ -488,6 +540,10 @@ The run goes on without its log line.</source>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>تعذّر تشغيل البرنامج "%1" الخاص بالمؤقّت %2.</translation>
+    </message>
+    <message>
+        <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
+        <translation>لا يستطيع Kestrix إنهاء هذه الجلسة للمستخدم التالي: خدمة الحماية في محطة العمل (kestrix-guard) لا تعمل.</translation>
     </message>
     <message>
         <source>There are 60 minutes remaining!</source>

@@ -154,6 +154,14 @@ Version 1.0</translation>
         <translation>Beenden</translation>
     </message>
     <message>
+        <source>next patron</source>
+        <translation>nächster</translation>
+    </message>
+    <message>
+        <source>Ends this session: the workstation is made ready for the next patron.</source>
+        <translation>Beendet diese Sitzung: Der Arbeitsplatz wird für den nächsten Nutzer vorbereitet.</translation>
+    </message>
+    <message>
         <source>language</source>
         <translation>Sprache</translation>
     </message>
@@ -352,8 +360,24 @@ tun Sie das bitte jetzt.<byte value="xd"/>
         <translation>Der Ton lässt sich nicht abspielen!</translation>
     </message>
     <message>
+        <source>Unable to play the sound! No sound file is chosen.</source>
+        <translation>Der Ton lässt sich nicht abspielen! Es ist keine Tondatei ausgewählt.</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! No sound file is chosen. There is no sound output (no sound server is running).</source>
+        <translation>Der Ton lässt sich nicht abspielen! Es ist keine Tondatei ausgewählt. Es gibt keine Tonausgabe (kein Soundserver läuft).</translation>
+    </message>
+    <message>
         <source>Unable to play the sound! File not found!</source>
         <translation>Der Ton lässt sich nicht abspielen! Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! File not found! There is no sound output (no sound server is running).</source>
+        <translation>Der Ton lässt sich nicht abspielen! Datei nicht gefunden! Es gibt keine Tonausgabe (kein Soundserver läuft).</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! There is no sound output (no sound server is running).</source>
+        <translation>Der Ton lässt sich nicht abspielen! Es gibt keine Tonausgabe (kein Soundserver läuft).</translation>
     </message>
     <message>
         <source>Set Username and Password</source>
@@ -400,6 +424,26 @@ tun Sie das bitte jetzt.<byte value="xd"/>
     <message>
         <source>default</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>Die Einstellungsdatei „%1“ konnte beim Programmstart nicht gelesen werden und wird deshalb nicht ersetzt.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>Der Ordner der Einstellungsdatei „%1“ ließ sich nicht anlegen.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>Die Einstellungsdatei „%1“ ließ sich nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>Die Einstellungen ließen sich nicht speichern.<byte value="xd"/>
+%1<byte value="xd"/>
+Die zuvor gespeicherten Einstellungen bleiben unverändert.</translation>
     </message>
     <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
@@ -480,6 +524,14 @@ Alle Einstellungen stehen auf ihrem Standardwert. Die Datei bleibt unverändert 
         <translation>%1 Sekunden</translation>
     </message>
     <message>
+        <source>The program of timer %1 is still open. Close it to start another program.</source>
+        <translation>Das Programm von Timer %1 ist noch geöffnet. Schließen Sie es, um ein anderes Programm zu starten.</translation>
+    </message>
+    <message>
+        <source>%1 is still open. Close it to start another program.</source>
+        <translation>%1 ist noch geöffnet. Schließen Sie das Programm, um ein anderes zu starten.</translation>
+    </message>
+    <message>
         <source>The log file "%1" could not be written.<byte value="xd"/>
 The run goes on without its log line.</source>
         <translation>Die Protokolldatei „%1“ ließ sich nicht schreiben.<byte value="xd"/>
@@ -488,6 +540,10 @@ Die Sitzung läuft ohne diesen Protokolleintrag weiter.</translation>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>Das Programm „%1“ von Timer %2 ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
+        <translation>Kestrix kann diese Sitzung nicht für den nächsten Nutzer beenden: Der Wächterdienst des Arbeitsplatzes (kestrix-guard) läuft nicht.</translation>
     </message>
     <message>
         <source>There are 60 minutes remaining!</source>

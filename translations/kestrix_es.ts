@@ -154,6 +154,14 @@ Versión 1.0</translation>
         <translation>terminar</translation>
     </message>
     <message>
+        <source>next patron</source>
+        <translation>siguiente</translation>
+    </message>
+    <message>
+        <source>Ends this session: the workstation is made ready for the next patron.</source>
+        <translation>Termina esta sesión: el puesto queda listo para el siguiente usuario.</translation>
+    </message>
+    <message>
         <source>language</source>
         <translation>idioma</translation>
     </message>
@@ -352,8 +360,24 @@ se cierre el programa, hágalo ahora.<byte value="xd"/>
         <translation>¡No se puede reproducir el sonido!</translation>
     </message>
     <message>
+        <source>Unable to play the sound! No sound file is chosen.</source>
+        <translation>¡No se puede reproducir el sonido! No se ha elegido ningún archivo de sonido.</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! No sound file is chosen. There is no sound output (no sound server is running).</source>
+        <translation>¡No se puede reproducir el sonido! No se ha elegido ningún archivo de sonido. No hay salida de sonido (no se está ejecutando ningún servidor de sonido).</translation>
+    </message>
+    <message>
         <source>Unable to play the sound! File not found!</source>
         <translation>¡No se puede reproducir el sonido! ¡Archivo no encontrado!</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! File not found! There is no sound output (no sound server is running).</source>
+        <translation>¡No se puede reproducir el sonido! ¡Archivo no encontrado! No hay salida de sonido (no se está ejecutando ningún servidor de sonido).</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! There is no sound output (no sound server is running).</source>
+        <translation>¡No se puede reproducir el sonido! No hay salida de sonido (no se está ejecutando ningún servidor de sonido).</translation>
     </message>
     <message>
         <source>Set Username and Password</source>
@@ -400,6 +424,26 @@ se cierre el programa, hágalo ahora.<byte value="xd"/>
     <message>
         <source>default</source>
         <translation>estándar</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>No se pudo leer el archivo de configuración «%1» al iniciar el programa, así que no se reemplaza.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>No se pudo crear la carpeta del archivo de configuración «%1».</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>No se pudo guardar el archivo de configuración «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>No se pudo guardar la configuración.<byte value="xd"/>
+%1<byte value="xd"/>
+La configuración guardada antes se mantiene sin cambios.</translation>
     </message>
     <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
@@ -480,6 +524,14 @@ Toda la configuración está en sus valores predeterminados. El archivo se deja 
         <translation>%1 segundos</translation>
     </message>
     <message>
+        <source>The program of timer %1 is still open. Close it to start another program.</source>
+        <translation>El programa del temporizador %1 sigue abierto. Ciérrelo para iniciar otro programa.</translation>
+    </message>
+    <message>
+        <source>%1 is still open. Close it to start another program.</source>
+        <translation>%1 sigue abierto. Ciérrelo para iniciar otro programa.</translation>
+    </message>
+    <message>
         <source>The log file "%1" could not be written.<byte value="xd"/>
 The run goes on without its log line.</source>
         <translation>No se pudo escribir en el registro «%1».<byte value="xd"/>
@@ -488,6 +540,10 @@ La sesión sigue sin su línea de registro.</translation>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>No se pudo iniciar el programa «%1» del temporizador %2.</translation>
+    </message>
+    <message>
+        <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
+        <translation>Kestrix no puede terminar esta sesión para el siguiente usuario: el servicio de vigilancia del puesto (kestrix-guard) no se está ejecutando.</translation>
     </message>
     <message>
         <source>There are 60 minutes remaining!</source>

@@ -154,6 +154,14 @@ Version 1.0</translation>
         <translation>arrêter</translation>
     </message>
     <message>
+        <source>next patron</source>
+        <translation>au suivant</translation>
+    </message>
+    <message>
+        <source>Ends this session: the workstation is made ready for the next patron.</source>
+        <translation>Termine cette session : le poste est préparé pour l’usager suivant.</translation>
+    </message>
+    <message>
         <source>language</source>
         <translation>langue</translation>
     </message>
@@ -352,8 +360,24 @@ du programme, faites-le maintenant.<byte value="xd"/>
         <translation>Impossible de jouer le son !</translation>
     </message>
     <message>
+        <source>Unable to play the sound! No sound file is chosen.</source>
+        <translation>Impossible de jouer le son ! Aucun fichier son n’est choisi.</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! No sound file is chosen. There is no sound output (no sound server is running).</source>
+        <translation>Impossible de jouer le son ! Aucun fichier son n’est choisi. Il n’y a pas de sortie audio (aucun serveur de son ne fonctionne).</translation>
+    </message>
+    <message>
         <source>Unable to play the sound! File not found!</source>
         <translation>Impossible de jouer le son ! Fichier introuvable !</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! File not found! There is no sound output (no sound server is running).</source>
+        <translation>Impossible de jouer le son ! Fichier introuvable ! Il n’y a pas de sortie audio (aucun serveur de son ne fonctionne).</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! There is no sound output (no sound server is running).</source>
+        <translation>Impossible de jouer le son ! Il n’y a pas de sortie audio (aucun serveur de son ne fonctionne).</translation>
     </message>
     <message>
         <source>Set Username and Password</source>
@@ -400,6 +424,26 @@ du programme, faites-le maintenant.<byte value="xd"/>
     <message>
         <source>default</source>
         <translation>défaut</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être lu au démarrage du programme : il n’est donc pas remplacé.</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>Le dossier du fichier de réglages « %1 » n’a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>Le fichier de réglages « %1 » n’a pas pu être enregistré : %2.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés.<byte value="xd"/>
+%1<byte value="xd"/>
+Les réglages enregistrés auparavant restent inchangés.</translation>
     </message>
     <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
@@ -480,6 +524,14 @@ Tous les réglages sont à leur valeur par défaut. Le fichier est laissé tel q
         <translation>%1 secondes</translation>
     </message>
     <message>
+        <source>The program of timer %1 is still open. Close it to start another program.</source>
+        <translation>Le programme du minuteur %1 est encore ouvert. Fermez-le pour lancer un autre programme.</translation>
+    </message>
+    <message>
+        <source>%1 is still open. Close it to start another program.</source>
+        <translation>%1 est encore ouvert. Fermez-le pour lancer un autre programme.</translation>
+    </message>
+    <message>
         <source>The log file "%1" could not be written.<byte value="xd"/>
 The run goes on without its log line.</source>
         <translation>Le journal « %1 » n’a pas pu être écrit.<byte value="xd"/>
@@ -488,6 +540,10 @@ La session continue sans sa ligne de journal.</translation>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>Le programme « %1 » du minuteur %2 n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
+        <translation>Kestrix ne peut pas terminer cette session pour l’usager suivant : le service de surveillance du poste (kestrix-guard) ne fonctionne pas.</translation>
     </message>
     <message>
         <source>There are 60 minutes remaining!</source>

@@ -154,6 +154,14 @@ Version 1.0</source>
         <translation>退出计时</translation>
     </message>
     <message>
+        <source>next patron</source>
+        <translation>下一位读者</translation>
+    </message>
+    <message>
+        <source>Ends this session: the workstation is made ready for the next patron.</source>
+        <translation>结束本次会话：本机将为下一位读者准备就绪。</translation>
+    </message>
+    <message>
         <source>language</source>
         <translation>语言</translation>
     </message>
@@ -352,8 +360,24 @@ program exits, please do so now.<byte value="xd"/>
         <translation>无法播放声音！</translation>
     </message>
     <message>
+        <source>Unable to play the sound! No sound file is chosen.</source>
+        <translation>无法播放声音！未选择声音文件。</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! No sound file is chosen. There is no sound output (no sound server is running).</source>
+        <translation>无法播放声音！未选择声音文件。没有声音输出（没有运行声音服务器）。</translation>
+    </message>
+    <message>
         <source>Unable to play the sound! File not found!</source>
         <translation>无法播放声音！找不到文件！</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! File not found! There is no sound output (no sound server is running).</source>
+        <translation>无法播放声音！找不到文件！没有声音输出（没有运行声音服务器）。</translation>
+    </message>
+    <message>
+        <source>Unable to play the sound! There is no sound output (no sound server is running).</source>
+        <translation>无法播放声音！没有声音输出（没有运行声音服务器）。</translation>
     </message>
     <message>
         <source>Set Username and Password</source>
@@ -400,6 +424,26 @@ program exits, please do so now.<byte value="xd"/>
     <message>
         <source>default</source>
         <translation>默认</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be read when the program started, so it is not replaced.</source>
+        <translation>程序启动时无法读取设置文件“%1”，因此不会替换该文件。</translation>
+    </message>
+    <message>
+        <source>The folder of the settings file "%1" could not be made.</source>
+        <translation>无法创建设置文件“%1”所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>The settings file "%1" could not be saved: %2.</source>
+        <translation>无法保存设置文件“%1”：%2。</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.<byte value="xd"/>
+%1<byte value="xd"/>
+The settings saved before are kept unchanged.</source>
+        <translation>无法保存设置。<byte value="xd"/>
+%1<byte value="xd"/>
+之前保存的设置保持不变。</translation>
     </message>
     <message>
         <source>The settings file "%1" could not be read: %2.<byte value="xd"/>
@@ -480,6 +524,14 @@ Every setting is at its default. The file is left as it is and is not overwritte
         <translation>%1 秒</translation>
     </message>
     <message>
+        <source>The program of timer %1 is still open. Close it to start another program.</source>
+        <translation>计时器 %1 的程序仍处于打开状态。请先关闭它，再启动其他程序。</translation>
+    </message>
+    <message>
+        <source>%1 is still open. Close it to start another program.</source>
+        <translation>%1 仍处于打开状态。请先关闭它，再启动其他程序。</translation>
+    </message>
+    <message>
         <source>The log file "%1" could not be written.<byte value="xd"/>
 The run goes on without its log line.</source>
         <translation>无法写入日志文件“%1”。<byte value="xd"/>
@@ -488,6 +540,10 @@ The run goes on without its log line.</source>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>无法启动计时器 %2 的程序“%1”。</translation>
+    </message>
+    <message>
+        <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
+        <translation>Kestrix 无法为下一位读者结束本次会话：本机的守护服务（kestrix-guard）未运行。</translation>
     </message>
     <message>
         <source>There are 60 minutes remaining!</source>

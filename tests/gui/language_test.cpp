@@ -183,6 +183,48 @@ TEST_P(LanguageTest, EveryTextFitsItsControlAndEveryCaptionItsTitleBar) {
   }
 }
 
+// The options window's play message, in each of its cases, is a whole text
+// with its translation: the renderer finds it, not just its sentences.
+TEST_P(LanguageTest, EveryPlayMessageIsTranslatedWhole) {
+  app->pickLanguage(GetParam());
+  EnterAdminMode(*app);
+  const struct {
+    const char* path;
+    bool exists;
+    int devices;
+  } cases[] = {{"", false, 1},
+               {"", false, 0},
+               {"/sounds/missing.wav", false, 1},
+               {"/sounds/missing.wav", false, 0},
+               {"/sounds/broken.wav", true, 0},
+               {"/sounds/broken.wav", true, 1}};
+  for (const auto& c : cases) {
+    fake.sound.devices = c.devices;
+    if (c.exists) fake.files.files[c.path] = "RIFF";
+    fake.desktop.messages.clear();
+    app->frmOptions.txtWav[2].setText(c.path);
+    app->frmOptions.FlatBttnPlay[2].click();
+    ASSERT_EQ(fake.desktop.messages.size(), 1u) << c.path;
+    const std::string& text = fake.desktop.messages[0].text;
+    EXPECT_TRUE(linux_platform::hasTranslation(text)) << GetParam() << ": " << text;
+  }
+}
+
+// A failed save names its reason, itself a pattern: both are translated.
+TEST(Translation, AFailedSaveIsTranslatedWithItsReason) {
+  ASSERT_EQ(linux_platform::setLanguage(QStringLiteral("zh_CN")), QStringLiteral("zh_CN"));
+  const std::string reason = fillText(KX_TR("The settings file \"%1\" could not be saved: %2."),
+                                      {"/home/a/kestrix.ini", "No space left on device"});
+  const std::string text = fillText(KX_TR("The settings could not be saved.\r\n%1\r\nThe settings "
+                                          "saved before are kept unchanged."),
+                                    {reason});
+  EXPECT_EQ(
+      linux_platform::translatedText(text),
+      QStringLiteral("无法保存设置。\r\n无法保存设置文件“/home/a/kestrix.ini”：No space left on "
+                     "device。\r\n之前保存的设置保持不变。"));
+  linux_platform::setLanguage(QStringLiteral("en"));
+}
+
 // A text made of several sentences, some filled patterns, is translated
 // sentence by sentence: a pattern's part is never a sentence.
 TEST(Translation, SentencesOfAMessageAreTranslatedEachWhole) {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "model/text.h"
 #include "platform/common/ini_codec.h"
 #include "platform/linux/files/atomic_file.h"
 #include "platform/linux/files/regular_file.h"
@@ -259,20 +260,21 @@ void IniSettingsStore::write(const std::string& section, const std::string& key,
 
 bool IniSettingsStore::flush() {
   if (!replaceable_) {
-    flushError_ = "The settings file \"" + path_.toStdString() +
-                  "\" could not be read when the program started, so it is not replaced.";
+    flushError_ = fillText(KX_TR("The settings file \"%1\" could not be read when the program "
+                                 "started, so it is not replaced."),
+                           {path_.toStdString()});
     return false;
   }
   if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
-    flushError_ =
-        "The folder of the settings file \"" + path_.toStdString() + "\" could not be made.";
+    flushError_ = fillText(KX_TR("The folder of the settings file \"%1\" could not be made."),
+                           {path_.toStdString()});
     return false;
   }
   const std::optional<std::string> failure = replaceFileAtomically(
       QFile::encodeName(path_).toStdString(), common::formatSavedIni(sections_));
   if (failure) {
-    flushError_ =
-        "The settings file \"" + path_.toStdString() + "\" could not be saved: " + *failure + ".";
+    flushError_ = fillText(KX_TR("The settings file \"%1\" could not be saved: %2."),
+                           {path_.toStdString(), *failure});
     return false;
   }
   flushError_.clear();

@@ -814,6 +814,14 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
         <translation>البرامج</translation>
     </message>
     <message>
+        <source>Too many failed logins. Try again in %1 second.</source>
+        <translation>محاولات دخول فاشلة كثيرة. حاول مرة أخرى بعد %1 ثانية.</translation>
+    </message>
+    <message>
+        <source>Too many failed logins. Try again in %1 seconds.</source>
+        <translation>محاولات دخول فاشلة كثيرة. حاول مرة أخرى بعد %1 ثانية.</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

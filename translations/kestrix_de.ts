@@ -814,6 +814,14 @@ diese Funktion wirkt. Mehr dazu steht in der Hilfe<byte value="xd"/>
         <translation>Programme</translation>
     </message>
     <message>
+        <source>Too many failed logins. Try again in %1 second.</source>
+        <translation>Zu viele fehlgeschlagene Anmeldungen. Versuchen Sie es in %1 Sekunde erneut.</translation>
+    </message>
+    <message>
+        <source>Too many failed logins. Try again in %1 seconds.</source>
+        <translation>Zu viele fehlgeschlagene Anmeldungen. Versuchen Sie es in %1 Sekunden erneut.</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

@@ -814,6 +814,14 @@ usar esta función. Consulte en la ayuda<byte value="xd"/>
         <translation>Programas</translation>
     </message>
     <message>
+        <source>Too many failed logins. Try again in %1 second.</source>
+        <translation>Demasiados inicios de sesión fallidos. Vuelva a intentarlo dentro de %1 segundo.</translation>
+    </message>
+    <message>
+        <source>Too many failed logins. Try again in %1 seconds.</source>
+        <translation>Demasiados inicios de sesión fallidos. Vuelva a intentarlo dentro de %1 segundos.</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

@@ -814,6 +814,14 @@ pour utiliser cette fonction. Voir dans l’aide<byte value="xd"/>
         <translation>Programmes</translation>
     </message>
     <message>
+        <source>Too many failed logins. Try again in %1 second.</source>
+        <translation>Trop de connexions échouées. Réessayez dans %1 seconde.</translation>
+    </message>
+    <message>
+        <source>Too many failed logins. Try again in %1 seconds.</source>
+        <translation>Trop de connexions échouées. Réessayez dans %1 secondes.</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

@@ -814,6 +814,14 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
         <translation>程序</translation>
     </message>
     <message>
+        <source>Too many failed logins. Try again in %1 second.</source>
+        <translation>登录失败次数过多。请在 %1 秒后重试。</translation>
+    </message>
+    <message>
+        <source>Too many failed logins. Try again in %1 seconds.</source>
+        <translation>登录失败次数过多。请在 %1 秒后重试。</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

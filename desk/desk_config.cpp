@@ -3,24 +3,18 @@
 #include <cctype>
 #include <charconv>
 
+#include "guard/conf_text.h"
+
 namespace kestrix::desk {
+
+using conf::trimmed;
 
 namespace {
 
-std::string trimmed(const std::string& text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])) != 0) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])) != 0) --end;
-  return text.substr(begin, end - begin);
-}
-
 std::optional<int> number(const std::string& text, int lowest, int highest) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < lowest || value > highest) return std::nullopt;
-  return value;
+  const std::optional<long> value = conf::number(text, lowest, highest);
+  if (!value) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 // mqtt://host[:port] or mqtts://host[:port]; a host of letters, digits, '.',

@@ -5,27 +5,12 @@
 #include <charconv>
 #include <set>
 
+#include "guard/conf_text.h"
+
 namespace kestrix::guard {
 
-namespace {
-
-std::string trimmed(const std::string& text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])) != 0) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])) != 0) --end;
-  return text.substr(begin, end - begin);
-}
-
-std::optional<long> number(const std::string& text, long lowest, long highest) {
-  long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < lowest || value > highest) return std::nullopt;
-  return value;
-}
-
-}  // namespace
+using conf::number;
+using conf::trimmed;
 
 std::optional<std::string> notRealKestrix(const ProcessFacts& facts, const SessionInfo& session) {
   if (!facts.program.empty()) return "rule program: " + facts.program;

@@ -7,17 +7,13 @@
 #include <algorithm>
 #include <cctype>
 
+#include "guard/conf_text.h"
+
 namespace kestrix::guard {
 
-namespace {
+using conf::trimmed;
 
-std::string trimmed(const std::string& text) {
-  std::size_t begin = 0;
-  std::size_t end = text.size();
-  while (begin < end && std::isspace(static_cast<unsigned char>(text[begin])) != 0) ++begin;
-  while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1])) != 0) --end;
-  return text.substr(begin, end - begin);
-}
+namespace {
 
 // The characters of a portable account or group name (and '$' at the end,
 // as machine accounts have it).

@@ -68,7 +68,7 @@ class BetweenPatrons : public QObject, protected QDBusContext {
   // it is reset.
   void check();
   void sessionsListed(const std::set<uint>& uids);
-  void reset(Account& account);
+  void reset(Account& entry);
   void finished(const std::string& name, const ResetResult& result);
 
   QDBusConnection bus_;

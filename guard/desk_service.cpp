@@ -75,9 +75,9 @@ QString DeskService::Command(const QString& id, const QString& by, const QString
   const std::string who =
       "desk command " + clean(id, 64) + " (" + clean(action, 32) + ") by " + clean(by, 64);
   if (target.empty()) {
-    const QString why = action == QLatin1String("add-minutes") || action == QLatin1String("end-run")
-                            ? QStringLiteral("no run is going on this workstation")
-                            : QStringLiteral("Kestrix is not running on this workstation");
+    QString why = action == QLatin1String("add-minutes") || action == QLatin1String("end-run")
+                      ? QStringLiteral("no run is going on this workstation")
+                      : QStringLiteral("Kestrix is not running on this workstation");
     log_.line(who + ": refused: " + why.toStdString());
     return why;
   }

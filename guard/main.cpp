@@ -43,7 +43,7 @@ Settings readSettings(const std::string& path, Log& log) {
     return {};
   }
   std::vector<std::string> problems;
-  const Settings settings = parseSettings(*read.content, problems);
+  Settings settings = parseSettings(*read.content, problems);
   for (const std::string& problem : problems) {
     std::string line = path;
     line += ", ";

@@ -40,7 +40,7 @@ PatronUsers parsePatronUsers(const std::string& text, std::vector<std::string>& 
     start = comma + 1;
     if (item.empty()) {
       if (comma != text.size() || !trimmed(text).empty()) {
-        problems.push_back("PatronUsers has an empty name");
+        problems.emplace_back("PatronUsers has an empty name");
       }
     } else if (item[0] == '@') {
       const std::string group = item.substr(1);

@@ -527,7 +527,11 @@ void GuardCore::wake() {
   }
   for (const std::string& name : silent) {
     const std::string session = clients_[name].session;
-    note(name + " of session " + session + " has stopped answering: taken as gone");
+    std::string line = name;
+    line += " of session ";
+    line += session;
+    line += " has stopped answering: taken as gone";
+    note(line);
     dropClient(name, false);
     toAct.insert(session);
     why.emplace(session, "Kestrix of session " + session + " stopped answering");

@@ -42,7 +42,7 @@ sed 's/^user librarian$/user alice/' "$acl" >"$work/acl"
 start_broker "$work/acl"
 start_system_bus "$guard_policy" "$desk_policy" "$bus_template"
 start_logind
-start_guard "$guard"
+start_guard "$guard" "$(readlink -f "$python")"
 # Everything of the patron's and the agent's must be reachable by them.
 for program in "$agent" "$here/fake_kestrix.py"; do
   dir=$(dirname "$program")

@@ -66,7 +66,7 @@ sed 's/^user librarian$/user alice/' "$acl" >"$work/acl"
 start_broker "$work/acl"
 start_system_bus "$guard_policy" "$desk_policy" "$bus_template"
 start_logind
-start_guard "$guard"
+start_guard "$guard" "$kestrix"
 start_agent "$agent" ws-1
 start_x_server xvfb Xvfb -ac -screen 0 1024x768x24
 

@@ -112,7 +112,10 @@ start_system_bus() {
 # logind as python3-dbusmock's template, with session c1 of the patron that
 # holds every process.
 start_logind() {
-  "$python" -m dbusmock --system --template logind -l "$work/logind-calls.txt" >"$work/logind.log" 2>&1 &
+  # Without a display of its own the mock's session has none, and the
+  # guard checks no display (its own table does).
+  env -u DISPLAY "$python" -m dbusmock --system --template logind -l "$work/logind-calls.txt" \
+    >"$work/logind.log" 2>&1 &
   pids+=($!)
   wait_for 30 has_owner org.freedesktop.login1 || fail "the mock logind did not start"
   local mock=(bus --dest=org.freedesktop.login1 /org/freedesktop/login1)
@@ -124,9 +127,11 @@ start_logind() {
     fail "AddMethod GetSessionByPID"
 }
 
+# start_guard GUARD PROGRAM: the guard, taking registrations only from
+# processes that run PROGRAM (root's, as an installed Kestrix is).
 start_guard() {
-  local guard=$1
-  printf 'RestartWindowSeconds = 2\nGraceSeconds = 1\n' >"$work/guard.conf"
+  local guard=$1 program=$2
+  printf 'RestartWindowSeconds = 2\nGraceSeconds = 1\nProgram = %s\n' "$program" >"$work/guard.conf"
   chmod 644 "$work/guard.conf"
   "$guard" --config "$work/guard.conf" --log-stderr >>"$work/guard.log" 2>&1 &
   guard_pid=$!

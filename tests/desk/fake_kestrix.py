@@ -45,6 +45,15 @@ Desk(bus, '/org/kestrix/Kestrix1/Desk')
 guard.Register()
 
 
+def alive():
+    # As Kestrix says it is alive while it has a run or the lockout.
+    guard.Alive(reply_handler=lambda: None, error_handler=lambda _error: None)
+    return True
+
+
+GLib.timeout_add_seconds(2, alive)
+
+
 pending = b''
 
 

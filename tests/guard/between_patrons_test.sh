@@ -91,7 +91,8 @@ bus() { dbus-send --system --print-reply "$@"; }
 mock() { bus --dest=org.freedesktop.login1 "$@"; }
 has_owner() { bus --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'; }
 
-"$python" -m dbusmock --system --template logind -l "$work/logind-calls.txt" >"$work/logind.log" 2>&1 &
+env -u DISPLAY "$python" -m dbusmock --system --template logind -l "$work/logind-calls.txt" \
+  >"$work/logind.log" 2>&1 &
 pids+=($!)
 wait_for 30 has_owner org.freedesktop.login1 || fail "the mock logind did not start"
 # A session of the patron: added to the mock, SessionNew emitted.
@@ -127,7 +128,10 @@ left_behind=$!
 disown "$left_behind"
 wait_for 10 pgrep --ns $$ -U "$uid" -x sleep || fail "the patron's process did not start"
 
-printf '# the test\nPatronUsers = %s\nResetHomeFrom = %s\n' "$patron" "$template" >"$work/guard.conf"
+# The "Kestrix" of the next-patron row is python: the program whose
+# processes register.
+printf '# the test\nPatronUsers = %s\nResetHomeFrom = %s\nProgram = %s\n' "$patron" "$template" \
+  "$(readlink -f "$python")" >"$work/guard.conf"
 chmod 644 "$work/guard.conf"
 guard_pid=
 start_guard() {

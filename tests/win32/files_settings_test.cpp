@@ -64,8 +64,9 @@ TEST_P(IniFormat, IsTheLinuxProgramsFormat) {
   store.write("TextSettings", "txtTitleText", GetParam().value);
   ASSERT_TRUE(store.flush());
   WinFiles files;
+  // Each save begins with its mark: the number of keys it wrote.
   EXPECT_EQ(files.readAll(folder.utf8File(L"Kestrix.ini")),
-            "[TextSettings]\ntxtTitleText=" + GetParam().line + "\n");
+            "[General]\nSavedKeys=1\n\n[TextSettings]\ntxtTitleText=" + GetParam().line + "\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(IniStore, IniFormat,
@@ -90,7 +91,7 @@ TEST(IniStore, WritesEachLineAsTheLinuxProgramDoesAndReadsItBack) {
     }
     WinFiles files;
     EXPECT_EQ(files.readAll(folder.utf8File(L"Kestrix.ini")),
-              "[TextSettings]\n" + line.line + "\n");
+              "[General]\nSavedKeys=1\n\n[TextSettings]\n" + line.line + "\n");
     IniStore again(path);
     EXPECT_FALSE(again.damage().has_value());
     EXPECT_EQ(again.read("TextSettings", line.key),

@@ -152,6 +152,9 @@ printf '%s' "$options" > "$state"
 constexpr std::uint32_t kTab = 0xff09;
 constexpr std::uint32_t kEscape = 0xff1b;
 constexpr std::uint32_t kSuperL = 0xffeb;
+constexpr std::uint32_t kInsert = 0xff63;
+constexpr std::uint32_t kKeypadInsert = 0xff9e;
+constexpr std::uint32_t kCapsLock = 0xffe5;
 constexpr std::uint16_t kAlt = XCB_MOD_MASK_1;
 
 TEST(SystemKeys, DisabledKeysAreTakenAndTheServerKeysSwitchedOffUntilGivenBack) {
@@ -180,12 +183,24 @@ TEST(SystemKeys, DisabledKeysAreTakenAndTheServerKeysSwitchedOffUntilGivenBack) 
           Combination{"Alt+Tab with Caps Lock", kTab, kAlt | XCB_MOD_MASK_LOCK},
           Combination{"Alt+Shift+Tab", kTab, kAlt | XCB_MOD_MASK_SHIFT},
           Combination{"Ctrl+Esc", kEscape, XCB_MOD_MASK_CONTROL}, Combination{"Super", kSuperL, 0},
-          Combination{"Super+Alt", kSuperL, kAlt}}) {
+          Combination{"Super+Shift+Ctrl", kSuperL, XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_CONTROL},
+          Combination{"Super with Super held", kSuperL, XCB_MOD_MASK_4}}) {
       SCOPED_TRACE(c.name);
       EXPECT_FALSE(other.grab(c.keysym, c.modifiers));
     }
-    // A combination nobody asked for stays free.
-    EXPECT_TRUE(other.grab(kTab, XCB_MOD_MASK_CONTROL));
+    // A combination nobody asked for stays free, and so do the screen
+    // reader's: its modifier keys with anything held, and Super after Alt
+    // (the desktop's Alt+Super+S that switches it on and off).
+    for (const Combination& c :
+         {Combination{"Ctrl+Tab", kTab, XCB_MOD_MASK_CONTROL},
+          Combination{"Insert", kInsert, XCB_MOD_MASK_ANY},
+          Combination{"keypad Insert", kKeypadInsert, XCB_MOD_MASK_ANY},
+          Combination{"Caps Lock", kCapsLock, XCB_MOD_MASK_ANY},
+          Combination{"Alt+Super", kSuperL, kAlt},
+          Combination{"Alt+Super with Super held", kSuperL, kAlt | XCB_MOD_MASK_4}}) {
+      SCOPED_TRACE(c.name);
+      EXPECT_TRUE(other.grab(c.keysym, c.modifiers));
+    }
 
     // Giving the keys back gives back what the other client may take and
     // the user's options as they were.

@@ -22,24 +22,42 @@ constexpr std::uint32_t kSuperR = 0xffec;
 constexpr std::uint16_t kAlt = XCB_MOD_MASK_1;
 constexpr std::uint16_t kNumLock = XCB_MOD_MASK_2;
 
+// Every modifier the server knows: Shift, Lock, Control, Mod1 to Mod5.
+constexpr std::uint16_t kAllModifiers = 0xff;
+
 struct Combination {
   const char* name;
   std::uint32_t keysym;
-  std::uint16_t modifiers;  // XCB_MOD_MASK_ANY: with any modifiers
+  std::uint16_t modifiers;
+  // With any other modifiers, except these (0: only `modifiers`, give or
+  // take Caps Lock and Num Lock).
+  std::uint16_t anyBut = 0;
+  bool withAny = false;
 };
 
+// The screen reader's keys stay free: its modifier (Insert, or Caps Lock in
+// its laptop layout) is never taken, and Super is not taken while Alt is
+// held, so the desktop's Alt+Super+S switches the screen reader on and off.
 const Combination kCombinations[] = {
     {"Alt+Tab", kTab, kAlt},
     {"Alt+Shift+Tab", kTab, kAlt | XCB_MOD_MASK_SHIFT},
     {"Ctrl+Esc", kEscape, XCB_MOD_MASK_CONTROL},
-    {"Super_L", kSuperL, XCB_MOD_MASK_ANY},
-    {"Super_R", kSuperR, XCB_MOD_MASK_ANY},
+    {"Super_L", kSuperL, 0, kAlt, true},
+    {"Super_R", kSuperR, 0, kAlt, true},
 };
 
-// The combination with every state of Caps Lock and Num Lock, which the
-// server counts as modifiers of its own.
-std::vector<std::uint16_t> withLocks(std::uint16_t modifiers) {
-  if (modifiers == XCB_MOD_MASK_ANY) return {modifiers};
+// The modifier states a combination is grabbed with: with every state of
+// Caps Lock and Num Lock, which the server counts as modifiers of its own;
+// or every state without the excluded modifiers.
+std::vector<std::uint16_t> modifierStates(const Combination& combination) {
+  if (combination.withAny) {
+    std::vector<std::uint16_t> states;
+    for (std::uint16_t state = 0; state <= kAllModifiers; ++state) {
+      if ((state & combination.anyBut) == 0) states.push_back(state);
+    }
+    return states;
+  }
+  const std::uint16_t modifiers = combination.modifiers;
   return {modifiers, static_cast<std::uint16_t>(modifiers | XCB_MOD_MASK_LOCK),
           static_cast<std::uint16_t>(modifiers | kNumLock),
           static_cast<std::uint16_t>(modifiers | XCB_MOD_MASK_LOCK | kNumLock)};
@@ -181,15 +199,20 @@ void X11SystemKeys::grabKeys() {
       if (perKeycode == 0 || keysyms[k * perKeycode] != combination.keysym) continue;
       found = true;
       const auto keycode = static_cast<xcb_keycode_t>(first + k);
-      for (std::uint16_t modifiers : withLocks(combination.modifiers)) {
-        xcb_generic_error_t* error = xcb_request_check(
-            connection_, xcb_grab_key_checked(connection_, 1, root_, modifiers, keycode,
-                                              XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
-        if (error != nullptr) {
+      // Every grab asked first, the answers read after: one round trip.
+      const std::vector<std::uint16_t> states = modifierStates(combination);
+      std::vector<xcb_void_cookie_t> cookies;
+      cookies.reserve(states.size());
+      for (std::uint16_t modifiers : states) {
+        cookies.push_back(xcb_grab_key_checked(connection_, 1, root_, modifiers, keycode,
+                                               XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+      }
+      for (std::size_t i = 0; i < states.size(); ++i) {
+        if (xcb_generic_error_t* error = xcb_request_check(connection_, cookies[i])) {
           refused = true;
           std::free(error);
         } else {
-          grabs_.push_back({keycode, modifiers});
+          grabs_.push_back({keycode, states[i]});
         }
       }
     }

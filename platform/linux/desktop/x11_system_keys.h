@@ -20,12 +20,15 @@ namespace kestrix::linux_platform {
 //    switching on removes just that option. While it is off, the option
 //    "terminate:ctrl_alt_bksp" (Ctrl+Alt+Backspace ends the X server) is
 //    taken out as well and put back by the same object when switched on.
-// 2. Alt+Tab, Alt+Shift+Tab, Ctrl+Esc and the Super keys are taken by
-//    passive key grabs on the root window, on a connection of their own
-//    (with every combination of Caps Lock and Num Lock), for as long as the
-//    object lives and the keys are off. A key the window manager or another
-//    program has taken first cannot be taken: that is said once, on
-//    standard error. The grabbed presses are read and dropped.
+// 2. Alt+Tab, Alt+Shift+Tab, Ctrl+Esc and the Super keys (with any other
+//    modifier but Alt) are taken by passive key grabs on the root window, on
+//    a connection of their own (with every combination of Caps Lock and Num
+//    Lock), for as long as the object lives and the keys are off. A key the
+//    window manager or another program has taken first cannot be taken:
+//    that is said once, on standard error. The grabbed presses are read and
+//    dropped. The screen reader's own keys are never taken: its modifier
+//    (Insert, or Caps Lock) and Alt+Super+S (Alt first), the desktop's
+//    switch for it.
 class X11SystemKeys : public QObject {
   Q_OBJECT
 

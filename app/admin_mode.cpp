@@ -42,12 +42,15 @@ void ExitTimer(Kestrix& app) {
   app.unloadAll();
 }
 
+bool AskForNextPatron(Kestrix& app) {
+  if (!app.platform.guard.nextPatron()) return false;
+  // The next patron starts in the site's language.
+  app.resetPatronLanguage();
+  return true;
+}
+
 void NextPatron(Kestrix& app) {
-  if (app.platform.guard.nextPatron()) {
-    // The next patron starts in the site's language.
-    app.resetPatronLanguage();
-    return;
-  }
+  if (AskForNextPatron(app)) return;
   app.platform.desktop.messageBox(
       KX_TR("Kestrix cannot end this session for the next patron: the workstation's guard "
             "(kestrix-guard) is not running."),

@@ -10,8 +10,12 @@ class Kestrix;
 void EnterAdminMode(Kestrix& app);
 void CloseAdmin(Kestrix& app);
 void ExitTimer(Kestrix& app);
-// Asks the workstation's guard to end this session for the next patron; says
-// so when no guard is there.
+// Asks the workstation's guard to end this session for the next patron (the
+// next patron then starts in the site's language); false when no guard is
+// there to ask.
+bool AskForNextPatron(Kestrix& app);
+// The administrator's "next patron": AskForNextPatron, and says so when no
+// guard is there.
 void NextPatron(Kestrix& app);
 
 }  // namespace kestrix

@@ -1,5 +1,6 @@
 #include "app/desk_commands.h"
 
+#include "app/admin_mode.h"
 #include "app/kestrix.h"
 #include "countdown/countdown.h"
 
@@ -54,7 +55,12 @@ std::optional<std::string> ApplyDeskCommand(Kestrix& app,
     app.frmLockout.releaseByLogin();
     return std::nullopt;
   }
-  if (command.action == "next-patron") return std::string("not available on this workstation");
+  if (command.action == "next-patron") {
+    // As the administrator's "next patron": the guard ends the session, its
+    // runs first, and the machine is made ready for the next patron.
+    if (!AskForNextPatron(app)) return std::string("the guard cannot be asked to end this session");
+    return std::nullopt;
+  }
   return std::string("unknown action");
 }
 

@@ -11,8 +11,6 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDateTime>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSocketNotifier>
 
 #include "desk/desk_command.h"
@@ -41,11 +39,6 @@ QByteArray loggable(const QString& text) {
 
 void logLine(const QString& text) {
   ::syslog(LOG_NOTICE, "%s", loggable(text).constData());
-}
-
-QString nowText() {
-  const QDateTime now = QDateTime::currentDateTime();
-  return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 }  // namespace
@@ -161,15 +154,7 @@ void Agent::guardChanged(const QString& state) {
 }
 
 void Agent::publishState() {
-  QJsonObject state = QJsonDocument::fromJson(guardState_).object();
-  if (state.isEmpty()) {
-    // Without the guard nothing is known of the sessions: Kestrix is not
-    // watched over on this machine.
-    state.insert(QStringLiteral("state"), QStringLiteral("missing"));
-    state.insert(QStringLiteral("guard"), false);
-  }
-  state.insert(QStringLiteral("at"), nowText());
-  publish(stateTopic_, QJsonDocument(state).toJson(QJsonDocument::Compact), true);
+  publish(stateTopic_, stateJson(guardState_, QDateTime::currentDateTime()), true);
 }
 
 void Agent::publish(const QByteArray& topic, const QByteArray& payload, bool retain) {

@@ -115,4 +115,17 @@ QByteArray replyJson(const QString& id, const QString& why) {
   return QJsonDocument(reply).toJson(QJsonDocument::Compact);
 }
 
+QByteArray stateJson(const QByteArray& guardState, const QDateTime& now) {
+  QJsonObject state = QJsonDocument::fromJson(guardState).object();
+  if (state.isEmpty()) {
+    // Without the guard nothing is known of the sessions: Kestrix is not
+    // watched over on this machine.
+    state.insert(QStringLiteral("state"), QStringLiteral("missing"));
+    state.insert(QStringLiteral("guard"), false);
+  }
+  state.insert(QStringLiteral("at"),
+               now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate));
+  return QJsonDocument(state).toJson(QJsonDocument::Compact);
+}
+
 }  // namespace kestrix::desk

@@ -33,4 +33,10 @@ Command parseCommand(const QByteArray& payload, bool retained, const QDateTime& 
 // The reply's JSON: {"id": ..., "ok": ..., "why": ...} (no why when ok).
 QByteArray replyJson(const QString& id, const QString& why);
 
+// The state's JSON for kestrix/<Name>/state: the guard's state (a JSON
+// object: state, and while in use slot, program, secondsLeft, startedAt) with
+// the time of the report, "at"; without the guard's (empty, or not an
+// object) {"state": "missing", "guard": false, "at": ...}.
+QByteArray stateJson(const QByteArray& guardState, const QDateTime& now);
+
 }  // namespace kestrix::desk

@@ -143,6 +143,10 @@ void BusService::RunEnded(int slot) {
   answer(core_.runEnded(message().service().toStdString(), slot));
 }
 
+void BusService::RunTitle(int slot, const QString& title) {
+  answer(core_.runTitle(message().service().toStdString(), slot, title.toStdString()));
+}
+
 void BusService::SetGuarded(bool guarded) {
   answer(core_.setGuarded(message().service().toStdString(), guarded));
 }

@@ -35,6 +35,7 @@ class BusService : public QObject, protected QDBusContext {
   void RunStarted(int slot, uint keeper);
   void RunDeadline(int slot, qlonglong remainingSeconds);
   void RunEnded(int slot);
+  void RunTitle(int slot, const QString& title);
   void SetGuarded(bool guarded);
   void SetLockout(bool shown);
   void RegularExit();

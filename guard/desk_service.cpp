@@ -32,6 +32,7 @@ QString describe(const DeskView& view) {
                 QString::number(view.slot) + QLatin1Char('|') +
                 QString::number(view.started.count()) + QLatin1Char('|');
   if (view.deadline) key += QString::number(view.deadline->count());
+  key += QLatin1Char('|') + QString::fromStdString(view.program);
   return key;
 }
 
@@ -45,6 +46,10 @@ QString DeskService::stateText() const {
   QJsonObject state{{QStringLiteral("state"), QString::fromStdString(view.state)}};
   if (view.state == "in-use") {
     state.insert(QStringLiteral("slot"), view.slot);
+    // The patron's settings name it: text for the desk to show, no more.
+    if (!view.program.empty()) {
+      state.insert(QStringLiteral("program"), QString::fromStdString(view.program));
+    }
     // The wall clock's time of the start, to the second, with its offset.
     QDateTime started = QDateTime::currentDateTime().addMSecs(-view.startedAgo.count());
     started = started.addMSecs(-started.time().msec());

@@ -17,6 +17,7 @@ DeskView deskView(const Snapshot& snapshot) {
     view.state = "in-use";
     view.client = client.name;
     view.slot = slot;
+    view.program = run.title;
     view.startedAgo = snapshot.now - run.started;
     view.started = run.started;
     view.deadline = run.deadline;

@@ -16,9 +16,11 @@ struct DeskView {
   std::string state = "free";
   // The client the state is about (its unique bus name); empty for none.
   std::string client;
-  // While in use: the slot, how long ago its run started, and the seconds
+  // While in use: the slot, its program's title, how long ago its run started, and the seconds
   // left (nothing while the slot stays open).
   int slot = 0;
+  // The title of its program (display text only); empty when not told.
+  std::string program;
   Millis startedAgo{0};
   std::optional<std::int64_t> secondsLeft;
   // What a change is told by: the run's start and deadline on the monotonic

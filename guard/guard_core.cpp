@@ -47,6 +47,58 @@ std::optional<std::string> notRealKestrix(const ProcessFacts& facts, const Sessi
   return std::nullopt;
 }
 
+std::string displayText(const std::string& text, std::size_t most) {
+  // Decoded by hand: the core stays with the standard headers.
+  std::string shown;
+  std::size_t characters = 0;
+  std::size_t at = 0;
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  while (at < text.size() && characters < most) {
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    char32_t code = 0;
+    char32_t least = 0;
+    if (lead < 0x80) {
+      length = 1;
+      code = lead;
+    } else if (lead >= 0xc2 && lead <= 0xdf) {
+      length = 2;
+      code = lead & 0x1fU;
+      least = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+      length = 3;
+      code = lead & 0x0fU;
+      least = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+      length = 4;
+      code = lead & 0x07U;
+      least = 0x10000;
+    }
+    bool valid = length != 0 && at + length <= text.size();
+    for (std::size_t i = 1; valid && i < length; ++i) {
+      valid = (byte(at + i) & 0xc0U) == 0x80;
+      code = (code << 6) | (byte(at + i) & 0x3fU);
+    }
+    valid = valid && code >= least && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff);
+    if (!valid) {
+      shown += "\xef\xbf\xbd";  // U+FFFD, for the one byte that starts no character
+      at += 1;
+      ++characters;
+      continue;
+    }
+    // Control characters (C0, DEL, C1) go: a title is one line of text.
+    const bool control = code < 0x20 || (code >= 0x7f && code <= 0x9f);
+    if (!control) {
+      shown.append(text, at, length);
+      ++characters;
+    }
+    at += length;
+  }
+  const std::size_t first = shown.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return shown.substr(first, shown.find_last_not_of(' ') - first + 1);
+}
+
 Settings parseSettings(const std::string& text, std::vector<std::string>& problems) {
   Settings settings;
   std::size_t start = 0;
@@ -224,7 +276,8 @@ std::optional<std::string> GuardCore::runStarted(const std::string& name, int sl
   if (!group) return refuse(name, "keeper " + std::to_string(keeper) + " refused: " + why);
   // A slot runs one program at a time: what is left of an earlier run goes.
   endRun(*found, slot);
-  found->runs[slot] = Run{.group = *group, .due = std::nullopt, .started = alarm_.now()};
+  found->runs[slot] =
+      Run{.group = *group, .due = std::nullopt, .started = alarm_.now(), .title = {}};
   found->lastAlive = alarm_.now();
   rearm();
   changed();
@@ -255,6 +308,21 @@ std::optional<std::string> GuardCore::runEnded(const std::string& name, int slot
   if (found == nullptr) return refusal;
   endRun(*found, slot);
   rearm();
+  changed();
+  return std::nullopt;
+}
+
+std::optional<std::string> GuardCore::runTitle(const std::string& name, int slot,
+                                               const std::string& title) {
+  std::optional<std::string> refusal;
+  Client* found = client(name, "RunTitle", refusal, slot);
+  if (found == nullptr) return refusal;
+  // A run the guard has ended already (or never held): nothing to keep.
+  const auto run = found->runs.find(slot);
+  if (run == found->runs.end()) return std::nullopt;
+  std::string shown = displayText(title, kTitleCharacters);
+  if (shown == run->second.title) return std::nullopt;
+  run->second.title = std::move(shown);
   changed();
   return std::nullopt;
 }
@@ -610,6 +678,7 @@ Snapshot GuardCore::snapshot() const {
       RunView& shown = entry.runs[slot];
       shown.started = run.started;
       if (run.due) shown.deadline = *run.due - settings_.grace;
+      shown.title = run.title;
     }
   }
   for (const auto& [session, end] : windows_) view.missing.push_back(session);

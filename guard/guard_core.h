@@ -171,11 +171,20 @@ inline constexpr std::size_t kBackOffSessions = 1024;
 Millis backOffAfter(int failures);
 // At most this many refusals logged per minute; the rest are counted.
 inline constexpr int kLogLinesPerMinute = 30;
+// A run's program title is kept to at most this many characters.
+inline constexpr std::size_t kTitleCharacters = 200;
+
+// A text from the patron's account as the staff desk may show it: valid
+// UTF-8 (a byte that is not becomes U+FFFD), without control characters,
+// blanks trimmed, at most `most` characters. Only ever shown, never a path
+// or a command.
+std::string displayText(const std::string& text, std::size_t most);
 
 // What the guard holds at one moment, for the staff desk to read.
 struct RunView {
   Millis started{0};               // on the monotonic clock
   std::optional<Millis> deadline;  // when the run's time runs out; nothing: open
+  std::string title;               // its program's title (displayText); empty: not told
 };
 struct ClientView {
   std::string name;  // its unique bus name
@@ -202,6 +211,9 @@ class GuardCore {
   std::optional<std::string> runDeadline(const std::string& name, int slot,
                                          std::int64_t remainingSeconds);
   std::optional<std::string> runEnded(const std::string& name, int slot);
+  // The title of the program of slot `slot`'s run, as Kestrix shows it (the
+  // patron's settings: display text only, cleaned by displayText).
+  std::optional<std::string> runTitle(const std::string& name, int slot, const std::string& title);
   std::optional<std::string> setGuarded(const std::string& name, bool guarded);
   std::optional<std::string> setLockout(const std::string& name, bool shown);
   std::optional<std::string> regularExit(const std::string& name);
@@ -241,6 +253,7 @@ class GuardCore {
     int group = 0;
     std::optional<Millis> due;  // deadline plus grace
     Millis started{0};
+    std::string title;
   };
   struct Client {
     std::uint32_t uid = 0;

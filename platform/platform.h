@@ -447,8 +447,10 @@ class UsageLog {
 class Guard {
  public:
   virtual ~Guard() = default;
-  // A run of `slot` started; `keeper` is the process Processes::launch gave.
-  virtual void runStarted(int /*slot*/, std::int32_t /*keeper*/) {}
+  // A run of `slot` started; `keeper` is the process Processes::launch gave,
+  // `title` the slot's program title (empty when it has none), which the
+  // staff desk shows.
+  virtual void runStarted(int /*slot*/, std::int32_t /*keeper*/, const std::string& /*title*/) {}
   // The run of `slot` must be over within `remainingSeconds`; nothing when
   // its time running out does not end it. Reported again whenever it changes.
   virtual void runDeadline(int /*slot*/, std::optional<std::int64_t> /*remainingSeconds*/) {}

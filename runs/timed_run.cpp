@@ -98,7 +98,7 @@ bool TimedRun::beginRun(int slot) {
   }
   main.ProcessId = launched.pid;
   watchedSlot_ = slot;
-  platform.guard.runStarted(slot, launched.pid);
+  platform.guard.runStarted(slot, launched.pid, options.txtTitle[slot].text());
   deadlineTold_ = false;
   runEnding_ = false;
   reportDeadline(slot);

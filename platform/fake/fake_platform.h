@@ -333,8 +333,9 @@ class FakeUsageLog : public platform::UsageLog {
 class FakeGuard : public platform::Guard {
  public:
   explicit FakeGuard(std::vector<std::string>& events) : events_(events) {}
-  void runStarted(int slot, std::int32_t keeper) override {
+  void runStarted(int slot, std::int32_t keeper, const std::string& title) override {
     report("run " + std::to_string(slot) + " " + std::to_string(keeper));
+    titles[slot] = title;
   }
   void runDeadline(int slot, std::optional<std::int64_t> remainingSeconds) override {
     report("deadline " + std::to_string(slot) + " " +
@@ -349,9 +350,10 @@ class FakeGuard : public platform::Guard {
     return present;
   }
   void onDeskCommand(const DeskHandler& handler) override { desk = handler; }
-  bool present = true;               // whether a guard is there to end the session
-  std::vector<std::string> reports;  // the same reports, without the "guard " prefix
-  DeskHandler desk;                  // what the program handed over for the desk's commands
+  bool present = true;                // whether a guard is there to end the session
+  std::map<int, std::string> titles;  // each slot's program title, as its last run started
+  std::vector<std::string> reports;   // the same reports, without the "guard " prefix
+  DeskHandler desk;                   // what the program handed over for the desk's commands
 
  private:
   void report(const std::string& text) {

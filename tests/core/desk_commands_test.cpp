@@ -101,7 +101,6 @@ TEST_F(DeskCommandsTest, RefusalsLeaveEverythingAsItIs) {
       {"add-minutes", 0, "", "minutes out of range"},
       {"add-minutes", 601, "", "minutes out of range"},
       {"message", 0, "", "the message has no text"},
-      {"next-patron", 0, "", "not available on this workstation"},
       {"reboot", 0, "", "unknown action"},
   };
   for (const auto& row : rows) {
@@ -110,6 +109,35 @@ TEST_F(DeskCommandsTest, RefusalsLeaveEverythingAsItIs) {
   EXPECT_EQ(main().lblCounter[1].caption(), before);
   EXPECT_TRUE(main().tickRunning(1));
   EXPECT_TRUE(eventsLike({"terminate", "sound", "show"}).empty());
+}
+
+// "next patron" from the desk is the administrator's button: the guard is
+// asked to end the session (its runs first); the program itself changes
+// nothing meanwhile. Without a guard to ask, the desk hears why, and the
+// patron's screen shows no box about it.
+TEST_F(DeskCommandsTest, NextPatronAsksTheGuardToEndTheSessionAsTheAdministratorsButtonDoes) {
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present ? "a guard" : "no guard");
+    fake.guard.present = present;
+    if (!app || !app->running()) {
+      offerSlot(1, "0", "30", "0");
+      start();
+      startRun(1);
+    }
+    fake.guard.reports.clear();
+    fake.desktop.messages.clear();
+    const std::string before = main().lblCounter[1].caption();
+    if (present) {
+      EXPECT_EQ(desk("next-patron", 1), std::nullopt);
+    } else {
+      EXPECT_EQ(desk("next-patron", 1), "the guard cannot be asked to end this session");
+    }
+    EXPECT_EQ(fake.guard.reports, std::vector<std::string>{"next patron"});
+    EXPECT_TRUE(fake.desktop.messages.empty());
+    EXPECT_TRUE(app->running());
+    EXPECT_TRUE(main().tickRunning(1));
+    EXPECT_EQ(main().lblCounter[1].caption(), before);
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What the core tells the workstation's guard: a run's keeper, its deadline
+// What the core tells the workstation's guard: a run's keeper and title, its deadline
 // (again when it changes), its end, the lockout screen, the guard and a
 // regular exit; and nothing of a restart asked for from outside.
 
@@ -25,6 +25,8 @@ TEST_F(GuardReports, ARunIsReportedWithItsDeadlineAndItsEnd) {
   startRun(2);
   const std::string keeper = pid();
   EXPECT_EQ(reports(), (std::vector<std::string>{"guard run 2 " + keeper, "guard deadline 2 60"}));
+  // With the title the slot shows, for the staff desk.
+  EXPECT_EQ(fake.guard.titles[2], "Program II");
   fake.events.clear();
   // "remain open" set meanwhile: its time running out no longer ends it.
   options().chkRemainOpen[2].setValue(1);

@@ -77,7 +77,9 @@ mqtt_sub alice -t kestrix/ws-1/state -F '%U %p' >"$work/states.txt" 2>"$work/sub
 pids+=($!)
 wait_for 10 grep -q free "$work/states.txt" || fail "the desk's subscription saw nothing"
 before=$(date +%s.%N)
-echo "run 1 300" >&7
+# The program's title as the patron's settings may have it: markup and a
+# control character (BEL), which the guard takes out.
+printf 'run 1 300 Atlas\a <i>maps</i>\n' >&7
 wait_for 10 grep -q '"state":"in-use"' "$work/states.txt" || fail "no in-use state"
 seen=$(grep '"state":"in-use"' "$work/states.txt" | head -n1)
 echo "figure: a run's start on the state topic after $(echo "($(cut -d' ' -f1 <<<"$seen") - $before) * 1000" | bc | cut -d. -f1) ms"
@@ -88,6 +90,9 @@ wait_for 10 grep -q secondsLeft "$work/states.txt" || fail "no seconds left: $(c
 seen=$(grep secondsLeft "$work/states.txt" | head -n1)
 grep -qE '"secondsLeft":(29[0-9]|300)' <<<"$seen" || fail "wrong seconds left: $seen"
 grep -qE '"startedAt":"20[0-9-]+T[0-9:]+([+-][0-9:]+|Z)"' <<<"$seen" || fail "no start time: $seen"
+wait_for 10 grep -q '"program":"Atlas <i>maps</i>"' "$work/states.txt" ||
+  fail "no program's title, or not cleaned: $(tail -n1 "$work/states.txt")"
+echo "state: $(tail -n1 "$work/states.txt" | cut -d' ' -f2-)"
 passed=$((passed + 1))
 
 row "a slot that stays open has no seconds left; the lockout; the run's end"
@@ -160,7 +165,7 @@ grep -q 'kept by the broker is not applied' <<<"$answer" || fail "a retained com
 mqtt_pub alice -t kestrix/ws-1/command -r -n || fail "clearing the retained command"
 passed=$((passed + 1))
 
-row "commands through the guard to Kestrix: add minutes, a message, next patron"
+row "commands through the guard to Kestrix: add minutes, a message"
 echo "run 3 120" >&7
 wait_for 10 eval "tail -n1 $work/states.txt | grep -q '\"slot\":3'" || fail "slot 3 not shown"
 now=$(date --iso-8601=seconds)
@@ -175,9 +180,6 @@ command '{"id": "note", "by": "Alice", "action": "message", "text": "<b>The libr
 answer=$(reply_to note) || fail "no reply to the message"
 grep -q '"ok":true' <<<"$answer" || fail "message: $answer"
 grep -q 'text=<b>The library closes</b> in 15 minutes' "$work/applied.txt" || fail "the message's text did not arrive whole"
-command '{"id": "next", "by": "Alice", "action": "next-patron"}'
-answer=$(reply_to next) || fail "no reply to next-patron"
-grep -q '"why":"not available on this workstation"' <<<"$answer" || fail "next-patron: $answer"
 grep -q 'desk command more (add-minutes) by Alice to .*: done' "$work/guard.log" || fail "the guard did not log the command"
 grep -q 'command more by "Alice" for ws-1: add-minutes: done' "$work/agent-ws-1.log" || fail "the agent did not log the command"
 passed=$((passed + 1))
@@ -222,6 +224,29 @@ setpriv --reuid="$broker_uid" --regid="$broker_uid" --clear-groups \
 broker_pid=$!
 pids+=($broker_pid)
 wait_state ws-1 '"state":"free"' 30 || fail "the agent did not come back to the broker: $(state_of ws-1)"
+passed=$((passed + 1))
+
+row "next patron from the desk: Kestrix asks the guard, which ends the session"
+# The replies' subscriber of before may have gone with the broker.
+mqtt_sub alice -t kestrix/ws-1/reply >>"$work/replies.txt" 2>>"$work/sub.log" &
+pids+=($!)
+wait_for 10 eval "mqtt_pub alice -t kestrix/ws-1/command -D publish message-expiry-interval 60 -m '{\"id\":\"again\",\"by\":\"Alice\",\"action\":\"nothing\"}' && grep -q '\"id\":\"again\"' $work/replies.txt" ||
+  fail "the agent answers no command after the broker's return"
+calls_before=$(wc -l <"$work/logind-calls.txt")
+command '{"id": "next", "by": "Alice", "action": "next-patron"}'
+answer=$(reply_to next) || fail "no reply to next-patron"
+grep -q '"ok":true' <<<"$answer" || fail "next-patron: $answer"
+grep -q 'next-patron slot=0 minutes=0 by=Alice sender_is_guard=True' "$work/applied.txt" ||
+  fail "Kestrix was not asked for the next patron: $(tail -n2 "$work/applied.txt")"
+wait_for 10 eval 'tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep -q "TerminateSession \"c1\""' ||
+  fail "the session was not ended: $(tail -n3 "$work/logind-calls.txt")"
+grep -q 'next patron, asked in the session.s Kestrix: ending session c1' "$work/guard.log" ||
+  fail "the guard did not log the session's end"
+grep -q 'desk command next (next-patron) by Alice to .*: done' "$work/guard.log" ||
+  fail "the guard did not log the command with the staff member's name"
+grep -q 'command next by "Alice" for ws-1: next-patron: done' "$work/agent-ws-1.log" ||
+  fail "the agent did not log the command"
+echo "next patron: $answer; logind: $(tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep TerminateSession)"
 passed=$((passed + 1))
 
 row "a clean stop says offline"

@@ -2,10 +2,12 @@
 # The staff desk with the real Kestrix on a virtual display: a real
 # Mosquitto on 127.0.0.1 (TLS), the guard as root on a private system bus
 # with logind mocked, the agent as its own user, and Kestrix as the patron.
-# A run started with the mouse shows on the state topic; "add 10 minutes"
-# moves the countdown (Kestrix's own deadline report reaches the topic);
+# A run started with the mouse shows on the state topic, with its title;
+# "add 10 minutes" moves the countdown (Kestrix's own deadline report
+# reaches the topic);
 # a message shows the main window with it; "end run" ends the program;
-# "lockout" covers the screen and "release" frees it.
+# "lockout" covers the screen and "release" frees it; "next patron" ends
+# the session through the guard.
 #   desk_kestrix_test.sh GUARD AGENT KESTRIX GUARD_POLICY DESK_POLICY BUS_CONF_TEMPLATE ACL
 # Needs root; skipped (status 77) otherwise.
 set -u
@@ -136,6 +138,7 @@ xdotool mousemove --window "$window" 288 64 click 1
 wait_for 20 sleeper_running || { import -window root "${DESK_PICTURES:-/tmp}/desk-no-run.png"; fail "the run did not start"; }
 wait_for 10 eval 'last_state | grep -q "\"secondsLeft\""' || fail "no run on the state topic: $(last_state)"
 last_state | grep -q '"state":"in-use"' && last_state | grep -q '"slot":1' || fail "not in use: $(last_state)"
+wait_for 10 eval 'last_state | grep -q "\"program\":\"Sleeper\""' || fail "no program's title: $(last_state)"
 left=$(seconds_left)
 [ "$left" -gt 1700 ] && [ "$left" -le 1800 ] || fail "seconds left $left, not about 30 minutes"
 echo "state: $(last_state)"
@@ -187,8 +190,6 @@ grep -q '"ok":true' <<<"$answer" || fail "release: $answer"
 wait_for 10 eval 'last_state | grep -q "\"state\":\"free\""' || fail "the lockout stayed: $(last_state)"
 command '{"id": "again", "by": "Alice", "action": "release"}'
 grep -q '"why":"the lockout is not shown"' <<<"$(answer_to again)" || fail "a second release was taken"
-command '{"id": "next", "by": "Alice", "action": "next-patron"}'
-grep -q '"why":"not available on this workstation"' <<<"$(answer_to next)" || fail "next-patron was taken"
 passed=$((passed + 1))
 
 row "only the guard may command Kestrix"
@@ -202,6 +203,20 @@ out=$(setpriv --reuid="$patron" --regid="$patron" --clear-groups dbus-send --sys
   string:me string:lockout int32:0 string: 2>&1)
 grep -q 'AccessDenied' <<<"$out" || fail "the patron could command the guard's desk: $out"
 last_state | grep -q '"state":"free"' || fail "a refused call changed the state"
+passed=$((passed + 1))
+
+row "next patron from the desk ends the session, as the administrator's button does"
+calls_before=$(wc -l <"$work/logind-calls.txt")
+command '{"id": "next", "by": "Alice", "action": "next-patron"}'
+answer=$(answer_to next)
+grep -q '"ok":true' <<<"$answer" || fail "next-patron: $answer"
+wait_for 10 eval 'tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep -q "TerminateSession \"c1\""' ||
+  fail "the session was not ended: $(tail -n3 "$work/logind-calls.txt")"
+grep -q 'next patron, asked in the session.s Kestrix: ending session c1' "$work/guard.log" ||
+  fail "the guard did not log the session's end"
+grep -q 'desk command next (next-patron) by Alice to .*: done' "$work/guard.log" ||
+  fail "the guard did not log the command with the staff member's name"
+echo "next patron: $answer; logind: $(tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep TerminateSession)"
 passed=$((passed + 1))
 
 echo "$passed passed, 0 failed"

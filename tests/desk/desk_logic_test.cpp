@@ -163,5 +163,30 @@ TEST(DeskReply, CarriesTheIdAndWhy) {
             QByteArray(R"({"id":"7","ok":false,"why":"no run"})"));
 }
 
+// The state topic's JSON is the guard's state as the guard gave it (the
+// program's title among it, as text) with the time of the report.
+TEST(DeskState, IsTheGuardsStateWithTheTimeOfTheReport) {
+  const QByteArray inUse =
+      R"({"state":"in-use","slot":2,"program":"<b>Atlas</b> \"maps\"","secondsLeft":1200,)"
+      R"("startedAt":"2026-12-17T09:40:00+01:00"})";
+  const QJsonObject state = QJsonDocument::fromJson(stateJson(inUse, kNow)).object();
+  EXPECT_EQ(state.value("state").toString(), "in-use");
+  EXPECT_EQ(state.value("slot").toInt(), 2);
+  EXPECT_EQ(state.value("program").toString(), "<b>Atlas</b> \"maps\"");
+  EXPECT_EQ(state.value("secondsLeft").toInt(), 1200);
+  EXPECT_EQ(state.value("startedAt").toString(), "2026-12-17T09:40:00+01:00");
+  EXPECT_EQ(state.value("at").toString(), "2026-12-17T10:00:00+01:00");
+  // No program told: none made up.
+  EXPECT_FALSE(QJsonDocument::fromJson(stateJson(R"({"state":"in-use","slot":1})", kNow))
+                   .object()
+                   .contains("program"));
+  // Without the guard's state: missing, and said why.
+  for (const QByteArray& none : {QByteArray(), QByteArray("[1]"), QByteArray("{broken")}) {
+    EXPECT_EQ(stateJson(none, kNow),
+              QByteArray(R"({"at":"2026-12-17T10:00:00+01:00","guard":false,"state":"missing"})"))
+        << none.constData();
+  }
+}
+
 }  // namespace
 }  // namespace kestrix::desk

@@ -3,7 +3,9 @@
 it registers with the guard as the calling user, reports runs of a child
 process it starts, and answers the guard's desk calls, writing each to a file.
 Lines on standard input drive it:
-  run SLOT SECONDS | run SLOT open | end SLOT | lockout 0|1
+  run SLOT SECONDS|open [TITLE...] | end SLOT | lockout 0|1
+As Kestrix, it asks the guard to end its session on the desk's
+"next-patron".
   fake_kestrix.py APPLIED_FILE
 '''
 
@@ -34,7 +36,7 @@ class Desk(dbus.service.Object):
             out.write('%s slot=%d minutes=%d by=%s sender_is_guard=%s text=%s\n' % (
                 action, slot, minutes, by, bus.get_name_owner(GUARD) == sender, text))
         if action == 'next-patron':
-            return 'not available on this workstation'
+            guard.NextPatron()
         if action == 'add-minutes' and slot in deadlines:
             deadlines[slot] += minutes * 60
             guard.RunDeadline(dbus.Int32(slot), dbus.Int64(deadlines[slot]))
@@ -78,6 +80,8 @@ def line(text):
         child = subprocess.Popen(['sleep', '3600'])
         runs[slot] = child
         guard.RunStarted(dbus.Int32(slot), dbus.UInt32(child.pid))
+        if len(words) > 3:
+            guard.RunTitle(dbus.Int32(slot), text.split(None, 3)[3])
         seconds = -1 if words[2] == 'open' else int(words[2])
         deadlines[slot] = seconds
         guard.RunDeadline(dbus.Int32(slot), dbus.Int64(seconds))

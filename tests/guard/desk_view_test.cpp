@@ -70,9 +70,13 @@ TEST_F(DeskViewTest, EachChangeIsToldAndTheStateFollows) {
   system.time += 2000ms;
   ASSERT_FALSE(core.runDeadline(":1.5", 3, 600));
   EXPECT_EQ(changes, 3);
+  EXPECT_EQ(deskView(core.snapshot()).program, "") << "no title told yet";
+  ASSERT_FALSE(core.runTitle(":1.5", 3, "Atlas\n"));
+  EXPECT_EQ(changes, 4);
   DeskView view = deskView(core.snapshot());
   EXPECT_EQ(view.state, "in-use");
   EXPECT_EQ(view.slot, 3);
+  EXPECT_EQ(view.program, "Atlas");
   EXPECT_EQ(view.client, ":1.5");
   EXPECT_EQ(view.startedAgo, 2000ms);
   // The deadline without the guard's grace, in whole seconds rounded up.

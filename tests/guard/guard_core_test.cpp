@@ -157,6 +157,8 @@ TEST_F(GuardCoreTest, BadMessagesAreRefusedLoggedAndActOnNothing) {
       {"deadline of slot 0", [&] { return core.runDeadline(":1.1", 0, 5); }},
       {"deadline in the past", [&] { return core.runDeadline(":1.2", 1, -5); }},
       {"end of slot 9", [&] { return core.runEnded(":1.1", 9); }},
+      {"title before Register", [&] { return core.runTitle(":1.9", 1, "Web"); }},
+      {"title of slot 7", [&] { return core.runTitle(":1.1", 7, "Web"); }},
   };
   for (const auto& row : cases) {
     const std::size_t linesBefore = log.lines.size();
@@ -168,6 +170,7 @@ TEST_F(GuardCoreTest, BadMessagesAreRefusedLoggedAndActOnNothing) {
   const std::size_t linesBefore = log.lines.size();
   EXPECT_FALSE(core.runDeadline(":1.1", 1, 5));
   EXPECT_FALSE(core.runEnded(":1.1", 1));
+  EXPECT_FALSE(core.runTitle(":1.1", 1, "Web"));
   EXPECT_EQ(log.lines.size(), linesBefore);
   EXPECT_EQ(alarm.due, alarm.time + kHeartbeatMissed);  // :1.2's run: its heartbeat
   EXPECT_TRUE(logind.calls.empty());
@@ -787,6 +790,73 @@ TEST_F(GuardCoreTest, RemovedSessionDropsItsBackOff) {
   core.credentialChecked(":1.1", "admin", false);
   ASSERT_FALSE(registerAs(":1.2", kPatron, 100));
   EXPECT_FALSE(core.credentialCheckStarts(":1.2"));
+}
+
+// A run's program title comes from the patron's settings: the guard keeps
+// display text of it, never more than kTitleCharacters characters.
+TEST(DisplayText, KeepsOneLineOfValidTextOfBoundedLength) {
+  const std::string wide(300, 'w');
+  std::string emoji;
+  for (int i = 0; i < 250; ++i) emoji += "\xF0\x9F\x98\x80";  // U+1F600
+  std::string emojiKept;
+  for (int i = 0; i < 200; ++i) emojiKept += "\xF0\x9F\x98\x80";
+  const struct {
+    const char* what;
+    std::string text;
+    std::string shown;
+  } rows[] = {
+      {"plain", "Web browser", "Web browser"},
+      {"markup stays text", "<b>Atlas</b> & \"maps\"", "<b>Atlas</b> & \"maps\""},
+      {"accents and CJK", "Caf\xC3\xA9 \xE5\x9C\xB0\xE5\x9B\xB3",
+       "Caf\xC3\xA9 \xE5\x9C\xB0\xE5\x9B\xB3"},
+      {"line breaks and escapes go", "Web\r\nbrowser\x1b[31m\t!", "Webbrowser[31m!"},
+      {"NUL goes", std::string("a\0b", 3), "ab"},
+      {"DEL and C1 go",
+       "a\x7f"
+       "b\xC2\x85"
+       "c\xC2\x9B"
+       "d",
+       "abcd"},
+      {"blanks trimmed", "  Atlas  ", "Atlas"},
+      {"only controls", "\n\r\t", ""},
+      {"a stray byte",
+       "a\xFF"
+       "b",
+       "a\xEF\xBF\xBD"
+       "b"},
+      {"a cut sequence", "a\xE5\x9C", "a\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"an overlong NUL",
+       "a\xC0\x80"
+       "b",
+       "a\xEF\xBF\xBD\xEF\xBF\xBD"
+       "b"},
+      {"a surrogate", "a\xED\xA0\x80", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+      {"too long", wide, std::string(kTitleCharacters, 'w')},
+      {"characters, not bytes", emoji, emojiKept},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(displayText(row.text, kTitleCharacters), row.shown) << row.what;
+  }
+}
+
+TEST_F(GuardCoreTest, ARunsTitleIsKeptCleanedAndEachChangeIsTold) {
+  int changes = 0;
+  core.onChange([&changes] { ++changes; });
+  guardedWithRun();
+  ASSERT_FALSE(core.runStarted(":1.1", 2, 150));
+  changes = 0;
+  ASSERT_FALSE(core.runTitle(":1.1", 1, "Web\nbrowser\x07 <i>kiosk</i>"));
+  EXPECT_EQ(changes, 1);
+  ASSERT_FALSE(core.runTitle(":1.1", 1, "Web\nbrowser <i>kiosk</i>"));  // the same once cleaned
+  EXPECT_EQ(changes, 1);
+  const Snapshot held = core.snapshot();
+  ASSERT_EQ(held.clients.size(), 1u);
+  EXPECT_EQ(held.clients[0].runs.at(1).title, "Webbrowser <i>kiosk</i>");
+  EXPECT_EQ(held.clients[0].runs.at(2).title, "") << "each run has its own title";
+  // A new run of the slot starts without the last one's title.
+  ASSERT_FALSE(core.runEnded(":1.1", 1));
+  ASSERT_FALSE(core.runStarted(":1.1", 1, 150));
+  EXPECT_EQ(core.snapshot().clients[0].runs.at(1).title, "");
 }
 
 }  // namespace

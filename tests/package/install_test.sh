@@ -34,7 +34,8 @@ for file in usr/bin/kestrix usr/libexec/kestrix/kestrix-run \
   usr/share/icons/hicolor/48x48/apps/kestrix.png usr/share/man/man1/kestrix.1.gz \
   usr/sbin/kestrix-guard lib/systemd/system/kestrix-guard.service \
   usr/share/dbus-1/system.d/org.kestrix.Guard1.conf usr/share/man/man8/kestrix-guard.8.gz \
-  usr/sbin/kestrix-desk-agent lib/systemd/system/kestrix-desk-agent.service \
+  usr/sbin/kestrix-desk-agent usr/share/man/man8/kestrix-desk-agent.8.gz \
+  lib/systemd/system/kestrix-desk-agent.service \
   usr/lib/sysusers.d/kestrix-desk.conf usr/share/dbus-1/system.d/org.kestrix.Guard1.Desk.conf \
   usr/share/kestrix/desk/index.html usr/share/kestrix/desk/desk.js usr/share/kestrix/desk/desk.css \
   usr/share/kestrix/desk/vendor/mqtt.min.js usr/share/kestrix/desk/vendor/mqtt.LICENSE.md \

@@ -79,7 +79,7 @@ void GuardClient::appeared() {
             if (guarded_) send("SetGuarded", {true});
             if (lockout_) send("SetLockout", {true});
             for (const auto& [slot, run] : runs_) {
-              send("RunStarted", {slot, static_cast<quint32>(run.keeper)});
+              sendStart(slot, run);
               sendDeadline(slot, run);
             }
             beatWhenWatched();
@@ -135,9 +135,17 @@ void GuardClient::sendDeadline(int slot, const Run& run) {
   send("RunDeadline", {slot, remaining});
 }
 
-void GuardClient::runStarted(int slot, std::int32_t keeper) {
-  runs_[slot] = Run{.keeper = keeper, .deadline = std::nullopt};
-  send("RunStarted", {slot, static_cast<quint32>(keeper)});
+void GuardClient::sendStart(int slot, const Run& run) {
+  send("RunStarted", {slot, static_cast<quint32>(run.keeper)});
+  // A method of its own: a guard that does not know it yet answers an error
+  // nobody waits for, and the run is guarded all the same.
+  if (!run.title.isEmpty()) send("RunTitle", {slot, run.title});
+}
+
+void GuardClient::runStarted(int slot, std::int32_t keeper, const std::string& title) {
+  runs_[slot] =
+      Run{.keeper = keeper, .title = QString::fromStdString(title), .deadline = std::nullopt};
+  sendStart(slot, runs_[slot]);
   beatWhenWatched();
 }
 

@@ -33,7 +33,7 @@ class GuardClient : public QObject, public platform::Guard {
 
  public:
   GuardClient();
-  void runStarted(int slot, std::int32_t keeper) override;
+  void runStarted(int slot, std::int32_t keeper, const std::string& title) override;
   void runDeadline(int slot, std::optional<std::int64_t> remainingSeconds) override;
   void runEnded(int slot) override;
   void guarding(bool guarded) override;
@@ -48,10 +48,12 @@ class GuardClient : public QObject, public platform::Guard {
  private:
   struct Run {
     std::int32_t keeper = 0;
+    QString title;
     std::optional<std::chrono::steady_clock::time_point> deadline;
   };
   void appeared();
   void send(const char* method, const QVariantList& arguments);
+  void sendStart(int slot, const Run& run);
   void sendDeadline(int slot, const Run& run);
   void beatWhenWatched();
   void beat();

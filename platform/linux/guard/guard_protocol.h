@@ -1,11 +1,14 @@
 #pragma once
 
 // The system bus names of kestrix-guard, shared by the program's client and
-// the guard itself. Every method takes plain numbers and answers nothing:
+// the guard itself. Every method takes plain numbers (RunTitle a text too)
+// and answers nothing:
 //   Register()                               this process, its session and user
 //   RunStarted(i slot, u keeper)             the run keeper of the slot's run
 //   RunDeadline(i slot, x remainingSeconds)  -1: the time running out does not end it
 //   RunEnded(i slot)
+//   RunTitle(i slot, s title)                the title of the run's program, display text
+//                                            for the staff desk (after RunStarted)
 //   SetGuarded(b guarded)
 //   SetLockout(b shown)
 //   RegularExit()                            the program ends on purpose

@@ -45,7 +45,13 @@ FrmLogin::FrmLogin(Kestrix& app) : Window("frmLogin", KX_TR("Admin Login")), app
   FlatBttnEnter.setCaption(KX_TR("enter"));
   FlatBttnClose.setGeometry({2400, 1080, 900, 300});
   FlatBttnClose.setCaption(KX_TR("close"));
+  FlatBttnNextPatron.setGeometry({240, 1080, 900, 300});
+  FlatBttnNextPatron.setCaption(KX_TR("next patron"));
+  FlatBttnNextPatron.setToolTip(
+      KX_TR("Ends this session: the workstation is made ready for the next patron."));
+  FlatBttnNextPatron.setVisible(false);
   FlatBttnEnter.onClick = [this] { LoginEntered(app_); };
+  FlatBttnNextPatron.onClick = [this] { LoginNextPatron(app_); };
   FlatBttnClose.onClick = [this] { hide(); };
   onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
   // Return in the password box is "enter".

@@ -22,6 +22,9 @@ class FrmLogin : public Window {
   TextBox txtPassword{*this, "txtPassword"};
   FlatButton FlatBttnEnter{*this, "FlatBttnEnter"};
   FlatButton FlatBttnClose{*this, "FlatBttnClose"};
+  // On show only while the lockout screen is: the session ends for the next
+  // patron instead of being released.
+  FlatButton FlatBttnNextPatron{*this, "FlatBttnNextPatron"};
 
  protected:
   void formLoad() override;

@@ -117,7 +117,11 @@ void ShowLogin(Kestrix& app) {
   app.platform.desktop.setForeground(login.name());
 }
 
-void LoginEntered(Kestrix& app) {
+namespace {
+
+// The typed credentials are checked, unless the back-off still runs; a
+// refusal is said in a box. Whether they were taken.
+bool LoginAccepted(Kestrix& app) {
   FrmLogin& login = app.frmLogin;
   // No limit on the number of attempts, but repeated failures are slowed:
   // an attempt made while the back-off runs is not checked at all.
@@ -137,17 +141,34 @@ void LoginEntered(Kestrix& app) {
       refusal = KX_TR("Either Username or Password is Invalid!");
     }
   }
-  if (!refusal.empty()) {
-    login.setOnTop(false);
-    app.platform.desktop.messageBox(refusal, KX_TR("  Error!"), platform::MessageIcon::Information);
-    login.setOnTop(true);
-    return;
-  }
+  if (refusal.empty()) return true;
+  login.setOnTop(false);
+  app.platform.desktop.messageBox(refusal, KX_TR("  Error!"), platform::MessageIcon::Information);
+  login.setOnTop(true);
+  return false;
+}
+
+}  // namespace
+
+void LoginEntered(Kestrix& app) {
+  if (!LoginAccepted(app)) return;
   if (app.frmLockout.visible()) {
     app.frmLockout.releaseByLogin();
   } else {
     EnterAdminMode(app);
   }
+}
+
+void LoginNextPatron(Kestrix& app) {
+  // Only the lockout's login offers it; shown a moment too long, it does
+  // nothing else.
+  if (!app.frmLockout.visible()) return;
+  if (!LoginAccepted(app)) return;
+  FrmLogin& login = app.frmLogin;
+  login.txtUsername.setText("");
+  login.txtPassword.setText("");
+  login.hide();
+  NextPatron(app);
 }
 
 }  // namespace kestrix

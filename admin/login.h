@@ -40,6 +40,11 @@ void AdminPressed(Kestrix& app);
 void ShowLogin(Kestrix& app);
 // The login window's "enter".
 void LoginEntered(Kestrix& app);
+// The login window's "next patron", on the lockout screen: the same check as
+// "enter", then the session ends for the next patron (NextPatron) and the
+// lockout stays until it has; the desktop is never given back. Without a
+// guard the administrator is told, and the lockout stays.
+void LoginNextPatron(Kestrix& app);
 
 // The current credentials are still the installation's defaults. The current
 // user name is the password window's box; the current password is the one

@@ -28,6 +28,8 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
   });
   frmLockout.changed.connect([this] {
     updateLockoutGuard();
+    // The login offers "next patron" while the lockout is shown.
+    frmLogin.FlatBttnNextPatron.setVisible(frmLockout.visible());
     if (frmLockout.visible()) resetPatronLanguage();
   });
   // The guard's deadline follows the countdown: it stops, starts again,

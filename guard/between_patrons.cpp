@@ -1,10 +1,13 @@
 #include "guard/between_patrons.h"
 
-#include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
 #include <QMetaObject>
+#include <memory>
 #include <thread>
+
+#include "guard/system.h"
 
 namespace kestrix::guard {
 
@@ -54,36 +57,53 @@ void BetweenPatrons::logindChanged(const QDBusMessage&) {
 }
 
 void BetweenPatrons::check() {
-  const QDBusMessage call = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
-                                                           QStringLiteral("ListSessions"));
-  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, 5000), this);
-  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-    w->deleteLater();
-    const QDBusMessage reply = w->reply();
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-      // Without logind's word no home is touched.
-      log_.line("between patrons: logind's sessions cannot be listed: " +
-                reply.errorMessage().toStdString());
-      return;
-    }
-    // a(susso): id, uid, user, seat, path.
-    std::set<uint> uids;
-    const QDBusArgument list = reply.arguments().front().value<QDBusArgument>();
-    list.beginArray();
-    while (!list.atEnd()) {
-      QString id;
-      uint uid = 0;
-      QString user;
-      QString seat;
-      QDBusObjectPath path;
-      list.beginStructure();
-      list >> id >> uid >> user >> seat >> path;
-      list.endStructure();
-      uids.insert(uid);
-    }
-    list.endArray();
-    sessionsListed(uids);
-  });
+  listSessions(
+      bus_, this,
+      [this](const std::optional<std::vector<ListedSession>>& sessions, const std::string& why) {
+        if (!sessions) {
+          // Without logind's word no home is touched.
+          log_.line("between patrons: logind's sessions cannot be listed: " + why);
+          return;
+        }
+        std::set<uint> patronUids;
+        for (const auto& [name, entry] : accounts_) patronUids.insert(entry.account.uid);
+        // A patron's session whose program has ended while something it
+        // started runs on stays listed as "closing" until that ends too:
+        // it is used no more, and the reset's TerminateUser ends the rest.
+        // Each patron session's state is asked; one not answered counts as
+        // open (a session gone meanwhile brings its SessionRemoved).
+        auto open = std::make_shared<std::set<uint>>();
+        auto unanswered = std::make_shared<std::size_t>(0);
+        std::vector<ListedSession> asked;
+        for (const ListedSession& session : *sessions) {
+          if (patronUids.count(session.uid) == 0) {
+            open->insert(session.uid);
+          } else {
+            asked.push_back(session);
+          }
+        }
+        if (asked.empty()) {
+          sessionsListed(*open);
+          return;
+        }
+        *unanswered = asked.size();
+        for (const ListedSession& session : asked) {
+          QDBusMessage get = QDBusMessage::createMethodCall(
+              kLogind, session.path, QStringLiteral("org.freedesktop.DBus.Properties"),
+              QStringLiteral("Get"));
+          get << QStringLiteral("org.freedesktop.login1.Session") << QStringLiteral("State");
+          afterReply(bus_, get, this,
+                     [this, open, unanswered, uid = session.uid](const QDBusMessage& reply) {
+                       const bool closing =
+                           reply.type() == QDBusMessage::ReplyMessage &&
+                           !reply.arguments().isEmpty() &&
+                           reply.arguments().front().value<QDBusVariant>().variant().toString() ==
+                               QStringLiteral("closing");
+                       if (!closing) open->insert(uid);
+                       if (--*unanswered == 0) sessionsListed(*open);
+                     });
+        }
+      });
 }
 
 void BetweenPatrons::sessionsListed(const std::set<uint>& uids) {

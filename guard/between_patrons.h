@@ -2,7 +2,8 @@
 
 // Between patrons, in the guard: when a patron account's last session has
 // ended (logind's SessionRemoved or UserRemoved, then ListSessions shows
-// none of it), its processes are ended (logind's TerminateUser, then the
+// none of it but closing ones: a session whose program ended while
+// something it started runs on), its processes are ended (logind's TerminateUser, then the
 // guard's own kill) and its home is made the template again, off the main
 // thread. Until that is done, and while a reset that could not finish
 // stands, the account's next login is held: the display manager's PAM step
@@ -64,8 +65,8 @@ class BetweenPatrons : public QObject, protected QDBusContext {
     std::optional<std::chrono::steady_clock::time_point> granted;
   };
   Account* account(const std::string& name);
-  // ListSessions, then every patron account without a session that needs
-  // it is reset.
+  // ListSessions (and each patron session's State), then every patron
+  // account without an open session that needs it is reset.
   void check();
   void sessionsListed(const std::set<uint>& uids);
   void reset(Account& entry);

@@ -154,15 +154,23 @@ void BusLogind::onSessionRemoved(std::function<void(const std::string&)> removed
   removed_ = std::move(removed);
 }
 
-void BusLogind::learnSessions() {
-  QDBusMessage list = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
-                                                     QStringLiteral("ListSessions"));
-  afterReply(bus_, list, this, [this](const QDBusMessage& reply) {
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-      log_.line("logind did not list its sessions: " + reply.errorMessage().toStdString());
+void listSessions(QDBusConnection& bus, QObject* owner,
+                  std::function<void(const std::optional<std::vector<ListedSession>>& sessions,
+                                     const std::string& why)>
+                      then) {
+  const QDBusMessage list = QDBusMessage::createMethodCall(kLogind, kManagerPath, kManager,
+                                                           QStringLiteral("ListSessions"));
+  afterReply(bus, list, owner, [then = std::move(then)](const QDBusMessage& reply) {
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty() ||
+        !reply.arguments().front().canConvert<QDBusArgument>()) {
+      const std::string why = reply.type() == QDBusMessage::ErrorMessage
+                                  ? reply.errorMessage().toStdString()
+                                  : std::string("no list in logind's answer");
+      then(std::nullopt, why);
       return;
     }
     // a(susso): id, uid, user, seat, path
+    std::vector<ListedSession> listed;
     const QDBusArgument sessions = reply.arguments().front().value<QDBusArgument>();
     sessions.beginArray();
     while (!sessions.atEnd()) {
@@ -174,10 +182,23 @@ void BusLogind::learnSessions() {
       sessions.beginStructure();
       sessions >> id >> uid >> user >> seat >> path;
       sessions.endStructure();
-      learn(path.path(), {});
+      listed.push_back({id.toStdString(), uid, path.path()});
     }
     sessions.endArray();
+    then(listed, {});
   });
+}
+
+void BusLogind::learnSessions() {
+  listSessions(
+      bus_, this,
+      [this](const std::optional<std::vector<ListedSession>>& sessions, const std::string& why) {
+        if (!sessions) {
+          log_.line("logind did not list its sessions: " + why);
+          return;
+        }
+        for (const ListedSession& session : *sessions) learn(session.path, {});
+      });
 }
 
 void BusLogind::sessionNewSignal(const QDBusMessage& signal) {

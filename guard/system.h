@@ -12,8 +12,12 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "guard/guard_core.h"
 #include "guard/patrons.h"
@@ -26,6 +30,19 @@ namespace kestrix::guard {
 // loop, never waiting for it (the bus's own timeout ends a call unanswered).
 void afterReply(QDBusConnection& bus, const QDBusMessage& message, QObject* owner,
                 std::function<void(const QDBusMessage&)> then);
+
+// One session of logind's ListSessions.
+struct ListedSession {
+  std::string id;
+  uint uid = 0;
+  QString path;  // its object on the bus
+};
+// Asks logind's ListSessions without waiting: `then` gets every session on
+// the main loop, or nothing and why when logind did not list them.
+void listSessions(QDBusConnection& bus, QObject* owner,
+                  std::function<void(const std::optional<std::vector<ListedSession>>& sessions,
+                                     const std::string& why)>
+                      then);
 
 // logind, asked without ever waiting for it: every session is learnt
 // (ListSessions at the start, SessionNew after; a session's properties once

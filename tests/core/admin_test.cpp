@@ -723,6 +723,68 @@ TEST_F(Admin, NextPatronAsksTheGuardOrSaysThereIsNone) {
   EXPECT_EQ(main().FlatBttnNextPatron.caption(), "next patron");
 }
 
+// "next patron" on the lockout's login: offered only while the lockout is
+// shown; a wrong login asks nothing; a correct one asks the guard and the
+// lockout stays (the session's end ends it), with the boxes emptied. Without
+// a guard the administrator is told and the lockout still stays: "enter"
+// releases it as before.
+TEST_F(Admin, TheLockoutsLoginOffersNextPatron) {
+  fake.credentials.storedUserName = "warden";
+  fake.credentials.storedPassword = "pine";
+  start();
+  main().FlatBttnAdmin.click();
+  EXPECT_FALSE(login().FlatBttnNextPatron.visible()) << "not on the main window's login";
+  login().FlatBttnClose.click();
+
+  for (const bool present : {true, false}) {
+    SCOPED_TRACE(present ? "a guard" : "no guard");
+    fake.guard.present = present;
+    app->frmLockout.lockAfterRun();
+    ASSERT_TRUE(app->frmLockout.visible());
+    app->frmLockout.FlatBttnAdmin2.click();
+    ASSERT_TRUE(login().visible());
+    EXPECT_TRUE(login().FlatBttnNextPatron.visible());
+    EXPECT_EQ(login().FlatBttnNextPatron.caption(), "next patron");
+
+    fake.guard.reports.clear();
+    fake.desktop.messages.clear();
+    typeLogin("warden", "nope");
+    waitForLoginTurn();
+    login().FlatBttnNextPatron.click();
+    EXPECT_TRUE(fake.guard.reports.empty()) << "a wrong login asks nothing";
+    ASSERT_EQ(fake.desktop.messages.size(), 1u);
+    EXPECT_EQ(fake.desktop.messages[0].title, "  Error!");
+    EXPECT_TRUE(login().visible());
+
+    fake.desktop.messages.clear();
+    typeLogin("warden", "pine");
+    waitForLoginTurn();
+    login().FlatBttnNextPatron.click();
+    EXPECT_EQ(fake.guard.reports, std::vector<std::string>{"next patron"});
+    EXPECT_TRUE(app->frmLockout.visible()) << "the desktop is never given back";
+    EXPECT_FALSE(login().visible());
+    EXPECT_EQ(login().txtUsername.text(), "");
+    EXPECT_EQ(login().txtPassword.text(), "");
+    EXPECT_TRUE(main().isUserMode());
+    EXPECT_TRUE(app->running());
+    if (present) {
+      EXPECT_TRUE(fake.desktop.messages.empty());
+    } else {
+      ASSERT_EQ(fake.desktop.messages.size(), 1u);
+      EXPECT_EQ(fake.desktop.messages[0].title, "  Notice!");
+      EXPECT_NE(fake.desktop.messages[0].text.find("kestrix-guard"), std::string::npos);
+    }
+
+    // "enter" still releases it.
+    app->frmLockout.FlatBttnAdmin2.click();
+    typeLogin("warden", "pine");
+    waitForLoginTurn();
+    login().FlatBttnEnter.click();
+    EXPECT_FALSE(app->frmLockout.visible());
+    EXPECT_FALSE(login().FlatBttnNextPatron.visible());
+  }
+}
+
 // ---- the policy editor ------------------------------------------------------------
 
 TEST_F(Admin, PolicyEditorMoments) {

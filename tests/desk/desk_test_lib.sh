@@ -5,7 +5,8 @@
 #                              workstations and staff, a WebSocket listener),
 #                              the test's password file and the shipped ACL example
 #   mqtt_sub / mqtt_pub        Mosquitto's clients over TLS as a user
-#   start_system_bus, start_logind, start_guard, start_agent NAME
+#   start_system_bus, start_logind (on tests/common/private_bus_lib.sh),
+#   start_guard, start_agent NAME
 # The users: staff "alice" (password alice-pw), workstations ws-1 and ws-2
 # ws-1, ws-2 and ws-3
 # (passwords ws-1-pw, ...). The agent runs as daemon, the broker as
@@ -90,39 +91,24 @@ mqtt_pub() {
     -P "$user-pw" "$@"
 }
 
-bus() { dbus-send --system --print-reply "$@"; }
-has_owner() {
-  bus --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner \
-    "string:$1" | grep -q 'boolean true'
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../common/private_bus_lib.sh"
 
 # The private system bus with the guard's policy and the desk's, whose
 # agent user is the test's uid.
 start_system_bus() {
   local guard_policy=$1 desk_policy=$2 template=$3
   sed 's|user="kestrix-desk"|user="daemon"|' "$desk_policy" >"$work/desk-policy.conf"
-  sed -e "s|@SOCKET@|$work/bus.socket|" -e "s|@POLICY@|$guard_policy|" \
-    -e "s|@DESK_POLICY@|$work/desk-policy.conf|" "$template" >"$work/bus.conf"
-  dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >"$work/bus.log" 2>&1 &
-  pids+=($!)
-  export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/bus.socket"
-  wait_for 20 test -S "$work/bus.socket" || fail "the private bus did not start"
+  start_private_system_bus "$template" "$guard_policy" "$work/desk-policy.conf"
 }
 
 # logind as python3-dbusmock's template, with session c1 of the patron that
 # holds every process.
 start_logind() {
-  # Without a display of its own the mock's session has none, and the
-  # guard checks no display (its own table does).
-  env -u DISPLAY "$python" -m dbusmock --system --template logind -l "$work/logind-calls.txt" \
-    >"$work/logind.log" 2>&1 &
-  pids+=($!)
-  wait_for 30 has_owner org.freedesktop.login1 || fail "the mock logind did not start"
-  local mock=(bus --dest=org.freedesktop.login1 /org/freedesktop/login1)
-  "${mock[@]}" org.freedesktop.DBus.Mock.AddSession string:c1 string:seat0 "uint32:$patron" \
-    string:nobody boolean:true >/dev/null || fail "AddSession"
-  "${mock[@]}" org.freedesktop.DBus.Mock.AddMethod string:org.freedesktop.login1.Manager \
-    string:GetSessionByPID string:u string:o \
+  start_mock_logind
+  mock /org/freedesktop/login1 org.freedesktop.DBus.Mock.AddSession string:c1 string:seat0 \
+    "uint32:$patron" string:nobody boolean:true >/dev/null || fail "AddSession"
+  mock /org/freedesktop/login1 org.freedesktop.DBus.Mock.AddMethod \
+    string:org.freedesktop.login1.Manager string:GetSessionByPID string:u string:o \
     "string:ret = dbus.ObjectPath('/org/freedesktop/login1/session/c1')" >/dev/null ||
     fail "AddMethod GetSessionByPID"
 }

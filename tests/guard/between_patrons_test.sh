@@ -8,7 +8,8 @@
 # ended, its files in /dev/shm gone, the home made the template again and
 # kestrix-login-hold let go; a reset that cannot finish (an immutable file)
 # → the login held and why logged; "next patron" from the session's
-# registered program ends the session; LoginReady refused to others than
+# registered program ends the session; a session left closing (a program
+# running on after the patron logged out) counts as ended at the next login; LoginReady refused to others than
 # root; the guard not running → the login waits its limit and goes ahead.
 #   between_patrons_test.sh GUARD LOGIN_HOLD POLICY BUS_CONF_TEMPLATE
 # Needs root; skipped (status 77) otherwise.
@@ -25,6 +26,7 @@ hold=$(realpath "$2")
 policy=$(realpath "$3")
 bus_template=$(realpath "$4")
 source "$(dirname "${BASH_SOURCE[0]}")/../gui/x11_test_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/private_bus_lib.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: the guard resets homes as root; run as root"
@@ -82,19 +84,8 @@ home_inode=$(stat -c '%i %u %a' "$home")
 leave_things
 
 # ---- the bus, logind, the guard
-sed -e "s|@SOCKET@|$work/bus.socket|" -e "s|@POLICY@|$policy|" "$bus_template" >"$work/bus.conf"
-dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >"$work/bus.log" 2>&1 &
-pids+=($!)
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/bus.socket"
-wait_for 20 test -S "$work/bus.socket" || fail "the private bus did not start"
-bus() { dbus-send --system --print-reply "$@"; }
-mock() { bus --dest=org.freedesktop.login1 "$@"; }
-has_owner() { bus --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'; }
-
-env -u DISPLAY "$python" -m dbusmock --system --template logind -l "$work/logind-calls.txt" \
-  >"$work/logind.log" 2>&1 &
-pids+=($!)
-wait_for 30 has_owner org.freedesktop.login1 || fail "the mock logind did not start"
+start_private_system_bus "$bus_template" "$policy"
+start_mock_logind
 # A session of the patron: added to the mock, SessionNew emitted.
 add_session() {
   mock /org/freedesktop/login1 org.freedesktop.DBus.Mock.AddSession string:"$1" string:seat0 \
@@ -241,6 +232,32 @@ wait_for 10 eval 'tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep
 echo "row next patron: refused before Register, then TerminateSession c3"
 remove_session c3
 wait_for 60 eval 'grep -c "the home is ready" "$work/guard.log" | grep -q 2' || fail "no reset after next patron"
+
+# ---- row: a session left closing (the patron logged out while a program of
+# theirs runs on, so logind keeps the session) holds no reset: the next
+# login's check finds it closing, and the home is made ready for it
+add_session c4
+leave_things
+setpriv --reuid="$uid" --regid="$gid" --clear-groups setsid sh -c 'trap "" TERM HUP; while :; do sleep 1; done' \
+  >/dev/null 2>&1 &
+left_behind=$!
+disown "$left_behind"
+wait_for 10 pgrep --ns $$ -U "$uid" -x sleep || fail "the patron's process did not start"
+mark_guard
+mark_hold
+hold_login 1
+[ "$held_status" -eq 1 ] || fail "a login was let go while the account's session is open"
+mock /org/freedesktop/login1/session/c4 org.freedesktop.DBus.Properties.Set \
+  string:org.freedesktop.login1.Session string:State variant:string:closing >/dev/null ||
+  fail "setting the session's state"
+mark_hold
+hold_login 30
+[ "$held_status" -eq 0 ] || fail "the login after a closing session was held: $(tail -n 3 "$work/hold.log")"
+guard_said "the home is ready" || fail "the login went ahead without a reset"
+kill -0 "$left_behind" 2>/dev/null && fail "the patron's process was left running"
+[ "$(home_picture)" = "$(template_picture)" ] || fail "the home is not the template: $(diff <(home_picture) <(template_picture))"
+echo "row session left closing: the next login's check reset the home, the process ended"
+remove_session c4
 
 # ---- row: the guard not running; the login waits its limit and goes ahead
 kill "$guard_pid"

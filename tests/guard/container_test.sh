@@ -17,7 +17,11 @@
 #     group): ended at its time;
 #   - OnKestrixEnd=terminate: the session ended;
 #   - a patron session without Kestrix is locked (when the installed guard
-#     knows PatronUsers=; otherwise a SKIP line).
+#     knows PatronUsers=; otherwise a SKIP line);
+#   - between patrons (when the package has kestrix-login-hold): a patron's
+#     files in the home and /tmp and a background process, the session
+#     ended, the next login held by the PAM step until the home is the
+#     template again, with the process and the /tmp file gone.
 #   container_test.sh PACKAGE.deb
 # Needs root. Where the container cannot be made or does not boot, says why
 # and ends with status 77 (skipped). A killed earlier run's container,
@@ -221,6 +225,8 @@ start_session() {
   session_unit=kestrix-test-session-$sessions
   local program=(openbox)
   [ "$1" = with-kestrix ] && program+=(--startup /usr/bin/kestrix)
+  # Or a program of the test's own, with its arguments.
+  [ "${1#/}" != "$1" ] && program=("$@")
   inside systemd-run --quiet --unit="$session_unit" /usr/local/libexec/kestrix-test-session patron :0 \
     "${program[@]}" || fail "systemd-run of the patron's session"
   # The session's leader (the helper) once logind has its session.
@@ -400,6 +406,84 @@ if inside sh -c 'zcat /usr/share/man/man8/kestrix-guard.8.gz | grep -q PatronUse
   passed=$((passed + 1))
 else
   echo "SKIP: the installed guard does not know PatronUsers= (not in its manual page)"
+fi
+
+row "between patrons: the next login finds the template's home"
+if inside test -x /usr/libexec/kestrix/kestrix-login-hold; then
+  template=/etc/kestrix/patron-home
+  mkdir -p "$root$template/Documents" "$root$template/.config/autostart"
+  printf 'Welcome to the library.\n' >"$root$template/Documents/welcome.txt"
+  printf '# the template\n' >"$root$template/.profile"
+  printf '[Desktop Entry]\nType=Application\nName=Kestrix\nExec=kestrix\n' \
+    >"$root$template/.config/autostart/kestrix.desktop"
+  chmod -R go-w "$root$template"
+  # The unit's sandbox opened for the reset, as the workstation guide says.
+  inside mkdir -p /etc/systemd/system/kestrix-guard.service.d
+  inside sh -c 'zcat -f /usr/share/doc/kestrix/examples/between-patrons.conf* \
+    >/etc/systemd/system/kestrix-guard.service.d/between-patrons.conf' ||
+    fail "the package has no example between-patrons.conf"
+  inside systemctl daemon-reload
+  # The PAM step in the account stack of the service the sessions open with.
+  echo 'account required pam_exec.so quiet /usr/libexec/kestrix/kestrix-login-hold --limit 60' \
+    >>"$root/etc/pam.d/login"
+  resets() { guard_log | grep -c 'between patrons, patron: the home is ready'; }
+  before=$(resets)
+  configure_guard "PatronUsers = patron" "ResetHomeFrom = $template"
+  # At its start the guard resets a patron account without a session.
+  wait_for 60 eval '[ "$(resets)" -gt "$before" ]' ||
+    fail "the guard did not make the patron's home ready at its start: $(guard_log | tail -n 5)"
+  cat >"$root/usr/local/bin/kestrix-test-patron" <<'SCRIPT'
+#!/bin/sh
+# What a patron leaves behind: files in the home and in /tmp, a changed
+# file of the template's, and a program in the background.
+mkdir -p "$HOME/Downloads"
+echo "bank statement" >"$HOME/Downloads/statement.txt"
+echo "alias ls=rm" >>"$HOME/.profile"
+echo "left behind" >/tmp/kestrix-test-left
+setsid sleep 1803 &
+touch "$HOME/.kestrix-test-done"
+exec sleep 1804
+SCRIPT
+  chmod 755 "$root/usr/local/bin/kestrix-test-patron"
+  # Each way a patron's session ends: the patron logs out (the session's
+  # program ends; the background program keeps the session "closing"), or
+  # the session is terminated.
+  for ending in logout terminate; do
+    echo "the session ended by: $ending"
+    start_session /usr/local/bin/kestrix-test-patron
+    wait_for 30 inside test -e /home/patron/.kestrix-test-done || fail "the patron's program did not run"
+    wait_for 10 inside pgrep -u patron -x -f 'sleep 1803' >/dev/null || fail "no background process"
+    inside test -e /tmp/kestrix-test-left || fail "no file in /tmp"
+    before=$(resets)
+    ended=$(date +%s.%N)
+    if [ "$ending" = logout ]; then
+      inside pkill -u patron -x -f 'sleep 1804' || fail "the session's program was not there to end"
+      wait_for 30 eval '[ "$(bus_get "$session_path" State 2>/dev/null)" = "s \"closing\"" ]' ||
+        fail "session $session_id is not closing after its program ended: $(bus_get "$session_path" State 2>&1)"
+    else
+      end_session
+    fi
+    # The next login at once: the PAM step holds it until the home is ready.
+    start_session /bin/sleep 1805
+    opened=$(date +%s.%N)
+    [ "$(resets)" -gt "$before" ] ||
+      fail "the next session opened before the reset was done: $(guard_log | tail -n 5)"
+    echo "figure: the next session opened $(ms_between "$ended" "$opened") ms after the last one ended ($ending)"
+    guard_log | grep 'between patrons, patron: the home is ready' | tail -n 1
+    left=$(inside pgrep -a -u patron -f '^sleep 180[34]$')
+    [ -z "$left" ] || fail "the patron's processes are left: $left"
+    inside test -e /tmp/kestrix-test-left && fail "the patron's file in /tmp is left"
+    # The new session's sound server makes its folder at the session's start.
+    difference=$(inside diff -r --no-dereference -x pulse "$template" /home/patron 2>&1)
+    [ -z "$difference" ] || fail "the home is not the template: $difference"
+    strangers=$(inside find /home/patron ! -user patron)
+    [ -z "$strangers" ] || fail "files in the home the patron does not own: $strangers"
+    [ "$(inside cat $template/.profile)" = "# the template" ] || fail "the template was changed"
+    end_session
+  done
+  passed=$((passed + 1))
+else
+  echo "SKIP: the installed package has no kestrix-login-hold"
 fi
 
 row "the guard was never restarted"

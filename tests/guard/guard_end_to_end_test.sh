@@ -30,6 +30,7 @@ test_program=$(realpath "$3")
 policy=$(realpath "$4")
 bus_template=$(realpath "$5")
 source "$(dirname "${BASH_SOURCE[0]}")/../gui/x11_test_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/private_bus_lib.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: the guard runs as root and the test starts Kestrix as another user; run as root"
@@ -53,19 +54,8 @@ stop_programs() {
 }
 
 # ---- the bus, logind, the guard
-sed -e "s|@SOCKET@|$work/bus.socket|" -e "s|@POLICY@|$policy|" "$bus_template" >"$work/bus.conf"
-dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >"$work/bus.log" 2>&1 &
-pids+=($!)
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/bus.socket"
-wait_for 20 test -S "$work/bus.socket" || fail "the private bus did not start"
-
-bus() { dbus-send --system --print-reply "$@"; }
-mock() { bus --dest=org.freedesktop.login1 "$@"; }
-has_owner() { bus --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'; }
-
-"$python" -m dbusmock --system --template logind -l "$work/logind-calls.txt" >"$work/logind.log" 2>&1 &
-pids+=($!)
-wait_for 30 has_owner org.freedesktop.login1 || fail "the mock logind did not start"
+start_private_system_bus "$bus_template" "$policy"
+start_mock_logind
 session_path=/org/freedesktop/login1/session/c1
 add_session() {
   mock /org/freedesktop/login1 org.freedesktop.DBus.Mock.AddSession string:c1 string:seat0 \

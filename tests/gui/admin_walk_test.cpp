@@ -570,6 +570,50 @@ TEST_F(AdminWalk, NextPatronWithoutAGuardSaysSo) {
   EXPECT_TRUE(app->frmKestrix.isAdminMode());
 }
 
+// "next patron" from the lockout's login, through the widgets: the button is
+// on show there only; a correct login hides the login and asks the guard,
+// which on this test's system bus is not there, so the model says so and the
+// lockout stays.
+TEST_F(AdminWalk, TheLockoutsLoginAsksForTheNextPatron) {
+  qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/kestrix-test-bus");
+  {
+    // NT security on: the program starts on the lockout screen.
+    linux_platform::LinuxPlatform first;
+    first.platform().settings.write("ControlSettings", "chkNTValue", "1");
+    test_tables::completeSavedWindows(first.platform().settings);
+    first.platform().settings.flush();
+  }
+  launch();
+  MessageBoxes boxes;
+  ASSERT_TRUE(waitUntil([&] { return shown("frmLockout"); }));
+  click("frmLockout", "FlatBttnAdmin2");
+  ASSERT_TRUE(waitUntil([&] { return shown("frmLogin"); }));
+  QWidget* nextPatron = widget("frmLogin", "FlatBttnNextPatron");
+  ASSERT_NE(nextPatron, nullptr);
+  EXPECT_TRUE(waitUntil([&] { return onShow(nextPatron); }));
+  type("frmLogin", "txtUsername", "wicket");
+  type("frmLogin", "txtPassword", "tundra");
+  const std::size_t before = boxes.seen.size();
+  click("frmLogin", "FlatBttnNextPatron");
+  ASSERT_TRUE(waitUntil([&] { return boxes.seen.size() == before + 1; }));
+  EXPECT_EQ(boxes.seen.back().title, "  Notice!");
+  EXPECT_TRUE(boxes.seen.back().text.contains(QStringLiteral("kestrix-guard")));
+  EXPECT_FALSE(shown("frmLogin"));
+  EXPECT_TRUE(shown("frmLockout"));
+  EXPECT_EQ(app->frmLogin.txtPassword.text(), "");
+  EXPECT_TRUE(app->running());
+
+  // "enter" releases the lockout; the main window's login has no such button.
+  click("frmLockout", "FlatBttnAdmin2");
+  type("frmLogin", "txtUsername", "wicket");
+  type("frmLogin", "txtPassword", "tundra");
+  click("frmLogin", "FlatBttnEnter");
+  ASSERT_TRUE(waitUntil([&] { return !shown("frmLockout"); }));
+  click("frmKestrix", "FlatBttnAdmin");
+  ASSERT_TRUE(waitUntil([&] { return shown("frmLogin"); }));
+  EXPECT_FALSE(nextPatron->isVisible());
+}
+
 TEST_F(AdminWalk, TheSecurityGroupAndTheRestrictionsThroughTheWidgets) {
   // The user's applications menu, with one entry.
   const QString menuEntry = home.file("data/applications/editor.desktop");

@@ -200,7 +200,9 @@ void GuardClient::regularExit() {
 }
 
 bool GuardClient::nextPatron() {
-  if (!present_) return false;
+  // Taken only from a registered Kestrix: before that the call would be
+  // dropped, and the administrator told nothing.
+  if (!present_ || !registered_) return false;
   send("NextPatron", {});
   return true;
 }

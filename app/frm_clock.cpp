@@ -12,6 +12,8 @@ namespace {
 
 // No desktop makes the clock smaller than it was drawn, nor larger than this.
 constexpr double kMaxScale = 6.0;
+// The room of a line of text per point of its font, in twips.
+constexpr int kLineTwipsPerPoint = 30;
 
 int scaled(int twips, double scale) {
   return static_cast<int>(std::ceil(twips * scale));
@@ -53,15 +55,16 @@ FrmClock::FrmClock(Kestrix& app) : Window("frmClock", "Kestrix"), app_(app) {
   // The clock comes up beside the program the user is about to work in.
   style = {
       .titleBar = false, .showInTaskbar = false, .movable = false, .takesFocusWhenShown = false};
-  setSize(kClockHeight, kClockWidth);
+  setSize(kPoints * kLineTwipsPerPoint, kClockWidth);
   move(9870, 45);
   setOnTop(true);
-  lblClock.setGeometry({0, 0, kClockWidth, kClockHeight});
+  lblClock.setGeometry({0, 0, kClockWidth, kPoints * kLineTwipsPerPoint});
   lblClock.setCaption(std::string(kZeroTime));
   lblClock.setFont({.bold = true});
   lblClock.setCentred(true);
   FlatBttnMoreTime.setVisible(false);
-  FlatBttnMoreTime.setGeometry({0, kClockHeight, kClockWidth, kButtonHeight});
+  FlatBttnMoreTime.setGeometry(
+      {0, kPoints * kLineTwipsPerPoint, kClockWidth, kPoints * kLineTwipsPerPoint + 60});
   FlatBttnMoreTime.onClick = [this] { MoreTimeFromClock(app_); };
   onActivate = [this] { setOnTop(true); };
 }
@@ -79,11 +82,15 @@ void FrmClock::arrange() {
   // out for it.
   const int points = std::max(kPoints, static_cast<int>(std::floor(kPoints * scale_)));
   const int width = scaled(kClockWidth, scale_);
-  const int height = scaled(kClockHeight, scale_);
-  const int button = FlatBttnMoreTime.visible() ? scaled(kButtonHeight, scale_) : 0;
+  // A line of text takes about 1.4 times its font's size (a point is 20
+  // twips): the designed height left the desktop's fonts cut.
+  const int line = points * kLineTwipsPerPoint;
+  const int height = std::max(scaled(kClockHeight, scale_), line);
+  const int buttonHeight = std::max(scaled(kButtonHeight, scale_), line + 60);
+  const int button = FlatBttnMoreTime.visible() ? buttonHeight : 0;
   lblClock.setGeometry({0, 0, width, height});
   lblClock.setFont({.bold = true, .pointSize = points});
-  FlatBttnMoreTime.setGeometry({0, height, width, scaled(kButtonHeight, scale_)});
+  FlatBttnMoreTime.setGeometry({0, height, width, buttonHeight});
   FlatBttnMoreTime.setFont({.bold = true, .pointSize = points});
   setSize(height + button, width);
   // A larger clock stays on the screen: its right edge moves in when it must.

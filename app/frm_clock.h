@@ -21,7 +21,8 @@ double clockSizeFactor(ClockSize size);
 // last, and, when the run may take more time, the button that asks for it.
 class FrmClock : public Window {
  public:
-  // The clock's measures at the normal size and the desktop's own text size.
+  // The clock's measures at the normal size and the desktop's own text size
+  // (each at least what its text needs: see arrange).
   static constexpr int kClockWidth = 825;
   static constexpr int kClockHeight = 195;
   static constexpr int kButtonHeight = 240;

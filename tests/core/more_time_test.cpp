@@ -77,7 +77,7 @@ TEST_F(MoreTime, IsOfferedOnTheLastNoticeAndTheClockOnlyWhenTheSlotAllowsIt) {
     EXPECT_EQ(options().chkExtend[2].checked(), c.offered);
     EXPECT_EQ(main().FlatBttnMoreTime[2].visible(), c.offered);
     EXPECT_EQ(app->frmClock.FlatBttnMoreTime.visible(), c.offered);
-    EXPECT_EQ(app->frmClock.height(), FrmClock::kClockHeight + (c.offered ? 240 : 0));
+    EXPECT_EQ(app->frmClock.height(), 240 + (c.offered ? 300 : 0));
     if (c.offered) {
       EXPECT_EQ(main().FlatBttnMoreTime[2].caption(), "10 more minutes");
       EXPECT_EQ(app->frmClock.FlatBttnMoreTime.caption(), "+10 min");
@@ -257,13 +257,14 @@ TEST_F(MoreTime, TheClockGrowsWithTheChosenSizeAndTheDesktopsTextScale) {
     int height;
     const char* caption;
   } cases[] = {
-      {"", 1.0, 8, 825, 195, "normal"},
-      {"large", 1.0, 12, 1238, 293, "large"},
-      {"extra-large", 1.0, 16, 1650, 390, "extra large"},
-      {"", 1.25, 10, 1032, 244, "normal"},
-      {"large", 1.25, 15, 1547, 366, "large"},
-      {"", 0.8, 8, 825, 195, "normal"},  // never below the size it was drawn for
-      {"huge", 1.0, 8, 825, 195, "normal"},
+      // The height: a line of the font (30 twips a point), never less than drawn.
+      {"", 1.0, 8, 825, 240, "normal"},
+      {"large", 1.0, 12, 1238, 360, "large"},
+      {"extra-large", 1.0, 16, 1650, 480, "extra large"},
+      {"", 1.25, 10, 1032, 300, "normal"},
+      {"large", 1.25, 15, 1547, 450, "large"},
+      {"", 0.8, 8, 825, 240, "normal"},  // never below the size it was drawn for
+      {"huge", 1.0, 8, 825, 240, "normal"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " at " + std::to_string(c.desktop));

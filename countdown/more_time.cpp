@@ -24,10 +24,10 @@ bool laterNoticeComing(Kestrix& app, int slot, Seconds remaining) {
   const struct {
     Seconds at;
     bool on;
-  } fixed[] = {{3600, options.Check60[slot].checked()},
-               {45 * 60, options.Check45[slot].checked()},
-               {30 * 60, options.Check30[slot].checked()},
-               {15 * 60, options.Check15[slot].checked()}};
+  } fixed[] = {{Seconds{60} * 60, options.Check60[slot].checked()},
+               {Seconds{45} * 60, options.Check45[slot].checked()},
+               {Seconds{30} * 60, options.Check30[slot].checked()},
+               {Seconds{15} * 60, options.Check15[slot].checked()}};
   for (const auto& notice : fixed) {
     if (notice.on && notice.at < remaining) return true;
   }

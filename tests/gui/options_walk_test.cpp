@@ -271,6 +271,8 @@ TEST_F(OptionsWalk, APatronTakesMoreTimeFromTheLastNoticeAndTheClock) {
   ASSERT_NE(noticeButton, nullptr);
   EXPECT_TRUE(onShow(noticeButton));
   EXPECT_EQ(noticeButton->text(), "10 more minutes");
+  EXPECT_LE(QFontMetrics(noticeButton->font()).horizontalAdvance(noticeButton->text()),
+            noticeButton->width());
   fake.events.clear();
   click(main.FlatBttnMoreTime[1]);
   EXPECT_EQ(main.RemainingTime(1), 25 * 60);

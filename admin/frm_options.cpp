@@ -13,7 +13,7 @@ namespace {
 
 // The sizes of the five panels and of the frames behind them.
 constexpr std::array<std::pair<int, int>, 5> kPanelSizes = {
-    {{1420, 1620}, {1420, 1620}, {1480, 1620}, {2920, 680}, {1480, 680}}};
+    {{1420, 1620}, {1420, 1620}, {1480, 1620}, {2920, 680}, {1480, 1480}}};
 
 Rect panelRect(std::size_t panel) {
   const PanelPlace place = FrmOptions::kPanelPlaces[panel];
@@ -84,7 +84,13 @@ FrmOptions::FrmOptions(Kestrix& app)
       chkRestart(slotControls<CheckBox>(*this, "chkRestart", onSlotPanel(picOptRestart))),
       chkRemainOpen(slotControls<CheckBox>(*this, "chkRemainOpen", onSlotPanel(picOptRestart))),
       chkRunOnce(slotControls<CheckBox>(*this, "chkRunOnce", onSlotPanel(picOptRestart))),
-      chkDeactivate(slotControls<CheckBox>(*this, "chkDeactivate", onSlotPanel(picOptRestart))) {
+      chkDeactivate(slotControls<CheckBox>(*this, "chkDeactivate", onSlotPanel(picOptRestart))),
+      chkExtend(slotControls<CheckBox>(*this, "chkExtend", onSlotPanel(picOptRestart))),
+      txtExtendMinutes(
+          slotControls<TextBox>(*this, "txtExtendMinutes", onSlotPanel(picOptRestart))),
+      lblExtendMinutes(slotControls<Label>(*this, "lblExtendMinutes", onSlotPanel(picOptRestart))),
+      txtExtendTimes(slotControls<TextBox>(*this, "txtExtendTimes", onSlotPanel(picOptRestart))),
+      lblExtendTimes(slotControls<Label>(*this, "lblExtendTimes", onSlotPanel(picOptRestart))) {
   style = {.titleBar = true, .showInTaskbar = false, .movable = true};
   setOnTop(true);
   layout();
@@ -172,8 +178,34 @@ void FrmOptions::layout() {
     chkRemainOpen[slot].setToolTip(KX_TR("The program will remain open after the timer expires."));
     chkRunOnce[slot].setVisible(false);
     chkDeactivate[slot].setVisible(false);
+
+    chkExtend[slot].setGeometry({60, 580, 1360, 220});
+    chkExtend[slot].setCaption(KX_TR("more time"));
+    chkExtend[slot].setToolTip(
+        KX_TR("A patron may take more time: the minutes below, as many times a run as set."));
+    txtExtendMinutes[slot].setGeometry({60, 840, 360, 280});
+    txtExtendMinutes[slot].setMaxLength(2);
+    txtExtendMinutes[slot].setAccessibleName(KX_TR("more time: minutes each time"));
+    lblExtendMinutes[slot].setGeometry({460, 870, 960, 220});
+    lblExtendMinutes[slot].setCaption(KX_TR("minutes each"));
+    txtExtendTimes[slot].setGeometry({60, 1160, 360, 280});
+    txtExtendTimes[slot].setMaxLength(2);
+    txtExtendTimes[slot].setAccessibleName(KX_TR("more time: times a run"));
+    lblExtendTimes[slot].setGeometry({460, 1190, 960, 220});
+    lblExtendTimes[slot].setCaption(KX_TR("times a run"));
   }
-  FlatBttnClose.setGeometry({3700, 2560, 900, 280});
+  fraClock.setGeometry({160, 2560, 2920, 740});
+  lblClockHeading.setGeometry({220, 2590, 2700, 220});
+  lblClockHeading.setCaption(KX_TR("clock size"));
+  lblClockHeading.setFont({.bold = true});
+  FlatBttnClockSize.setGeometry({220, 2880, 1500, 280});
+  FlatBttnClockSize.setToolTip(
+      KX_TR("The size of the patron's clock; it grows further with the desktop's text size."));
+  FlatBttnClockSize.setAccessibleName(KX_TR("clock size"));
+  txtClockSize.setVisible(false);
+  txtClockSize.setAccessibleName(KX_TR("clock size"));
+  showClockSize();
+  FlatBttnClose.setGeometry({3700, 3380, 900, 280});
   FlatBttnClose.setCaption(KX_TR("close"));
 }
 
@@ -189,6 +221,13 @@ void FrmOptions::connectReactions() {
     chkActivate[slot].onClick = [this, slot] {
       // A custom notice needs a custom time.
       if (lblCounter[slot].caption() == kZeroTime) chkActivate[slot].setValue(0);
+    };
+    chkExtend[slot].onClick = [this, slot] {
+      // More time needs its minutes and how many times.
+      if (readTimeBox(txtExtendMinutes[slot].text()) <= 0 ||
+          readTimeBox(txtExtendTimes[slot].text()) <= 0) {
+        chkExtend[slot].setValue(0);
+      }
     };
     chkRestart[slot].onClick = [this, slot] {
       FrmKestrix& main = app_.frmKestrix;
@@ -214,8 +253,35 @@ void FrmOptions::connectReactions() {
       FlatBttnPreview[slot].setEnabled(false);
     };
   }
+  // Normal, large, extra large, then normal again.
+  FlatBttnClockSize.onClick = [this] {
+    const ClockSize next = clockSizeOf(txtClockSize.text()) == ClockSize::Normal ? ClockSize::Large
+                           : clockSizeOf(txtClockSize.text()) == ClockSize::Large
+                               ? ClockSize::ExtraLarge
+                               : ClockSize::Normal;
+    txtClockSize.setText(std::string(clockSizeValue(next)));
+  };
+  txtClockSize.onChange = [this] {
+    showClockSize();
+    app_.frmClock.arrange();
+  };
   FlatBttnClose.onClick = [this] { close(); };
   onCloseCommand = [this] { return closeThrough(*this, FlatBttnClose); };
+}
+
+void FrmOptions::showClockSize() {
+  switch (clockSizeOf(txtClockSize.text())) {
+    case ClockSize::Normal:
+      FlatBttnClockSize.setCaption(KX_TR("normal"));
+      break;
+    case ClockSize::Large:
+      FlatBttnClockSize.setCaption(KX_TR("large"));
+      break;
+    case ClockSize::ExtraLarge:
+      FlatBttnClockSize.setCaption(KX_TR("extra large"));
+      break;
+  }
+  FlatBttnClockSize.setEnabled(!txtClockSize.setBySystem());
 }
 
 TimeEntry FrmOptions::noticeEntry(int slot) {
@@ -301,6 +367,7 @@ void FrmOptions::formLoad() {
   app_.centreOnScreen(*this);
   for (int slot : kSlots) FlatBttnPreview[slot].setEnabled(true);
   applySettings(*this, app_.platform.settings);
+  showClockSize();  // and whether the system sets it
   ShowProgramPageAfterRun(app_);
 }
 

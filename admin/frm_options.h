@@ -24,7 +24,7 @@ class FrmOptions : public Window {
   Kestrix& app_;
 
  public:
-  static constexpr int kHeight = 3060;
+  static constexpr int kHeight = 3880;
   static constexpr int kWidth = 4800;
 
   explicit FrmOptions(Kestrix& app);
@@ -74,6 +74,21 @@ class FrmOptions : public Window {
   PerSlot<CheckBox> chkRemainOpen;
   PerSlot<CheckBox> chkRunOnce;     // hidden flag: the slot has had its one run
   PerSlot<CheckBox> chkDeactivate;  // hidden flag: set at close when the slot does not restart
+  // More time for a patron: whether, by how many minutes, how many times a run.
+  PerSlot<CheckBox> chkExtend;
+  PerSlot<TextBox> txtExtendMinutes;
+  PerSlot<Label> lblExtendMinutes;
+  PerSlot<TextBox> txtExtendTimes;
+  PerSlot<Label> lblExtendTimes;
+
+  // The clock's size for every slot: a button that steps through the sizes,
+  // kept in a hidden box (the stored, lockable key).
+  Frame fraClock{*this, "fraClock", nullptr, true};
+  Label lblClockHeading{*this, "lblClockHeading"};
+  FlatButton FlatBttnClockSize{*this, "FlatBttnClockSize"};
+  TextBox txtClockSize{*this, "txtClockSize"};
+  // Shows the size in force and whether the system sets it.
+  void showClockSize();
 
   FlatButton FlatBttnClose{*this, "FlatBttnClose"};
 

@@ -7,6 +7,7 @@
 #include "app/kestrix.h"
 #include "app/languages.h"
 #include "countdown/countdown.h"
+#include "countdown/more_time.h"
 #include "lockdown/security.h"
 #include "model/settings.h"
 #include "model/slot_panels.h"
@@ -26,6 +27,8 @@ FrmKestrix::FrmKestrix(Kestrix& app)
       txtCustomMessage(slotControls<TextBox>(*this, "txtCustomMessage", onSlotPanel(picMessage))),
       txtTimeRemaining(slotControls<TextBox>(*this, "txtTimeRemaining", onSlotPanel(picMessage))),
       FlatBttnOk(slotControls<FlatButton>(*this, "FlatBttnOk", onSlotPanel(picMessage))),
+      FlatBttnMoreTime(
+          slotControls<FlatButton>(*this, "FlatBttnMoreTime", onSlotPanel(picMessage))),
       optTimer([this](int slot) {
         return std::make_unique<OptionButton>(*this, romanName("optTimer", slot), timerGroup);
       }),
@@ -109,6 +112,8 @@ void FrmKestrix::layout() {
     FlatBttnOk[slot].setCaption(KX_TR("ok"));
     FlatBttnOk[slot].setFont({.bold = true});
     FlatBttnOk[slot].setDefault(true);
+    FlatBttnMoreTime[slot].setGeometry({2280, 1020, 1380, 270});
+    FlatBttnMoreTime[slot].setVisible(false);
   }
 
   // Administrator area.
@@ -271,6 +276,7 @@ void FrmKestrix::connectReactions() {
   for (int slot : kSlots) {
     chkProgram[slot].onClick = [this, slot] { PickProgram(app_, slot); };
     FlatBttnOk[slot].onClick = [this, slot] { NoticeOk(app_, slot); };
+    FlatBttnMoreTime[slot].onClick = [this, slot] { MoreTimeFromNotice(app_, slot); };
     optTimer[slot].onClick = [this, slot] { SelectSlot(app_, slot); };
     FlatBttnOptions[slot].onClick = [this, slot] { OpenSlotOptions(app_, slot); };
     tmrCounter[slot].onTimer = [this, slot] { CountdownTick(app_, slot); };

@@ -97,6 +97,8 @@ class FrmKestrix : public Window {
   PerSlot<TextBox> txtCustomMessage;
   PerSlot<TextBox> txtTimeRemaining;
   PerSlot<FlatButton> FlatBttnOk;
+  // On the last notice of a run that may take more time.
+  PerSlot<FlatButton> FlatBttnMoreTime;
 
   // ---- Administrator area ----
   Frame fraTimers{*this, "fraTimers"};

@@ -7,6 +7,7 @@
 
 #include "app/desk_commands.h"
 #include "app/languages.h"
+#include "countdown/more_time.h"
 #include "model/settings.h"
 #include "model/text.h"
 
@@ -39,6 +40,15 @@ Kestrix::Kestrix(platform::Platform& platform) : platform(platform) {
                                                             &frmKestrix.tmrCounter[slot],
                                                             &frmKestrix.lblCounter[slot]}) {
       control->changed.connect([this, slot] { timedRun.reportDeadline(slot); });
+    }
+  }
+  // More time is offered as the option, the run and the notice say.
+  for (int slot : kSlots) {
+    for (Control* control : std::initializer_list<Control*>{
+             &frmOptions.chkExtend[slot], &frmOptions.txtExtendMinutes[slot],
+             &frmOptions.txtExtendTimes[slot], &frmKestrix.tmrCounter[slot],
+             &frmKestrix.picMessage[slot]}) {
+      control->changed.connect([this] { ShowMoreTimeOffer(*this); });
     }
   }
 }

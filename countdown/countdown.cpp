@@ -1,6 +1,7 @@
 #include "countdown/countdown.h"
 
 #include "app/kestrix.h"
+#include "countdown/more_time.h"
 #include "runs/program_list.h"
 
 namespace kestrix {
@@ -104,6 +105,8 @@ void ShowNotice(Kestrix& app, int slot, const char* fixedText) {
     main.txtTimeRemaining[slot].setVisible(true);
     main.txtTimeRemaining[slot].setText(fixedText);
   }
+  // The last notice before the time runs out offers more time where it may be taken.
+  ShowMoreTimeOffer(app);
   main.setWindowState(WindowState::Normal);
   app.platform.desktop.setForeground(main.name());
   main.show();

@@ -93,7 +93,12 @@ std::vector<SettingKey> buildTable() {
       .perSlot("chkRestart", Value, CheckValue)
       // Remain open is kept for every slot, not for slot I alone.
       .perSlot("chkRemainOpen", Value, CheckValue)
-      .perSlot("chkStartProgram", Value, CheckValue);
+      .perSlot("chkStartProgram", Value, CheckValue)
+      // Newer than the first files: more time for a patron (its minutes and
+      // times before the box that needs them), and the clock's size.
+      .slotBySlot({"txtExtendMinutes", "txtExtendTimes"}, Text, SettingKind::Text)
+      .perSlot("chkExtend", Value, CheckValue)
+      .add("txtClockSize", Text, SettingKind::Text);
 
   table.window("frmLogs").perSlot("txtLogs", Text, SettingKind::Text);
   table.window("frmMessage").perSlot("txtMessage", Text, SettingKind::Text);

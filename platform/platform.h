@@ -243,6 +243,9 @@ struct ProgramChoice {
 class Desktop {
  public:
   virtual ~Desktop() = default;
+  // How much larger than the program's own text the desktop sets its text
+  // (its font size and dots per inch as it sets them): 1 for as drawn.
+  virtual double textScale() { return 1.0; }
   // Modal; returns when the user has closed the box.
   virtual void messageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
   // Returns the chosen file's full path, or nothing when cancelled.
@@ -420,6 +423,8 @@ struct RunRecord {
   // moved by changes of the date and time.
   std::int64_t seconds = 0;
   RunEnd ended = RunEnd::ProgramClosed;
+  // How many times the patron took more time during the run.
+  int extensions = 0;
   bool operator==(const RunRecord&) const = default;
 };
 

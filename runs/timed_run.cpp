@@ -9,6 +9,7 @@
 
 #include "app/kestrix.h"
 #include "countdown/countdown.h"
+#include "countdown/more_time.h"
 #include "model/text.h"
 #include "runs/program_list.h"
 #include "usage/usage_file.h"
@@ -22,6 +23,23 @@ std::string logFilePath(Kestrix& app, int slot) {
 std::string TimedRun::logLine() {
   platform::Clock& clock = app_.platform.clock;
   return clock.shortDate() + std::string(10, ' ') + clock.longTime() + "\r\n";
+}
+
+std::string TimedRun::extensionLogLine(int minutes, int taken, int times) {
+  platform::Clock& clock = app_.platform.clock;
+  // Logs stay in English whatever the windows speak.
+  return clock.shortDate() + std::string(10, ' ') + clock.longTime() + std::string(10, ' ') +
+         "more time: " + std::to_string(minutes) + " minutes, " + std::to_string(taken) + " of " +
+         std::to_string(times) + "\r\n";
+}
+
+int TimedRun::extensionsTaken(int slot) const {
+  return openRun_ && openRun_->slot == slot ? openRun_->record.extensions : 0;
+}
+
+int TimedRun::takeExtension(int slot) {
+  if (!openRun_ || openRun_->slot != slot) return 0;
+  return ++openRun_->record.extensions;
 }
 
 bool TimedRun::startCondition(int slot) {
@@ -98,6 +116,8 @@ bool TimedRun::beginRun(int slot) {
   }
   main.ProcessId = launched.pid;
   watchedSlot_ = slot;
+  // The clock is sized and offers more time where the slot allows it.
+  ShowMoreTimeOffer(app_);
   platform.guard.runStarted(slot, launched.pid, options.txtTitle[slot].text());
   deadlineTold_ = false;
   runEnding_ = false;
@@ -146,6 +166,7 @@ void TimedRun::programEnded(int slot, int exitCode) {
   main.ExitCode = static_cast<std::uint32_t>(exitCode);
   watchedSlot_ = 0;
   app_.platform.guard.runEnded(slot);
+  ShowMoreTimeOffer(app_);
 
   recordEnd(slot, platform::RunEnd::ProgramClosed);
   resolveRunEnd(slot);

@@ -23,6 +23,16 @@ class TimedRun {
 
   // A program is being watched.
   bool watching() const { return watchedSlot_ != 0; }
+  // The slot of the watched run; 0 for none.
+  int watchedSlot() const { return watchedSlot_; }
+  // The times the open run of `slot` took more time.
+  int extensionsTaken(int slot) const;
+  // Counts one more extension of the open run of `slot` (for its usage
+  // record); which one it is (1, 2, ...).
+  int takeExtension(int slot);
+  // The slot log's line of an extension: the start line's date and time,
+  // ten blanks, then what was given ("more time: 10 minutes, 1 of 3").
+  std::string extensionLogLine(int minutes, int taken, int times);
   // Tells the guard when the watched run of `slot` must be over: called at
   // its start and whenever its countdown or "remain open" changes. Only a
   // deadline that moves is told again (the countdown running keeps it

@@ -102,14 +102,26 @@ std::string csvField(std::string_view value) {
 }
 
 std::string usageFileHeader() {
-  return "format,machine,slot,title,command,start,end,seconds,ended\r\n";
+  return "format,machine,slot,title,command,start,end,seconds,ended,extensions\r\n";
+}
+
+std::string extensionsField(int extensions) {
+  return extensions > 0 ? std::to_string(extensions) : std::string();
+}
+
+std::optional<int> parseExtensions(std::string_view text) {
+  if (text.empty()) return 0;
+  const std::optional<std::int64_t> value = parseInteger(text);
+  if (!value || *value < 0 || *value > kMaxExtensions) return std::nullopt;
+  return static_cast<int>(*value);
 }
 
 std::string usageFileLine(const platform::RunRecord& run, const std::string& machine) {
   return std::to_string(kFormatVersion) + ',' + csvField(machine) + ',' + csvField(run.slot) + ',' +
          csvField(run.title) + ',' + csvField(run.commandLine) + ',' + formatWallTime(run.start) +
          ',' + formatWallTime(run.end) + ',' + std::to_string(run.seconds) + ',' +
-         platform::runEndWord(run.ended) + "\r\n";
+         platform::runEndWord(run.ended) +
+         (run.extensions > 0 ? ',' + extensionsField(run.extensions) : std::string()) + "\r\n";
 }
 
 std::optional<std::vector<std::string>> splitCsvLine(std::string_view line) {
@@ -183,18 +195,21 @@ void readUsageFile(std::string_view text, ReadRuns& into) {
       into.skip("a line of a newer version");
       continue;
     }
-    if (f.size() != 9) {
+    // Nine fields, then what later versions added at the end: the
+    // extensions, then fields this reader does not know and leaves.
+    if (f.size() < 9) {
       into.skip("a damaged line");
       continue;
     }
     const auto start = parseWallTime(f[5]);
     const auto end = parseWallTime(f[6]);
     const auto seconds = parseInteger(f[7]);
-    if (!start || !end || !seconds) {
+    const auto extensions = parseExtensions(f.size() > 9 ? f[9] : std::string());
+    if (!start || !end || !seconds || !extensions) {
       into.skip("a damaged line");
       continue;
     }
-    Run run{f[1], f[2], f[3], f[4], *start, *end, *seconds, f[8]};
+    Run run{f[1], f[2], f[3], f[4], *start, *end, *seconds, f[8], *extensions};
     if (const std::string problem = runProblem(run); !problem.empty()) {
       into.skip(problem);
       continue;

@@ -13,6 +13,11 @@
 // the time used, measured on the monotonic clock; `ended` is one of
 // timeout, closed, failed, ended. A line holds no line break: control
 // characters in a value are written as blanks.
+//
+// A tenth field, `extensions`, added later, is the number of times the
+// patron took more time; it is written only on the line of a run that was
+// extended, so every other line reads as it always did. A reader takes the
+// fields it knows and leaves those after them.
 
 #include <cstdint>
 #include <functional>
@@ -30,6 +35,12 @@ inline constexpr const char* kUsageFileName = "usage.csv";
 inline constexpr int kFormatVersion = 1;
 // A longer run is taken for a damaged value: no timer runs for months.
 inline constexpr std::int64_t kMaxRunSeconds = 366LL * 24 * 3600;
+// More extensions than a run can have had are a damaged value.
+inline constexpr int kMaxExtensions = 100000;
+// A run's extensions as the file and the journal write them ("" for none),
+// and read back (nothing when damaged; "" reads as none).
+std::string extensionsField(int extensions);
+std::optional<int> parseExtensions(std::string_view text);
 
 // "2026-12-15T09:30:00+01:00": the local time and its offset.
 // Exactly `digits` decimal digits of `text` at `at`; nothing when they are
@@ -58,7 +69,8 @@ struct Run {
   platform::WallTime start;
   platform::WallTime end;
   std::int64_t seconds = 0;
-  std::string ended;  // timeout, closed, failed, ended
+  std::string ended;   // timeout, closed, failed, ended
+  int extensions = 0;  // the times the patron took more time
   bool operator==(const Run&) const = default;
 };
 

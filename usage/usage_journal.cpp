@@ -86,13 +86,18 @@ const std::string* field(const std::map<std::string, std::string>& fields, const
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> runEndFields(const platform::RunRecord& run) {
-  return {{"KESTRIX_SLOT", run.slot},
-          {"KESTRIX_TITLE", run.title},
-          {"KESTRIX_COMMAND", run.commandLine},
-          {"KESTRIX_START", formatWallTime(run.start)},
-          {"KESTRIX_END_TIME", formatWallTime(run.end)},
-          {"KESTRIX_SECONDS", std::to_string(run.seconds)},
-          {"KESTRIX_END", platform::runEndWord(run.ended)}};
+  std::vector<std::pair<std::string, std::string>> fields = {
+      {"KESTRIX_SLOT", run.slot},
+      {"KESTRIX_TITLE", run.title},
+      {"KESTRIX_COMMAND", run.commandLine},
+      {"KESTRIX_START", formatWallTime(run.start)},
+      {"KESTRIX_END_TIME", formatWallTime(run.end)},
+      {"KESTRIX_SECONDS", std::to_string(run.seconds)},
+      {"KESTRIX_END", platform::runEndWord(run.ended)}};
+  // Added later, as the usage file's tenth field: only a run that was extended has it.
+  if (run.extensions > 0)
+    fields.emplace_back("KESTRIX_EXTENSIONS", extensionsField(run.extensions));
+  return fields;
 }
 
 std::string runEndSentence(const platform::RunRecord& run) {
@@ -139,7 +144,9 @@ EntryReading runFromJournalEntry(const std::map<std::string, std::string>& entry
   const std::string* end = field(*fields, "KESTRIX_END_TIME");
   const std::string* seconds = field(*fields, "KESTRIX_SECONDS");
   const std::string* ended = field(*fields, "KESTRIX_END");
-  if (!slot || !start || !end || !seconds || !ended) {
+  const std::string* extended = field(*fields, "KESTRIX_EXTENSIONS");
+  const std::optional<int> extensions = parseExtensions(extended ? *extended : std::string());
+  if (!slot || !start || !end || !seconds || !ended || !extensions) {
     return {std::nullopt, "an entry with missing or damaged fields"};
   }
   const std::optional<platform::WallTime> startTime = parseWallTime(*start);
@@ -158,7 +165,8 @@ EntryReading runFromJournalEntry(const std::map<std::string, std::string>& entry
           *startTime,
           *endTime,
           used,
-          *ended};
+          *ended,
+          *extensions};
   if (std::string problem = runProblem(run); !problem.empty()) return {std::nullopt, problem};
   return {std::move(run), {}};
 }

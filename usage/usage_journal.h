@@ -24,7 +24,9 @@ inline constexpr const char* kRunEndedPrefix = "run ended: ";
 
 // KESTRIX_SLOT, KESTRIX_TITLE, KESTRIX_COMMAND, KESTRIX_START,
 // KESTRIX_END_TIME (ISO 8601 with the offset), KESTRIX_SECONDS and
-// KESTRIX_END (timeout, closed, failed, ended), in this order.
+// KESTRIX_END (timeout, closed, failed, ended), in this order; then
+// KESTRIX_EXTENSIONS (the times the patron took more time) for a run that
+// was extended.
 std::vector<std::pair<std::string, std::string>> runEndFields(const platform::RunRecord& run);
 
 // "Timer II ran "Web" (firefox) for 30 min 5 s: its time ran out."

@@ -188,6 +188,8 @@ class FakeDesktop : public platform::Desktop {
   std::optional<int> popupMenu(const std::vector<std::string>& items) override;
   void setForeground(const std::string& windowName) override;
   platform::ScreenSize screenSize() override { return screen; }
+  double textScale() override { return desktopTextScale; }
+  double desktopTextScale = 1.0;
   // One monitor of `screen` unless a test sets `area`.
   platform::DesktopArea desktopArea() override;
   void onScreensChanged(std::function<void()> changed) override {

@@ -26,6 +26,10 @@ const char* kTextKeys =
     "txtHourText txtMinuteText txtSecondText txtHour2Text txtMinute2Text txtSecond2Text "
     "txtHour3Text txtMinute3Text txtSecond3Text txtHour4Text txtMinute4Text txtSecond4Text "
     "txtHour5Text txtMinute5Text txtSecond5Text txtHour6Text txtMinute6Text txtSecond6Text "
+    "txtExtendMinutesText txtExtendTimesText txtExtendMinutes2Text txtExtendTimes2Text "
+    "txtExtendMinutes3Text txtExtendTimes3Text txtExtendMinutes4Text txtExtendTimes4Text "
+    "txtExtendMinutes5Text txtExtendTimes5Text txtExtendMinutes6Text txtExtendTimes6Text "
+    "txtClockSizeText "
     "txtLogsText txtLogs2Text txtLogs3Text txtLogs4Text txtLogs5Text txtLogs6Text "
     "txtMessageText txtMessage2Text txtMessage3Text txtMessage4Text txtMessage5Text "
     "txtMessage6Text txtPolicyText txtPolicy2Text txtPolicyTitleText txtVolumeText";
@@ -49,7 +53,8 @@ const char* kControlKeys =
     "chkRemainOpen2Value chkRemainOpen3Value chkRemainOpen4Value chkRemainOpen5Value "
     "chkRemainOpen6Value chkStartProgramValue chkStartProgram2Value chkStartProgram3Value "
     "chkStartProgram4Value "
-    "chkStartProgram5Value chkStartProgram6Value chkPolicyValue chkMuteValue "
+    "chkStartProgram5Value chkStartProgram6Value chkExtendValue chkExtend2Value "
+    "chkExtend3Value chkExtend4Value chkExtend5Value chkExtend6Value chkPolicyValue chkMuteValue "
     "chkMuteClearValue chkMuteMessageValue chkSoundValue chkDisBootKeysValue "
     "chkDisDocumentsValue chkDisFavoritesValue chkDisFindValue chkDisMSDOSModeValue "
     "chkDisMSDOSPromptValue chkDisProgramsValue chkDisRegistryToolsValue chkDisRunValue "
@@ -73,12 +78,12 @@ std::vector<std::string> keysIn(std::string_view section) {
 }
 
 TEST(SettingsTable, HoldsEveryKeyInItsSectionAndLoadOrder) {
-  EXPECT_EQ(settingKeys().size(), 184u);
+  EXPECT_EQ(settingKeys().size(), 203u);
   EXPECT_EQ(keysIn(kTextSettings), words(kTextKeys));
   EXPECT_EQ(keysIn(kControlSettings), words(kControlKeys));
   const std::map<std::string, std::size_t> perWindow = {
-      {"frmKestrix", 56}, {"frmOptions", 90}, {"frmLogs", 6},     {"frmMessage", 6},
-      {"frmPolicy", 4},   {"frmMute", 5},     {"frmSecurity", 17}};
+      {"frmKestrix", 56}, {"frmOptions", 109}, {"frmLogs", 6},     {"frmMessage", 6},
+      {"frmPolicy", 4},   {"frmMute", 5},      {"frmSecurity", 17}};
   for (const auto& [window, count] : perWindow) {
     EXPECT_EQ(settingKeysOf(window).size(), count) << window;
   }
@@ -154,7 +159,7 @@ TEST_F(KestrixTest, WindowsReadTheirKeysInLoadOrder) {
   EXPECT_EQ(windowsInReadOrder,
             (std::vector<std::string>{"frmPolicy", "frmLogs", "frmMessage", "frmMute", "frmOptions",
                                       "frmSecurity", "frmKestrix"}));
-  EXPECT_EQ(fake.settings.reads.size(), 184u);
+  EXPECT_EQ(fake.settings.reads.size(), 203u);
 }
 
 TEST_F(KestrixTest, StoredValuesFireTheReactionsAPersonsChangeWould) {

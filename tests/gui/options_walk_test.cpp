@@ -6,17 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
 #include "app/admin_mode.h"
 #include "app/kestrix.h"
+#include "countdown/more_time.h"
 #include "gui/renderer.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/common/saved_settings.h"
@@ -198,6 +202,96 @@ TEST_F(OptionsWalk, AnAdministratorSetsUpSlotTwoThroughTheWidgets) {
   auto* offered = widget<QCheckBox>(main.chkProgram[2]);
   EXPECT_TRUE(onShow(offered));
   EXPECT_EQ(offered->accessibleName(), "Web");
+}
+
+// More time, set up by the administrator and taken by a patron through the
+// real widgets: the last notice's button and the clock's, then a refusal
+// when it is used up; the clock at the size chosen, its text fitting.
+TEST_F(OptionsWalk, APatronTakesMoreTimeFromTheLastNoticeAndTheClock) {
+  test_tables::completeSavedWindows(fake.settings);
+  start();
+  FrmKestrix& main = app->frmKestrix;
+  FrmOptions& options = app->frmOptions;
+  FrmClock& clock = app->frmClock;
+  EnterAdminMode(*app);
+  type(main.txtMinutes[1], "20");
+  click(main.FlatBttnOptions[1]);
+  type(options.txtProgram[1], "browser");
+  type(options.txtTitle[1], "Web");
+  click(options.chkStartProgram[1]);
+  click(options.Check15[1]);
+  // Ticked before its minutes and times: it stays off.
+  click(options.chkExtend[1]);
+  EXPECT_FALSE(options.chkExtend[1].checked());
+  EXPECT_FALSE(widget<QCheckBox>(options.chkExtend[1])->isChecked());
+  type(options.txtExtendMinutes[1], "10");
+  type(options.txtExtendTimes[1], "2");
+  click(options.chkExtend[1]);
+  EXPECT_TRUE(options.chkExtend[1].checked());
+  // The clock extra large.
+  EXPECT_EQ(widget<QPushButton>(options.FlatBttnClockSize)->text(), "normal");
+  click(options.FlatBttnClockSize);
+  click(options.FlatBttnClockSize);
+  EXPECT_EQ(options.txtClockSize.text(), "extra-large");
+  EXPECT_EQ(widget<QPushButton>(options.FlatBttnClockSize)->text(), "extra large");
+  click(options.FlatBttnClose);
+  EXPECT_EQ(fake.settings.get("ControlSettings", "chkExtendValue"), "1");
+  EXPECT_EQ(fake.settings.get("TextSettings", "txtExtendMinutesText"), "10");
+  EXPECT_EQ(fake.settings.get("TextSettings", "txtExtendTimesText"), "2");
+  EXPECT_EQ(fake.settings.get("TextSettings", "txtClockSizeText"), "extra-large");
+  click(main.FlatBttnClose);
+
+  // The patron starts the program.
+  click(main.chkProgram[1]);
+  click(main.FlatBttnStart);
+  ASSERT_TRUE(main.tickRunning(1));
+  QApplication::processEvents();
+  ASSERT_TRUE(windowShown(clock));
+  auto* time = widget<QLabel>(clock.lblClock);
+  auto* more = widget<QPushButton>(clock.FlatBttnMoreTime);
+  ASSERT_NE(time, nullptr);
+  ASSERT_NE(more, nullptr);
+  EXPECT_TRUE(onShow(more));
+  EXPECT_EQ(more->text(), "+10 min");
+  // Twice the normal clock, and its texts fit.
+  EXPECT_EQ(renderer->windowWidget("frmClock")->width(), 2 * FrmClock::kClockWidth / 15);
+  for (QWidget* w : {static_cast<QWidget*>(time), static_cast<QWidget*>(more)}) {
+    const QFontMetrics metrics(w->font());
+    const QString text = w == time ? time->text() : more->text();
+    EXPECT_LE(metrics.horizontalAdvance(text), w->width()) << text.toStdString();
+    EXPECT_LE(metrics.height(), w->height() + 2) << text.toStdString();
+  }
+
+  // The last notice, at 15 minutes: its button gives ten more.
+  fake.timers.advance(std::chrono::milliseconds(995 * 5 * 60));
+  QApplication::processEvents();
+  ASSERT_TRUE(windowShown(main));
+  ASSERT_EQ(main.lblCounter[1].caption(), "00:15:00");
+  auto* noticeButton = widget<QPushButton>(main.FlatBttnMoreTime[1]);
+  ASSERT_NE(noticeButton, nullptr);
+  EXPECT_TRUE(onShow(noticeButton));
+  EXPECT_EQ(noticeButton->text(), "10 more minutes");
+  EXPECT_LE(QFontMetrics(noticeButton->font()).horizontalAdvance(noticeButton->text()),
+            noticeButton->width());
+  fake.events.clear();
+  click(main.FlatBttnMoreTime[1]);
+  EXPECT_EQ(main.RemainingTime(1), 25 * 60);
+  EXPECT_EQ(time->text(), "00:25:00");
+  EXPECT_FALSE(windowShown(main));
+  EXPECT_NE(std::find(fake.events.begin(), fake.events.end(), "guard deadline 1 1500"),
+            fake.events.end());
+  EXPECT_NE(fake.files.files["/data/Kestrix/kestrix.log"].find("more time: 10 minutes, 1 of 2"),
+            std::string::npos);
+
+  // The clock's button gives the second; a third press is refused and says why.
+  click(clock.FlatBttnMoreTime);
+  EXPECT_EQ(main.RemainingTime(1), 35 * 60);
+  EXPECT_TRUE(fake.desktop.messages.empty());
+  click(clock.FlatBttnMoreTime);
+  EXPECT_EQ(main.RemainingTime(1), 35 * 60);
+  ASSERT_EQ(fake.desktop.messages.size(), 1u);
+  EXPECT_EQ(fake.desktop.messages.front().text, kMoreTimeUsedUp);
+  EXPECT_EQ(app->timedRun.extensionsTaken(1), 2);
 }
 
 }  // namespace

@@ -351,6 +351,20 @@ void QtDesktop::setForeground(const std::string& windowName) {
   widget->activateWindow();
 }
 
+double QtDesktop::textScale() {
+  constexpr double kQtDefaultPoints = 9.0;
+  constexpr double kDesignedDpi = 96.0;
+  double scale = 1.0;
+  // The font the desktop gives the application (its settings, a platform
+  // theme, QT_FONT_DPI), as Qt reads it.
+  const QFont font = QGuiApplication::font();
+  if (font.pointSizeF() > 0) scale *= font.pointSizeF() / kQtDefaultPoints;
+  if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
+    if (screen->logicalDotsPerInch() > 0) scale *= screen->logicalDotsPerInch() / kDesignedDpi;
+  }
+  return scale;
+}
+
 platform::ScreenSize QtDesktop::screenSize() {
   const QScreen* screen = QGuiApplication::primaryScreen();
   // Without a screen: the smallest desktop the windows are laid out for.

@@ -38,6 +38,9 @@ class QtDesktop : public platform::Desktop {
   std::optional<int> popupMenu(const std::vector<std::string>& items) override;
   void setForeground(const std::string& windowName) override;
   platform::ScreenSize screenSize() override;
+  // The desktop's font size against Qt's own default of 9 points, times its
+  // logical dots per inch against 96.
+  double textScale() override;
   // Every monitor Qt knows and, on X11, the whole root window (a Xinerama
   // desktop may reach past the monitors Qt was told of).
   platform::DesktopArea desktopArea() override;

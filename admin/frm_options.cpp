@@ -286,6 +286,22 @@ void FrmOptions::preview(int slot) {
   main.txtTimeRemaining[slot].setVisible(false);
   main.picMessage[slot].setVisible(true);
   main.txtCustomMessage[slot].setVisible(true);
+  // The notice shows on the main window, which this window (on top) covers:
+  // while it shows, this window steps back and the main window comes forward.
+  if (!watchingPreviews_) {
+    watchingPreviews_ = true;
+    for (int s : kSlots) main.picMessage[s].changed.connect([this, s] { previewEnded(s); });
+  }
+  previewing_ = slot;
+  setOnTop(false);
+  app_.platform.desktop.setForeground(main.name());
+}
+
+void FrmOptions::previewEnded(int slot) {
+  if (previewing_ != slot || app_.frmKestrix.picMessage[slot].visible()) return;
+  previewing_ = 0;
+  setOnTop(true);
+  if (visible()) app_.platform.desktop.setForeground(name());
 }
 
 void FrmOptions::close() {

@@ -103,6 +103,10 @@ class FrmOptions : public Window {
   void browse(int slot, bool program);
   void playSound(int slot);
   void preview(int slot);
+  // The previewed notice went away: the options window stands on top again.
+  void previewEnded(int slot);
+  int previewing_ = 0;  // the slot whose notice is previewed, 0 for none
+  bool watchingPreviews_ = false;
 
   std::array<Duration, kSlotCount> noticeTimes_{};
 };

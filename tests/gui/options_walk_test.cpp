@@ -142,8 +142,26 @@ TEST_F(OptionsWalk, AnAdministratorSetsUpSlotTwoThroughTheWidgets) {
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(onShow(shown));
   EXPECT_EQ(shown->toPlainText(), "Ten minutes left.\nSave your work.");
+  // The options window stood on top of the main window: while the notice
+  // shows it steps back and the main window comes forward; after "ok" it
+  // is on top and in front again.
+  const auto lastForeground = [this] {
+    for (auto e = fake.events.rbegin(); e != fake.events.rend(); ++e) {
+      if (e->starts_with("foreground ")) return *e;
+    }
+    return std::string();
+  };
+  EXPECT_FALSE(options.onTop());
+  EXPECT_FALSE(
+      renderer->windowWidget("frmOptions")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(lastForeground(), "foreground frmKestrix");
+  EXPECT_EQ(main.focus(), &main.FlatBttnOk[2]) << "the keyboard on the notice's \"ok\"";
   click(main.FlatBttnOk[2]);
   EXPECT_FALSE(main.picMessage[2].visible());
+  EXPECT_TRUE(options.onTop());
+  EXPECT_TRUE(
+      renderer->windowWidget("frmOptions")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(lastForeground(), "foreground frmOptions");
 
   // A sound, chosen and played.
   fake.desktop.nextSoundAnswer = "/usr/share/sounds/bell.oga";

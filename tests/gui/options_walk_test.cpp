@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 #include <string>
 
@@ -152,15 +153,18 @@ TEST_F(OptionsWalk, AnAdministratorSetsUpSlotTwoThroughTheWidgets) {
     return std::string();
   };
   EXPECT_FALSE(options.onTop());
-  EXPECT_FALSE(
-      renderer->windowWidget("frmOptions")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  QWidget* optionsWindow = renderer->windowWidget("frmOptions");
+  EXPECT_FALSE(optionsWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  ASSERT_NE(optionsWindow->windowHandle(), nullptr);
+  EXPECT_FALSE(optionsWindow->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
+      << "the window manager is told";
   EXPECT_EQ(lastForeground(), "foreground frmKestrix");
   EXPECT_EQ(main.focus(), &main.FlatBttnOk[2]) << "the keyboard on the notice's \"ok\"";
   click(main.FlatBttnOk[2]);
   EXPECT_FALSE(main.picMessage[2].visible());
   EXPECT_TRUE(options.onTop());
-  EXPECT_TRUE(
-      renderer->windowWidget("frmOptions")->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(optionsWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(optionsWindow->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
   EXPECT_EQ(lastForeground(), "foreground frmOptions");
 
   // A sound, chosen and played.

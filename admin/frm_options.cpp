@@ -1,5 +1,6 @@
 #include "admin/frm_options.h"
 
+#include <cstddef>
 #include <utility>
 
 #include "app/kestrix.h"
@@ -352,6 +353,30 @@ void FrmOptions::preview(int slot) {
   main.txtTimeRemaining[slot].setVisible(false);
   main.picMessage[slot].setVisible(true);
   main.txtCustomMessage[slot].setVisible(true);
+  // The notice shows on the main window, which this window (on top) covers:
+  // while it shows, this window steps back and the main window comes forward.
+  if (previewWatches_.empty()) {
+    for (int s : kSlots) {
+      previewWatches_.push_back(main.picMessage[s].changed.connect([this, s] { previewEnded(s); }));
+    }
+  }
+  previewing_ = slot;
+  setOnTop(false);
+  app_.platform.desktop.setForeground(main.name());
+}
+
+FrmOptions::~FrmOptions() {
+  // The main window outlives this one: its panels forget this window.
+  for (std::size_t i = 0; i < previewWatches_.size(); ++i) {
+    app_.frmKestrix.picMessage[static_cast<int>(i) + 1].changed.disconnect(previewWatches_[i]);
+  }
+}
+
+void FrmOptions::previewEnded(int slot) {
+  if (previewing_ != slot || app_.frmKestrix.picMessage[slot].visible()) return;
+  previewing_ = 0;
+  setOnTop(true);
+  if (visible()) app_.platform.desktop.setForeground(name());
 }
 
 void FrmOptions::close() {

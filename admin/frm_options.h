@@ -28,6 +28,7 @@ class FrmOptions : public Window {
   static constexpr int kWidth = 4800;
 
   explicit FrmOptions(Kestrix& app);
+  ~FrmOptions() override;
 
   Frame fraProgram{*this, "fraProgram", nullptr, true};
   Frame fraCNotify{*this, "fraCNotify", nullptr, true};
@@ -118,6 +119,10 @@ class FrmOptions : public Window {
   void browse(int slot, bool program);
   void playSound(int slot);
   void preview(int slot);
+  // The previewed notice went away: the options window stands on top again.
+  void previewEnded(int slot);
+  int previewing_ = 0;               // the slot whose notice is previewed, 0 for none
+  std::vector<int> previewWatches_;  // on the main window's notice panels
 
   std::array<Duration, kSlotCount> noticeTimes_{};
 };

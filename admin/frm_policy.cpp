@@ -32,7 +32,10 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
 
   picPolicy2.setGeometry({0, 0, 4800, 2500});
   picPolicy2.setVisible(false);
-  txtPolicy2.setGeometry({120, 100, 4480, 1750});
+  lblPolicyTitle.setGeometry({120, 80, 4480, 260});
+  lblPolicyTitle.setFont({.bold = true});
+  lblPolicyTitle.setElides(true);
+  txtPolicy2.setGeometry({120, 400, 4480, 1450});
   txtPolicy2.setMultiLine(true);
   txtPolicy2.setReadOnly(true);
   txtPolicy2.setScrollBar(true);
@@ -62,7 +65,7 @@ FrmPolicy::FrmPolicy(Kestrix& app) : Window("frmPolicy", kEditorCaption), app_(a
     picPolicy.setVisible(false);
     picPolicy2.setVisible(true);
     txtPolicy2.setText(txtPolicy.text());
-    setCaption(txtPolicyTitle.text());
+    showTitle();
   };
   FlatBttnClose.onClick = [this] {
     txtPolicy2.setText(txtPolicy.text());
@@ -79,7 +82,14 @@ void FrmPolicy::showViewer() {
   show();
   picPolicy.setVisible(false);
   picPolicy2.setVisible(true);
+  showTitle();
+  // The patron's one answer is "ok": the keyboard starts there.
+  setFocus(FlatBttnOk);
+}
+
+void FrmPolicy::showTitle() {
   setCaption(txtPolicyTitle.text());
+  lblPolicyTitle.setCaption(txtPolicyTitle.text());
 }
 
 void FrmPolicy::showEditor() {

@@ -27,6 +27,9 @@ class FrmPolicy : public Window {
   FlatButton FlatBttnClose{*this, "FlatBttnClose", &picPolicy};
 
   Panel picPolicy2{*this, "picPolicy2"};
+  // The policy's title over its text: a title bar may cut it, this shows it
+  // (elided on one line, whole in its tip and accessible name).
+  Label lblPolicyTitle{*this, "lblPolicyTitle", &picPolicy2};
   TextBox txtPolicy2{*this, "txtPolicy2", &picPolicy2};
   FlatButton FlatBttnOk{*this, "FlatBttnOk", &picPolicy2};
 
@@ -38,6 +41,10 @@ class FrmPolicy : public Window {
  protected:
   void formLoad() override;
   void formUnload() override;
+
+ private:
+  // The viewer's face: the title as the caption and as the heading.
+  void showTitle();
 };
 
 }  // namespace kestrix

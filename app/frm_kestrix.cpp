@@ -73,6 +73,7 @@ void FrmKestrix::layout() {
     chkProgram[slot].setAccessibleName(fillText(KX_TR("program %1"), {slotLabel(slot)}));
     lblTitle[slot].setGeometry({400, 75 + row * 320, 2800, 240});
     lblTitle[slot].setVisible(false);
+    lblTitle[slot].setElides(true);
   }
   lblTitle[1].setCaption("Microsoft Internet Explorer");
   lblTitle[2].setCaption("Netscape Navigator");
@@ -163,12 +164,13 @@ void FrmKestrix::layout() {
        KX_TR("lockout screen"),
        KX_TR("Activates the lockout screen when the timer expires.")},
       {chkSecurity,
-       {1450, 4000, 240, 210},
+       {1380, 4000, 240, 210},
        "",
        KX_TR("Initiates security features in Windows 95, & 98.")},
-      {lblSecurity, {1690, 4010, 950, 210}, KX_TR("95/98 security"), ""},
+      // Clear of the frame's right edge: the longest caption of the column.
+      {lblSecurity, {1620, 4010, 970, 210}, KX_TR("95/98 security"), ""},
       {chkNT,
-       {1450, 4220, 1150, 210},
+       {1380, 4220, 1200, 210},
        KX_TR("NT security"),
        KX_TR("Unable to End Task through NT Task Manager (ctrl-alt-del).")},
   };
@@ -192,18 +194,16 @@ void FrmKestrix::layout() {
     row.button.setCaption(row.caption);
     top += 280;
   }
-  const struct {
-    FlatButton& button;
-    const char* caption;
-  } nameParts[] = {{FlatBttnName1, "Kes"}, {FlatBttnName2, "tr"}, {FlatBttnName3, "ix"}};
-  int nameTop = 2440;
-  for (const auto& part : nameParts) {
-    part.button.setGeometry({3860, nameTop, 820, 420});
-    part.button.setCaption(part.caption);
-    part.button.setFont({.bold = true, .pointSize = 14});
-    part.button.setEnabled(false);
-    nameTop += 480;
+  // The product's name as a decoration: one piece that reads as the name
+  // (in three pieces of a narrow column it read as three broken buttons).
+  FlatBttnName1.setGeometry({3860, 2440, 820, 1380});
+  FlatBttnName1.setCaption("Kestrix");
+  FlatBttnName1.setFont({.bold = true, .pointSize = 10});
+  for (FlatButton* part : {&FlatBttnName1, &FlatBttnName2, &FlatBttnName3}) {
+    part->setEnabled(false);
   }
+  FlatBttnName2.setVisible(false);
+  FlatBttnName3.setVisible(false);
 
   FlatBttnNextPatron.setGeometry({3860, 4400, 820, 280});
   FlatBttnNextPatron.setCaption(KX_TR("next patron"));
@@ -274,6 +274,7 @@ void FrmKestrix::connectReactions() {
   Label2.onClick = [this] { app_.frmAbout.showBox(); };
 
   for (int slot : kSlots) {
+    picMessage[slot].changed.connect([this, slot] { noticeShownOrHidden(slot); });
     chkProgram[slot].onClick = [this, slot] { PickProgram(app_, slot); };
     FlatBttnOk[slot].onClick = [this, slot] { NoticeOk(app_, slot); };
     FlatBttnMoreTime[slot].onClick = [this, slot] { MoreTimeFromNotice(app_, slot); };
@@ -312,6 +313,42 @@ void FrmKestrix::connectReactions() {
   FlatBttnClose.onClick = [this] { CloseAdmin(app_); };
   FlatBttnExit.onClick = [this] { ExitTimer(app_); };
   FlatBttnNextPatron.onClick = [this] { NextPatron(app_); };
+}
+
+void FrmKestrix::placeFocusAfterStart() {
+  for (int slot : kSlots) {
+    if (picMessage[slot].visible()) {
+      setFocus(FlatBttnOk[slot]);
+      return;
+    }
+  }
+  const auto offered = [this](int slot) {
+    return chkProgram[slot].visible() && pagePanel(slot)->visible();
+  };
+  for (int slot : kSlots) {
+    if (offered(slot) && chkProgram[slot].checked()) {
+      setFocus(chkProgram[slot]);
+      return;
+    }
+  }
+  for (int slot : kSlots) {
+    if (offered(slot)) {
+      setFocus(chkProgram[slot]);
+      return;
+    }
+  }
+  setFocus(FlatBttnAdmin);
+}
+
+void FrmKestrix::noticeShownOrHidden(int slot) {
+  const bool shown = picMessage[slot].visible();
+  if (noticeShown_[index(slot)] == shown) return;
+  noticeShown_[index(slot)] = shown;
+  if (shown) {
+    setFocus(FlatBttnOk[slot]);
+  } else if (focus() == &FlatBttnOk[slot]) {
+    placeFocusAfterStart();
+  }
 }
 
 Panel* FrmKestrix::pagePanel(int slot) {
@@ -400,6 +437,12 @@ void FrmKestrix::formLoad() {
 
   applySettings(*this, platform.settings);
   showLanguage();  // the site's language, and whether the system set it
+  // Slot I's time panel stands in place until a timer is chosen: with none
+  // stored as chosen (a first start), timer I is, so the heading "timer I"
+  // and the selection agree.
+  bool chosen = false;
+  for (int slot : kSlots) chosen = chosen || optTimer[slot].value();
+  if (!chosen) optTimer[1].setValue(true);
 
   if (app_.frmPolicy.chkPolicy.checked()) app_.frmPolicy.showViewer();
   if (chkNT.checked() || app_.startOptions().lockoutScreen || app_.securityUnknown()) {

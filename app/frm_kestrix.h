@@ -152,6 +152,12 @@ class FrmKestrix : public Window {
   // Shows the language in force: the picker's button of it, the site's choice.
   void showLanguage();
 
+  // Where the keyboard's focus rests once a run has started, for when the
+  // window comes back: a notice's "ok" while a notice shows, else the
+  // program's entry (the checked one, else the first offered), else
+  // "admin"; never "start", which a patron cannot use while the program runs.
+  void placeFocusAfterStart();
+
   // The notification-area icon's tip and its one-item menu.
   static constexpr const char* kTrayTip = KX_TR(" Click Right Mouse Button ");
   static constexpr const char* kTrayMenuAbout = KX_TR("About");
@@ -170,7 +176,12 @@ class FrmKestrix : public Window {
   void resizeReaction();
   void pickReaction(int slot);
 
+  // A notice panel coming into view takes the focus to its "ok"; going, the
+  // focus rests as after a start.
+  void noticeShownOrHidden(int slot);
+
   std::array<Duration, kSlotCount> durations_{};
+  std::array<bool, kSlotCount> noticeShown_{};
   std::array<Seconds, kSlotCount> remaining_{};
   bool trayIconAdded_ = false;
 };

@@ -93,7 +93,13 @@ void Kestrix::start(StartOptions options) {
   running_ = true;
   checkSettings();
   frmKestrix.load();
-  if (running_) frmKestrix.show();
+  if (!running_) return;
+  frmKestrix.show();
+  // The policy shown at the start is what the patron answers first: it
+  // stands in front with the keyboard, not the main window shown after it.
+  // A lockout holds the keyboard itself.
+  if (frmPolicy.visible() && !frmLockout.visible())
+    platform.desktop.setForeground(frmPolicy.name());
 }
 
 std::vector<Window*> Kestrix::windows() {

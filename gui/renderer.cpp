@@ -23,6 +23,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -146,13 +147,38 @@ class WindowWidget : public QWidget {
 };
 
 // A label that answers a click (press and release over it) when its control
-// has a click reaction.
+// has a click reaction. One that elides stays on one line and ends a text
+// too long for it in "…".
 class ClickLabel : public QLabel {
  public:
   std::function<bool()> clickable;
   std::function<void()> onClick;
 
+  void setElides(bool elides) {
+    if (elides_ == elides) return;
+    elides_ = elides;
+    setWordWrap(!elides);
+    update();
+  }
+  // The text as it is drawn: shortened with "…" where it does not fit.
+  QString shownText() const {
+    if (!elides_) return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+  }
+
  protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (!elides_) {
+      QLabel::paintEvent(event);
+      return;
+    }
+    QPainter p(this);
+    const QRect area = contentsRect();
+    const int flags =
+        static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment()).toInt()) |
+        Qt::TextSingleLine;
+    style()->drawItemText(&p, area, flags, palette(), isEnabled(), shownText(), foregroundRole());
+  }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() == Qt::LeftButton && clickable && clickable()) {
       pressed_ = true;
@@ -175,6 +201,7 @@ class ClickLabel : public QLabel {
 
  private:
   bool pressed_ = false;
+  bool elides_ = false;
 };
 
 // A text box that tells when a person presses the mouse in it.
@@ -214,7 +241,42 @@ class ToggleButton : public Base {
   int handling_ = 0;
 };
 using CheckBoxWidget = ToggleButton<QCheckBox>;
-using OptionButtonWidget = ToggleButton<QRadioButton>;
+
+// An option button whose arrow keys go to the model: the group moves its
+// selection and the focus (the group is one Tab stop, as on every desktop).
+class OptionButtonWidget : public ToggleButton<QRadioButton> {
+ public:
+  using ToggleButton::ToggleButton;
+  std::function<void(int step)> onArrow;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    int step = 0;
+    switch (event->key()) {
+      case Qt::Key_Down:
+        step = 1;
+        break;
+      case Qt::Key_Up:
+        step = -1;
+        break;
+      case Qt::Key_Right:
+        step = isRightToLeft() ? -1 : 1;
+        break;
+      case Qt::Key_Left:
+        step = isRightToLeft() ? 1 : -1;
+        break;
+      default:
+        break;
+    }
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (step != 0 && modifiers == Qt::NoModifier && onArrow) {
+      event->accept();
+      onArrow(step);
+      return;
+    }
+    ToggleButton::keyPressEvent(event);
+  }
+};
 
 // Runs a person's change at once; a change from outside the widget's own
 // input (an accessibility action) is answered at once and its reaction,
@@ -639,6 +701,7 @@ struct Renderer::Impl {
                              resync(model);
                            });
                          });
+        button->onArrow = [&model](int step) { model.group().arrow(model, step); };
         widget = button;
         break;
       }
@@ -794,9 +857,17 @@ struct Renderer::Impl {
         break;
       }
       case ControlKind::OptionButton: {
+        auto& model = static_cast<OptionButton&>(c);
         auto* button = static_cast<QRadioButton*>(w);
         button->setText(displayText(c.caption()));
-        button->setChecked(static_cast<OptionButton&>(c).value());
+        button->setChecked(model.value());
+        // The group is one Tab stop: its selected button, or its first while none is.
+        const OptionButton* stop = model.group().tabStop();
+        for (OptionButton* member : model.group().buttons()) {
+          const auto found = cv.window->byControl.find(member);
+          if (found == cv.window->byControl.end() || found->second->widget == nullptr) continue;
+          found->second->widget->setFocusPolicy(member == stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
         break;
       }
       case ControlKind::TextBox:
@@ -804,9 +875,15 @@ struct Renderer::Impl {
         break;
       case ControlKind::Label: {
         auto& model = static_cast<Label&>(c);
-        auto* label = static_cast<QLabel*>(w);
+        auto* label = static_cast<ClickLabel*>(w);
         const QString text = displayText(c.caption());
         if (label->text() != text) label->setText(text);
+        label->setElides(model.elides());
+        // A cut caption is told whole in the tip (the accessible name holds it whole).
+        if (model.elides() && c.toolTip().empty()) {
+          const QString whole = label->shownText() == text ? QString() : text;
+          if (label->toolTip() != whole) label->setToolTip(whole);
+        }
         label->setAlignment(model.centred() ? (Qt::AlignHCenter | Qt::AlignTop)
                                             : (Qt::AlignLeft | Qt::AlignTop));
         if (model.handCursor()) {
@@ -964,6 +1041,9 @@ struct Renderer::Impl {
         // told to the desktop as the window stands, so it keeps its place
         // and the keyboard.
         w.overrideWindowFlags(flags);
+        // The widget's flags alone do not reach a window already mapped:
+        // its window tells the window manager (the above state on X11).
+        w.windowHandle()->setFlags(flags);
       } else {
         // Changing the frame hides a window on show; it is shown again below.
         w.setWindowFlags(flags);

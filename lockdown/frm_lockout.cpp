@@ -55,6 +55,10 @@ void FrmLockout::releaseByLogin() {
 void FrmLockout::formLoad() {
   setWindowState(WindowState::Maximized);
   coverScreen();
+  // The login stands over the lock's panel, which is larger: while it shows,
+  // the panel steps away, so nothing of it (the logo's edge) shows around it.
+  FrmLogin& login = app_.frmLogin;
+  login.changed.connect([this, &login] { Picture1.setVisible(!login.visible()); });
   app_.platform.desktop.onScreensChanged([this] { coverScreen(); });
 }
 

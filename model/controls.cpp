@@ -1,6 +1,7 @@
 #include "model/controls.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
 #include "model/text.h"
@@ -105,6 +106,44 @@ void OptionButton::setValue(bool value) {
   value_ = true;
   notify();
   if (onClick) onClick();
+}
+
+namespace {
+
+// A button a person can reach: shown on a shown panel, and enabled.
+bool reachable(const OptionButton& button) {
+  if (!button.visible() || !button.enabled()) return false;
+  for (const Control* panel = button.parent(); panel != nullptr; panel = panel->parent()) {
+    if (!panel->visible()) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+OptionButton* OptionGroup::tabStop() const {
+  for (OptionButton* button : buttons_) {
+    if (button->value() && reachable(*button)) return button;
+  }
+  for (OptionButton* button : buttons_) {
+    if (reachable(*button)) return button;
+  }
+  return nullptr;
+}
+
+OptionButton* OptionGroup::arrow(OptionButton& from, int step) {
+  const auto count = static_cast<std::ptrdiff_t>(buttons_.size());
+  const auto at = std::find(buttons_.begin(), buttons_.end(), &from) - buttons_.begin();
+  if (at == count || count < 2) return nullptr;
+  for (std::ptrdiff_t i = 1; i < count; ++i) {
+    OptionButton* next =
+        buttons_[static_cast<std::size_t>(((at + step * i) % count + count) % count)];
+    if (!reachable(*next)) continue;
+    next->setValue(true);
+    next->owner().setFocus(*next);
+    return next;
+  }
+  return nullptr;
 }
 
 TextBox::TextBox(Window& owner, std::string name, Panel* parent)

@@ -153,11 +153,20 @@ class CheckBox : public Control {
 
 class OptionButton;
 
-// Option buttons of one group: selecting one deselects the others.
+// Option buttons of one group: selecting one deselects the others. The
+// group is one stop of the keyboard's Tab: the selected button (the first
+// that can take the focus while none is), and the arrow keys move the
+// selection within it.
 class OptionGroup {
  public:
   void add(OptionButton* button) { buttons_.push_back(button); }
   const std::vector<OptionButton*>& buttons() const { return buttons_; }
+  // The button Tab reaches; null when no button can take the focus.
+  OptionButton* tabStop() const;
+  // An arrow key in `from`: the next (step 1) or previous (step -1) button
+  // that can take the focus, round the end, is selected and given the
+  // window's focus. Returns it; null when there is none.
+  OptionButton* arrow(OptionButton& from, int step);
 
  private:
   std::vector<OptionButton*> buttons_;
@@ -170,6 +179,7 @@ class OptionButton : public Control {
   // Setting true from false deselects the group and fires Click.
   void setValue(bool value);
   std::function<void()> onClick;
+  OptionGroup& group() const { return group_; }
 
  private:
   void clear();
@@ -237,10 +247,16 @@ class Label : public Control {
   void setCentred(bool centred) { assign(centred_, centred); }
   bool handCursor() const { return handCursor_; }
   void setHandCursor(bool handCursor) { assign(handCursor_, handCursor); }
+  // One line: a caption too long for the label ends in "…" where it is cut,
+  // and the whole caption is its tip (when it has none of its own) and its
+  // accessible name. Otherwise the caption wraps within the label.
+  bool elides() const { return elides_; }
+  void setElides(bool elides) { assign(elides_, elides); }
 
  private:
   bool centred_ = false;
   bool handCursor_ = false;
+  bool elides_ = false;
 };
 
 // A flat push button; a disabled one ignores clicks. Every accepted click

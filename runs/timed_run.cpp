@@ -124,6 +124,7 @@ bool TimedRun::beginRun(int slot) {
   reportDeadline(slot);
 
   main.setWindowState(WindowState::Minimized);
+  main.placeFocusAfterStart();
   app_.frmClock.show();
   main.txtCustomMessage[slot].setText(app_.frmMessage.txtMessage[slot].text());
   return true;

@@ -292,6 +292,8 @@ struct Renderer::Impl {
         const auto& label = static_cast<const Label&>(control);
         windowClass = L"STATIC";
         style |= SS_NOTIFY | SS_NOPREFIX | (label.centred() ? SS_CENTER : SS_LEFT);
+        // One line, a text too long for it cut with "…" (its accessible name stays whole).
+        if (label.elides()) style |= SS_ENDELLIPSIS;
         break;
       }
       case ControlKind::TextBox: {

@@ -56,6 +56,54 @@ TEST_F(ControlModel, OptionButtonFiresOnlyWhenSelectedAndDeselectsItsGroup) {
   EXPECT_FALSE(two.value());
 }
 
+// The group is one Tab stop (the selected button, else the first a person
+// can reach); an arrow selects the next reachable button round the ends, as
+// a click would, and puts the window's focus there.
+TEST_F(ControlModel, AnOptionGroupIsOneTabStopAndArrowsMoveItsSelection) {
+  OptionGroup group;
+  Panel hidden(window, "picHidden");
+  hidden.setVisible(false);
+  OptionButton a(window, "optA", group);
+  OptionButton b(window, "optB", group);
+  OptionButton c(window, "optC", group, &hidden);
+  OptionButton d(window, "optD", group);
+  for (OptionButton* button : {&a, &b, &c, &d}) {
+    button->onClick = [this, button] { log.push_back(button->name()); };
+  }
+  EXPECT_EQ(group.tabStop(), &a) << "none selected: the first";
+  a.setEnabled(false);
+  EXPECT_EQ(group.tabStop(), &b) << "the first a person can reach";
+  d.setValue(true);
+  EXPECT_EQ(group.tabStop(), &d);
+  log.clear();
+
+  const struct {
+    OptionButton* from;
+    int step;
+    OptionButton* to;
+  } rows[] = {
+      {&b, 1, &d},   // past the hidden one
+      {&d, 1, &b},   // round the end, past the disabled one
+      {&b, -1, &d},  // backwards round the start
+      {&d, -1, &b},  // past the hidden one
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.from->name() + " by " + std::to_string(row.step));
+    row.from->setValue(true);
+    log.clear();
+    EXPECT_EQ(group.arrow(*row.from, row.step), row.to);
+    EXPECT_TRUE(row.to->value());
+    EXPECT_FALSE(row.from->value());
+    EXPECT_EQ(window.focus(), row.to);
+    EXPECT_EQ(log, std::vector<std::string>{row.to->name()}) << "its Click ran";
+  }
+  // Nothing else to reach: the arrow changes nothing.
+  b.setEnabled(false);
+  log.clear();
+  EXPECT_EQ(group.arrow(d, 1), nullptr);
+  EXPECT_TRUE(log.empty());
+}
+
 TEST_F(ControlModel, TextBoxFiresChangeOnlyForANewText) {
   TextBox box(window, "txtBox");
   box.onChange = [&] { log.push_back(box.text()); };

@@ -119,7 +119,8 @@ TEST_F(KestrixTest, FirstStartOnAnEmptyStoreOffersNothing) {
     EXPECT_EQ(app->frmMessage.txtMessage[slot].text(), "");
     EXPECT_FALSE(m.chkProgram[slot].visible());
     EXPECT_FALSE(m.chkProgram[slot].checked());
-    EXPECT_FALSE(m.optTimer[slot].value());
+    // Timer I is chosen, as its time panel (headed "timer I") stands in place.
+    EXPECT_EQ(m.optTimer[slot].value(), slot == 1) << slot;
     EXPECT_EQ(m.lblCounter[slot].caption(), "00:00:00");
   }
   EXPECT_FALSE(m.picPrograms.visible());

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -146,8 +147,29 @@ TEST_F(OptionsWalk, AnAdministratorSetsUpSlotTwoThroughTheWidgets) {
   ASSERT_NE(shown, nullptr);
   EXPECT_TRUE(onShow(shown));
   EXPECT_EQ(shown->toPlainText(), "Ten minutes left.\nSave your work.");
+  // The options window stood on top of the main window: while the notice
+  // shows it steps back and the main window comes forward; after "ok" it
+  // is on top and in front again.
+  const auto lastForeground = [this] {
+    for (auto e = fake.events.rbegin(); e != fake.events.rend(); ++e) {
+      if (e->starts_with("foreground ")) return *e;
+    }
+    return std::string();
+  };
+  EXPECT_FALSE(options.onTop());
+  QWidget* optionsWindow = renderer->windowWidget("frmOptions");
+  EXPECT_FALSE(optionsWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  ASSERT_NE(optionsWindow->windowHandle(), nullptr);
+  EXPECT_FALSE(optionsWindow->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
+      << "the window manager is told";
+  EXPECT_EQ(lastForeground(), "foreground frmKestrix");
+  EXPECT_EQ(main.focus(), &main.FlatBttnOk[2]) << "the keyboard on the notice's \"ok\"";
   click(main.FlatBttnOk[2]);
   EXPECT_FALSE(main.picMessage[2].visible());
+  EXPECT_TRUE(options.onTop());
+  EXPECT_TRUE(optionsWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(optionsWindow->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_EQ(lastForeground(), "foreground frmOptions");
 
   // A sound, chosen and played.
   fake.desktop.nextSoundAnswer = "/usr/share/sounds/bell.oga";

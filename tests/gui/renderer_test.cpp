@@ -11,11 +11,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/admin_mode.h"
 #include "app/kestrix.h"
 #include "lockdown/security.h"
 #include "platform/fake/fake_platform.h"
@@ -316,7 +319,7 @@ TEST_F(RendererTest, FontsComeFromTheControlsFontInPointsOfTwentyTwips) {
   EXPECT_TRUE(QFontInfo(hours).fixedPitch());
   EXPECT_TRUE(widget(main().FlatBttnStart)->font().bold());
   EXPECT_FALSE(widget(main().FlatBttnAdmin)->font().bold());
-  EXPECT_EQ(widget(main().FlatBttnName1)->font().pixelSize(), 18);  // 14 points
+  EXPECT_EQ(widget(main().FlatBttnName1)->font().pixelSize(), 13);  // 10 points
 }
 
 TEST_F(RendererTest, ChildrenOfABorderedPanelArePlacedInsideItsBorder) {
@@ -512,6 +515,231 @@ TEST_F(RendererTest, ReturnPressesTheWindowsDefaultButton) {
   QApplication::processEvents();
   QTest::keyClick(window(app->frmLockout), Qt::Key_Return);
   EXPECT_TRUE(app->frmLogin.visible()) << "the lockout's \"admin\" opened the login";
+}
+
+// The six timers are one stop of the keyboard's Tab: the selected one; the
+// arrow keys move the selection (and the time panel with it) round the group.
+TEST_F(RendererTest, TheTimersAreOneTabStopAndTheArrowKeysMoveTheSelection) {
+  EnterAdminMode(*app);
+  QApplication::processEvents();
+  QWidget* top = window(main());
+  ASSERT_TRUE(main().optTimer[1].value()) << "the first start chose timer I";
+  // Every Tab stop of the window, once round.
+  const auto timersReached = [&] {
+    std::vector<int> reached;
+    widget(main().FlatBttnStart)->setFocus();
+    for (int i = 0; i < 80; ++i) {
+      QTest::keyClick(top->focusWidget(), Qt::Key_Tab);
+      for (int slot : kSlots) {
+        if (top->focusWidget() == widget(main().optTimer[slot])) reached.push_back(slot);
+      }
+      if (top->focusWidget() == widget(main().FlatBttnStart)) break;
+    }
+    return reached;
+  };
+  EXPECT_EQ(timersReached(), std::vector<int>{1});
+  click(main().optTimer[3]);
+  EXPECT_EQ(timersReached(), std::vector<int>{3});
+
+  QWidget* third = widget(main().optTimer[3]);
+  third->setFocus();
+  QTest::keyClick(third, Qt::Key_Down);
+  EXPECT_TRUE(main().optTimer[4].value());
+  EXPECT_FALSE(main().optTimer[3].value());
+  EXPECT_EQ(main().focus(), &main().optTimer[4]);
+  EXPECT_EQ(top->focusWidget(), widget(main().optTimer[4]));
+  EXPECT_EQ(main().picTimer[4].geometry().left, FrmKestrix::kTimerPanelPlace.left)
+      << "timer IV's panel came into place";
+  QTest::keyClick(top->focusWidget(), Qt::Key_Right);
+  EXPECT_TRUE(main().optTimer[5].value());
+  // Round the ends both ways.
+  main().optTimer[1].setValue(true);
+  widget(main().optTimer[1])->setFocus();
+  QTest::keyClick(widget(main().optTimer[1]), Qt::Key_Up);
+  EXPECT_TRUE(main().optTimer[6].value());
+  EXPECT_EQ(top->focusWidget(), widget(main().optTimer[6]));
+  QTest::keyClick(widget(main().optTimer[6]), Qt::Key_Down);
+  EXPECT_TRUE(main().optTimer[1].value());
+  EXPECT_EQ(timersReached(), std::vector<int>{1});
+}
+
+// A title longer than its place in the list, and the policy's title, show on
+// one line ending in "…", and are whole in the tip and the accessible name.
+TEST_F(RendererTest, ALongTitleEndsInAnEllipsisAndIsWholeInItsTipAndName) {
+  const std::string longTitle = "Westbrook Library Public Catalogue Terminal with Extended Search";
+  main().show();
+  main().picPrograms.setVisible(true);
+  main().lblTitle[1].setVisible(true);
+  // The ink of a label: its rows and columns that hold text.
+  const auto inkBox = [](QWidget* w) {
+    const QImage image = w->grab().toImage();
+    const QColor ground = image.pixelColor(0, 0);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (!near(image.pixelColor(x, y), ground, 60)) box |= QRect(x, y, 1, 1);
+      }
+    }
+    return box;
+  };
+  const struct {
+    Label& label;
+    std::function<void(const std::string&)> set;
+  } cases[] = {
+      {main().lblTitle[1], [&](const std::string& title) { main().lblTitle[1].setCaption(title); }},
+      {app->frmPolicy.lblPolicyTitle,
+       [&](const std::string& title) {
+         app->frmPolicy.txtPolicyTitle.setText(title);
+         app->frmPolicy.showViewer();
+         QApplication::processEvents();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label.name());
+    c.set("Web");
+    auto* label = widget<QLabel>(c.label);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_EQ(label->toolTip(), "") << "a title that fits needs no tip";
+    const QRect shortInk = inkBox(label);
+
+    c.set(longTitle);
+    EXPECT_EQ(label->toolTip(), QString::fromStdString(longTitle));
+    EXPECT_EQ(label->accessibleName(), QString::fromStdString(longTitle));
+    const QRect ink = inkBox(label);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.right(), label->width() - 1) << "drawn within the label";
+    EXPECT_GT(ink.right(), label->width() * 8 / 10) << "drawn up to its end";
+    EXPECT_LE(ink.height(), shortInk.height() + 2) << "on one line";
+    // The ellipsis: the last glyph is three dots, ink on one row band only.
+    const QImage image = label->grab().toImage();
+    const QColor ground = image.pixelColor(0, 0);
+    int inkRows = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = ink.right() - 2; x <= ink.right(); ++x) {
+        if (!near(image.pixelColor(x, y), ground, 60)) {
+          ++inkRows;
+          break;
+        }
+      }
+    }
+    EXPECT_LE(inkRows, 3) << "the last glyph is a dot, not a letter";
+  }
+  EXPECT_EQ(window(app->frmPolicy)->windowTitle(), QString::fromStdString(longTitle));
+}
+
+// The policy shown at the start stands in front with the keyboard on its
+// "ok", not the main window shown after it.
+class PolicyAtStart : public RendererTest {
+ protected:
+  void arrange() override {
+    fake.settings.values["ControlSettings/chkPolicyValue"] = "1";
+    fake.settings.values["TextSettings/txtPolicyTitleText"] = "House rules";
+    fake.settings.values["TextSettings/txtPolicy2Text"] = "Be kind.";
+  }
+};
+
+TEST_F(PolicyAtStart, ThePolicyTakesTheFocus) {
+  FrmPolicy& policy = app->frmPolicy;
+  ASSERT_TRUE(policy.visible());
+  ASSERT_TRUE(window(main())->isVisible());
+  const auto last = std::find_if(fake.events.rbegin(), fake.events.rend(),
+                                 [](const auto& e) { return e.starts_with("foreground "); });
+  ASSERT_NE(last, fake.events.rend());
+  EXPECT_EQ(*last, "foreground frmPolicy") << "after the main window was shown";
+  EXPECT_EQ(policy.focus(), &policy.FlatBttnOk);
+  EXPECT_EQ(window(policy)->focusWidget(), widget(policy.FlatBttnOk));
+  QTest::keyClick(window(policy)->focusWidget(), Qt::Key_Return);
+  EXPECT_FALSE(policy.visible());
+}
+
+// After "start" the focus leaves "start" (refused while the program runs):
+// a notice's "ok" while it shows, else the program's entry.
+TEST_F(RendererTest, AfterStartTheFocusRestsOnWhatThePatronCanUse) {
+  app->frmOptions.txtProgram[1].setText("catalogue");
+  main().txtMinutes[1].setText("30");
+  app->frmOptions.chkStartProgram[1].setValue(1);
+  main().show();
+  QApplication::processEvents();
+  QWidget* top = window(main());
+  click(main().chkProgram[1]);
+  ASSERT_TRUE(main().chkProgram[1].checked());
+  QWidget* start = widget(main().FlatBttnStart);
+  start->setFocus();
+  QTest::keyClick(start, Qt::Key_Space);
+  ASSERT_TRUE(main().tickRunning(1)) << "the run started";
+  EXPECT_EQ(main().focus(), &main().chkProgram[1]);
+
+  // A notice: the main window comes back with its "ok" in the focus.
+  main().setWindowState(WindowState::Normal);
+  main().picMessage[1].setVisible(true);
+  main().show();
+  QApplication::processEvents();
+  EXPECT_EQ(main().focus(), &main().FlatBttnOk[1]);
+  EXPECT_EQ(top->focusWidget(), widget(main().FlatBttnOk[1]));
+  main().picMessage[1].setVisible(false);
+  EXPECT_EQ(main().focus(), &main().chkProgram[1]);
+  EXPECT_EQ(top->focusWidget(), widget(main().chkProgram[1]));
+}
+
+// From the lockout's "admin" the login stands where the lock's panel was;
+// nothing of the panel (the logo's edge) shows around it.
+TEST_F(RendererTest, TheLoginOverTheLockoutLeavesNothingOfItsPanelAround) {
+  FrmLockout& lockout = app->frmLockout;
+  lockout.show();
+  QApplication::processEvents();
+  click(lockout.FlatBttnAdmin2);
+  ASSERT_TRUE(app->frmLogin.visible());
+  EXPECT_FALSE(lockout.Picture1.visible());
+  EXPECT_FALSE(widget(lockout.Picture1)->isVisible());
+  click(app->frmLogin.FlatBttnClose);
+  EXPECT_TRUE(lockout.Picture1.visible());
+  EXPECT_TRUE(widget(lockout.FlatBttnAdmin2)->isVisible());
+}
+
+// The administrator area's texts stay clear of the frames around them, and
+// its decoration reads as the product's name.
+TEST_F(RendererTest, TheAdministratorAreaReadsWhole) {
+  EnterAdminMode(*app);
+  QApplication::processEvents();
+  QWidget* top = window(main());
+  constexpr int kClearance = 2;  // pixels between a text and its frame's edge
+  std::vector<QRect> frames;
+  for (Frame* frame : {&main().fraTimers, &main().fraSecurity, &main().fraButtons}) {
+    QWidget* f = widget(*frame);
+    frames.emplace_back(f->mapTo(top, QPoint(0, 0)), f->size());
+  }
+  for (Control* control : main().controls()) {
+    QWidget* w = widget(*control);
+    if (w == nullptr || !w->isVisible() || control->caption().empty()) continue;
+    const QRect place(w->mapTo(top, QPoint(0, 0)), w->size());
+    const QFontMetrics metrics(w->font());
+    const int advance = metrics.horizontalAdvance(QString::fromStdString(control->caption()));
+    int textLeft = place.left();
+    if (qobject_cast<QCheckBox*>(w) != nullptr || qobject_cast<QRadioButton*>(w) != nullptr) {
+      QStyleOptionButton option;
+      option.initFrom(w);
+      textLeft += w->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, w).left();
+    } else if (control->kind() != ControlKind::Label) {
+      continue;
+    }
+    if (control->kind() == ControlKind::Label && static_cast<const Label*>(control)->centred())
+      continue;
+    const int textRight = textLeft + advance;
+    EXPECT_LE(textRight, place.right() + 1) << control->name() << " fits its control";
+    for (const QRect& frame : frames) {
+      if (!frame.contains(place.center())) continue;
+      EXPECT_LE(textRight, frame.right() - kClearance) << control->name() << " clear of its frame";
+    }
+  }
+  EXPECT_TRUE(main().optTimer[1].value()) << "the heading says timer I";
+  EXPECT_EQ(widget<QLabel>(main().lblTimerCaption[1])->text(), "timer I");
+  // The decoration: one piece reading the whole name, inside its place.
+  auto* name = widget<QPushButton>(main().FlatBttnName1);
+  EXPECT_EQ(name->text(), "Kestrix");
+  EXPECT_LE(QFontMetrics(name->font()).horizontalAdvance(name->text()), name->width() - 4);
+  EXPECT_FALSE(widget(main().FlatBttnName2)->isVisible());
+  EXPECT_FALSE(widget(main().FlatBttnName3)->isVisible());
 }
 
 TEST_F(RendererTest, UnderTheLockoutOnlyTheLockAndTheLoginTakeInput) {

@@ -397,11 +397,13 @@ passed=$((passed + 1))
 row "a patron session without Kestrix is locked"
 if inside sh -c 'zcat /usr/share/man/man8/kestrix-guard.8.gz | grep -q PatronUsers'; then
   configure_guard "PatronUsers = patron" "RegisterWithinSeconds = 2"
-  start_session without-kestrix
+  # Taken before the session is asked for: starting it may take longer than
+  # the 2 s in which the guard locks it.
   opened=$(date +%s.%N)
+  start_session without-kestrix
   wait_for 60 locked "$session_path" || fail "session $session_id without Kestrix was not locked"
   echo "figure: logind's Lock $(ms_between "$opened" "$(lock_time "$session_path")") ms after the session" \
-    "opened (RegisterWithinSeconds 2)"
+    "was asked for (RegisterWithinSeconds 2)"
   end_session
   passed=$((passed + 1))
 else

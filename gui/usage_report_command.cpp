@@ -1,8 +1,11 @@
 #include "gui/usage_report_command.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QString>
 
+#include "model/text.h"
+#include "platform/linux/desktop/translation.h"
 #include "platform/linux/files/local_files.h"
 #include "platform/linux/files/regular_file.h"
 #include "platform/linux/files/xdg_folders.h"
@@ -10,6 +13,26 @@
 #include "usage/usage_report.h"
 
 namespace kestrix::gui {
+
+namespace {
+
+// The page in the language in force (the command line's: the desktop's).
+usage::PageLanguage pageLanguage() {
+  const QString code = linux_platform::currentLanguage();
+  usage::PageLanguage language;
+  language.code = QString(code).replace(QLatin1Char('_'), QLatin1Char('-')).toStdString();
+  language.rightToLeft = QLocale(code).textDirection() == Qt::RightToLeft;
+  language.translate = [](const std::string& english) {
+    return linux_platform::translatedText(english).toStdString();
+  };
+  return language;
+}
+
+std::string shown(const char* english) {
+  return linux_platform::translatedText(english).toStdString();
+}
+
+}  // namespace
 
 UsageReportAnswer runUsageReport(const std::string& program, const UsageReportRequest& request) {
   UsageReportAnswer answer;
@@ -57,7 +80,7 @@ UsageReportAnswer runUsageReport(const std::string& program, const UsageReportRe
       return refuse(1, "the usage file \"" + path + "\" could not be read: " + file.error);
     }
     usage::readUsageFile(*file.content, read);
-    source = "Usage file " + path;
+    source = fillText(shown(KX_TR("Usage file %1")), {path});
   } else {
     const std::string directory =
         request.source == UsageReportRequest::Source::JournalDir ? request.path : std::string();
@@ -65,12 +88,14 @@ UsageReportAnswer runUsageReport(const std::string& program, const UsageReportRe
             linux_platform::readJournalRuns(directory, read)) {
       return refuse(1, *failed);
     }
-    source = directory.empty() ? "This machine's journal" : "Journal files in " + directory;
+    source = directory.empty() ? shown(KX_TR("This machine's journal"))
+                               : fillText(shown(KX_TR("Journal files in %1")), {directory});
   }
 
   report.skipped = read.skipped;
-  const std::string text =
-      request.format == "html" ? usage::reportHtml(report, source) : usage::reportCsv(report);
+  const std::string text = request.format == "html"
+                               ? usage::reportHtml(report, source, pageLanguage())
+                               : usage::reportCsv(report);
   if (report.runs == 0) answer.err += program + ": no runs were recorded in this period\n";
   std::int64_t skipped = 0;
   for (const auto& entry : report.skipped) skipped += entry.second;

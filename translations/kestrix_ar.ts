@@ -794,6 +794,18 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
         <translation>الاستخدام: %1 [خيارات]</translation>
     </message>
     <message>
+        <source>Usage file %1</source>
+        <translation>ملف الاستخدام %1</translation>
+    </message>
+    <message>
+        <source>This machine's journal</source>
+        <translation>سجلّ النظام في هذا الجهاز</translation>
+    </message>
+    <message>
+        <source>Journal files in %1</source>
+        <translation>ملفات سجلّ النظام في %1</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;auto start&lt;/b&gt;&lt;p&gt;Starts Kestrix by itself whenever this user logs in to the desktop.&lt;/p&gt;&lt;p&gt;On Linux, ticking the box writes an autostart entry, &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;, that desktops following the XDG rules (GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt) read at login. Clearing the box turns the entry off; the file stays, marked hidden.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;95/98 security&lt;/b&gt; options need auto start.&lt;/p&gt;</source>
         <translation>&lt;b&gt;بدء تلقائي&lt;/b&gt;&lt;p&gt;يشغّل Kestrix من تلقاء نفسه كلما دخل هذا المستخدم إلى سطح المكتب.&lt;/p&gt;&lt;p&gt;في Linux يكتب تحديد المربّع مدخل بدء تلقائي، &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;، تقرؤه عند الدخول أسطحُ المكتب التي تتبع قواعد XDG (GNOME وKDE Plasma وXfce وMATE وCinnamon وLXQt). إلغاء التحديد يوقف المدخل؛ ويبقى الملف معلّمًا بأنه مخفي.&lt;/p&gt;&lt;p&gt;خيارات &lt;b&gt;أمان 95/98&lt;/b&gt; تحتاج إلى البدء التلقائي.&lt;/p&gt;</translation>
     </message>
@@ -812,6 +824,34 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
     <message>
         <source>Programs</source>
         <translation>البرامج</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>الاثنين</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>الثلاثاء</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>الأربعاء</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>الخميس</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>الجمعة</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>السبت</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>الأحد</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>
@@ -874,6 +914,126 @@ and start Kestrix again: the first-entry username and password then count until 
 لا يمكن لأحد الدخول حتى يُعاد تعيينهما. لإعادة تعيينهما أنهِ Kestrix واحذف المجلد<byte value="xd"/>
           %2<byte value="xd"/>
 ثم شغّل Kestrix من جديد: عندها يسري اسم المستخدم وكلمة المرور للدخول الأول حتى يُغيَّرا.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ساعة %2 دقيقة</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 دقيقة</translation>
+    </message>
+    <message>
+        <source>%1: %2 minutes</source>
+        <translation>%1: %2 دقيقة</translation>
+    </message>
+    <message>
+        <source>Minutes used per day</source>
+        <translation>الدقائق المستخدمة في كل يوم</translation>
+    </message>
+    <message>
+        <source>Minutes used per hour of the day</source>
+        <translation>الدقائق المستخدمة في كل ساعة من اليوم</translation>
+    </message>
+    <message>
+        <source>Minutes used per weekday and hour</source>
+        <translation>الدقائق المستخدمة حسب يوم الأسبوع والساعة</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>الدقائق</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>المدة</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>مرات التشغيل</translation>
+    </message>
+    <message>
+        <source>time ran out</source>
+        <translation>انتهى الوقت</translation>
+    </message>
+    <message>
+        <source>program closed early</source>
+        <translation>أُغلق البرنامج مبكرًا</translation>
+    </message>
+    <message>
+        <source>program could not start</source>
+        <translation>تعذّر بدء البرنامج</translation>
+    </message>
+    <message>
+        <source>Kestrix or the session ended</source>
+        <translation>انتهى Kestrix أو الجلسة</translation>
+    </message>
+    <message>
+        <source>all recorded time</source>
+        <translation>كل الوقت المسجّل</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>حتى %1 (ضمنًا)</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>حتى %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>من %1</translation>
+    </message>
+    <message>
+        <source>Kestrix usage report</source>
+        <translation>تقرير استخدام Kestrix</translation>
+    </message>
+    <message>
+        <source>%1 run, %2 used.</source>
+        <translation>عدد مرات التشغيل: %1، الوقت المستخدم: %2.</translation>
+    </message>
+    <message>
+        <source>%1 runs, %2 used.</source>
+        <translation>عدد مرات التشغيل: %1، الوقت المستخدم: %2.</translation>
+    </message>
+    <message>
+        <source>No runs were recorded in this period.</source>
+        <translation>لم تُسجَّل أي مرة تشغيل في هذه الفترة.</translation>
+    </message>
+    <message>
+        <source>Per program</source>
+        <translation>حسب البرنامج</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>البرنامج</translation>
+    </message>
+    <message>
+        <source>Per machine</source>
+        <translation>حسب الجهاز</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>الجهاز</translation>
+    </message>
+    <message>
+        <source>How runs ended</source>
+        <translation>كيف انتهت مرات التشغيل</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>النهاية</translation>
+    </message>
+    <message>
+        <source>Nothing was skipped.</source>
+        <translation>لم يُتخطَّ شيء.</translation>
+    </message>
+    <message>
+        <source>Skipped %1 line or entry:</source>
+        <translation>الأسطر أو القيود التي تُخطّيت: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1 lines or entries:</source>
+        <translation>الأسطر أو القيود التي تُخطّيت: %1</translation>
     </message>
 </context>
 </TS>

@@ -794,6 +794,18 @@ diese Funktion wirkt. Mehr dazu steht in der Hilfe<byte value="xd"/>
         <translation>Aufruf: %1 [Optionen]</translation>
     </message>
     <message>
+        <source>Usage file %1</source>
+        <translation>Nutzungsdatei %1</translation>
+    </message>
+    <message>
+        <source>This machine's journal</source>
+        <translation>Journal dieses Rechners</translation>
+    </message>
+    <message>
+        <source>Journal files in %1</source>
+        <translation>Journaldateien in %1</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;auto start&lt;/b&gt;&lt;p&gt;Starts Kestrix by itself whenever this user logs in to the desktop.&lt;/p&gt;&lt;p&gt;On Linux, ticking the box writes an autostart entry, &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;, that desktops following the XDG rules (GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt) read at login. Clearing the box turns the entry off; the file stays, marked hidden.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;95/98 security&lt;/b&gt; options need auto start.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Autostart&lt;/b&gt;&lt;p&gt;Startet Kestrix von selbst, sobald sich dieser Benutzer am Desktop anmeldet.&lt;/p&gt;&lt;p&gt;Unter Linux schreibt das Kästchen einen Autostart-Eintrag, &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;, den Desktops nach den XDG-Regeln (GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt) bei der Anmeldung lesen. Ohne Haken ist der Eintrag abgeschaltet; die Datei bleibt, als verborgen markiert.&lt;/p&gt;&lt;p&gt;Die Optionen der &lt;b&gt;95/98-Sicherheit&lt;/b&gt; brauchen Autostart.&lt;/p&gt;</translation>
     </message>
@@ -812,6 +824,34 @@ diese Funktion wirkt. Mehr dazu steht in der Hilfe<byte value="xd"/>
     <message>
         <source>Programs</source>
         <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>
@@ -874,6 +914,126 @@ and start Kestrix again: the first-entry username and password then count until 
 Bis sie neu gesetzt sind, kann sich niemand anmelden. Zum Zurücksetzen beenden Sie Kestrix, löschen den Ordner<byte value="xd"/>
           %2<byte value="xd"/>
 und starten Kestrix neu: Dann gelten die Anmeldedaten für den ersten Zugang, bis sie geändert werden.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>%1: %2 minutes</source>
+        <translation>%1: %2 Minuten</translation>
+    </message>
+    <message>
+        <source>Minutes used per day</source>
+        <translation>Genutzte Minuten pro Tag</translation>
+    </message>
+    <message>
+        <source>Minutes used per hour of the day</source>
+        <translation>Genutzte Minuten pro Tagesstunde</translation>
+    </message>
+    <message>
+        <source>Minutes used per weekday and hour</source>
+        <translation>Genutzte Minuten nach Wochentag und Stunde</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Durchgänge</translation>
+    </message>
+    <message>
+        <source>time ran out</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>program closed early</source>
+        <translation>Programm vorzeitig geschlossen</translation>
+    </message>
+    <message>
+        <source>program could not start</source>
+        <translation>Programm konnte nicht starten</translation>
+    </message>
+    <message>
+        <source>Kestrix or the session ended</source>
+        <translation>Kestrix oder die Sitzung wurde beendet</translation>
+    </message>
+    <message>
+        <source>all recorded time</source>
+        <translation>gesamter erfasster Zeitraum</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>bis einschließlich %1</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>ab %1</translation>
+    </message>
+    <message>
+        <source>Kestrix usage report</source>
+        <translation>Kestrix-Nutzungsbericht</translation>
+    </message>
+    <message>
+        <source>%1 run, %2 used.</source>
+        <translation>%1 Durchgang, %2 genutzt.</translation>
+    </message>
+    <message>
+        <source>%1 runs, %2 used.</source>
+        <translation>%1 Durchgänge, %2 genutzt.</translation>
+    </message>
+    <message>
+        <source>No runs were recorded in this period.</source>
+        <translation>In diesem Zeitraum wurden keine Durchgänge erfasst.</translation>
+    </message>
+    <message>
+        <source>Per program</source>
+        <translation>Nach Programm</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Per machine</source>
+        <translation>Nach Rechner</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Rechner</translation>
+    </message>
+    <message>
+        <source>How runs ended</source>
+        <translation>Wie Durchgänge endeten</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Nothing was skipped.</source>
+        <translation>Nichts wurde übersprungen.</translation>
+    </message>
+    <message>
+        <source>Skipped %1 line or entry:</source>
+        <translation>%1 Zeile oder Eintrag übersprungen:</translation>
+    </message>
+    <message>
+        <source>Skipped %1 lines or entries:</source>
+        <translation>%1 Zeilen oder Einträge übersprungen:</translation>
     </message>
 </context>
 </TS>

@@ -794,6 +794,18 @@ usar esta función. Consulte en la ayuda<byte value="xd"/>
         <translation>Uso: %1 [opciones]</translation>
     </message>
     <message>
+        <source>Usage file %1</source>
+        <translation>Archivo de uso %1</translation>
+    </message>
+    <message>
+        <source>This machine's journal</source>
+        <translation>Registro del sistema de este equipo</translation>
+    </message>
+    <message>
+        <source>Journal files in %1</source>
+        <translation>Archivos del registro del sistema en %1</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;auto start&lt;/b&gt;&lt;p&gt;Starts Kestrix by itself whenever this user logs in to the desktop.&lt;/p&gt;&lt;p&gt;On Linux, ticking the box writes an autostart entry, &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;, that desktops following the XDG rules (GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt) read at login. Clearing the box turns the entry off; the file stays, marked hidden.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;95/98 security&lt;/b&gt; options need auto start.&lt;/p&gt;</source>
         <translation>&lt;b&gt;inicio auto&lt;/b&gt;&lt;p&gt;Inicia Kestrix por sí solo cada vez que este usuario entra en el escritorio.&lt;/p&gt;&lt;p&gt;En Linux, marcar la casilla escribe una entrada de inicio automático, &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;, que leen al iniciar sesión los escritorios que siguen las reglas XDG (GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt). Desmarcarla desactiva la entrada; el archivo queda, marcado como oculto.&lt;/p&gt;&lt;p&gt;Las opciones de &lt;b&gt;seguridad 95/98&lt;/b&gt; necesitan el inicio automático.&lt;/p&gt;</translation>
     </message>
@@ -812,6 +824,34 @@ usar esta función. Consulte en la ayuda<byte value="xd"/>
     <message>
         <source>Programs</source>
         <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dom</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>
@@ -874,6 +914,126 @@ and start Kestrix again: the first-entry username and password then count until 
 Nadie puede entrar hasta que se restablezcan. Para restablecerlos, cierre Kestrix, elimine la carpeta<byte value="xd"/>
           %2<byte value="xd"/>
 y vuelva a iniciar Kestrix: entonces valen el usuario y la contraseña del primer acceso hasta que se cambien.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1: %2 minutes</source>
+        <translation>%1: %2 minutos</translation>
+    </message>
+    <message>
+        <source>Minutes used per day</source>
+        <translation>Minutos de uso por día</translation>
+    </message>
+    <message>
+        <source>Minutes used per hour of the day</source>
+        <translation>Minutos de uso por hora del día</translation>
+    </message>
+    <message>
+        <source>Minutes used per weekday and hour</source>
+        <translation>Minutos de uso por día de la semana y hora</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Usos</translation>
+    </message>
+    <message>
+        <source>time ran out</source>
+        <translation>se agotó el tiempo</translation>
+    </message>
+    <message>
+        <source>program closed early</source>
+        <translation>programa cerrado antes de tiempo</translation>
+    </message>
+    <message>
+        <source>program could not start</source>
+        <translation>el programa no pudo iniciarse</translation>
+    </message>
+    <message>
+        <source>Kestrix or the session ended</source>
+        <translation>terminó Kestrix o la sesión</translation>
+    </message>
+    <message>
+        <source>all recorded time</source>
+        <translation>todo el tiempo registrado</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>hasta el %1 incluido</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>hasta %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>desde el %1</translation>
+    </message>
+    <message>
+        <source>Kestrix usage report</source>
+        <translation>Informe de uso de Kestrix</translation>
+    </message>
+    <message>
+        <source>%1 run, %2 used.</source>
+        <translation>%1 uso, %2 de uso.</translation>
+    </message>
+    <message>
+        <source>%1 runs, %2 used.</source>
+        <translation>%1 usos, %2 de uso.</translation>
+    </message>
+    <message>
+        <source>No runs were recorded in this period.</source>
+        <translation>No se registró ningún uso en este periodo.</translation>
+    </message>
+    <message>
+        <source>Per program</source>
+        <translation>Por programa</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Per machine</source>
+        <translation>Por equipo</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>How runs ended</source>
+        <translation>Cómo terminaron los usos</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Final</translation>
+    </message>
+    <message>
+        <source>Nothing was skipped.</source>
+        <translation>No se omitió nada.</translation>
+    </message>
+    <message>
+        <source>Skipped %1 line or entry:</source>
+        <translation>Se omitió %1 línea o entrada:</translation>
+    </message>
+    <message>
+        <source>Skipped %1 lines or entries:</source>
+        <translation>Se omitieron %1 líneas o entradas:</translation>
     </message>
 </context>
 </TS>

@@ -794,6 +794,18 @@ pour utiliser cette fonction. Voir dans l’aide<byte value="xd"/>
         <translation>Usage : %1 [options]</translation>
     </message>
     <message>
+        <source>Usage file %1</source>
+        <translation>Fichier d'utilisation %1</translation>
+    </message>
+    <message>
+        <source>This machine's journal</source>
+        <translation>Journal de ce poste</translation>
+    </message>
+    <message>
+        <source>Journal files in %1</source>
+        <translation>Fichiers de journal dans %1</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;auto start&lt;/b&gt;&lt;p&gt;Starts Kestrix by itself whenever this user logs in to the desktop.&lt;/p&gt;&lt;p&gt;On Linux, ticking the box writes an autostart entry, &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;, that desktops following the XDG rules (GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt) read at login. Clearing the box turns the entry off; the file stays, marked hidden.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;95/98 security&lt;/b&gt; options need auto start.&lt;/p&gt;</source>
         <translation>&lt;b&gt;démarrage auto&lt;/b&gt;&lt;p&gt;Lance Kestrix automatiquement chaque fois que cet utilisateur ouvre une session.&lt;/p&gt;&lt;p&gt;Sous Linux, cocher la case écrit une entrée de démarrage, &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;, que les bureaux suivant les règles XDG (GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt) lisent à l’ouverture de session. Décocher la case désactive l’entrée ; le fichier reste, marqué comme masqué.&lt;/p&gt;&lt;p&gt;Les options de &lt;b&gt;sécurité 95/98&lt;/b&gt; exigent le démarrage automatique.&lt;/p&gt;</translation>
     </message>
@@ -812,6 +824,34 @@ pour utiliser cette fonction. Voir dans l’aide<byte value="xd"/>
     <message>
         <source>Programs</source>
         <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>dim.</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>
@@ -874,6 +914,126 @@ and start Kestrix again: the first-entry username and password then count until 
 Personne ne peut se connecter tant qu’ils ne sont pas redéfinis. Pour cela, quittez Kestrix, supprimez le dossier<byte value="xd"/>
           %2<byte value="xd"/>
 et relancez Kestrix : les identifiants de première connexion valent alors jusqu’à ce qu’ils soient changés.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1: %2 minutes</source>
+        <translation>%1 : %2 minutes</translation>
+    </message>
+    <message>
+        <source>Minutes used per day</source>
+        <translation>Minutes utilisées par jour</translation>
+    </message>
+    <message>
+        <source>Minutes used per hour of the day</source>
+        <translation>Minutes utilisées par heure de la journée</translation>
+    </message>
+    <message>
+        <source>Minutes used per weekday and hour</source>
+        <translation>Minutes utilisées par jour de la semaine et par heure</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>Séances</translation>
+    </message>
+    <message>
+        <source>time ran out</source>
+        <translation>temps écoulé</translation>
+    </message>
+    <message>
+        <source>program closed early</source>
+        <translation>programme fermé avant la fin</translation>
+    </message>
+    <message>
+        <source>program could not start</source>
+        <translation>le programme n'a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>Kestrix or the session ended</source>
+        <translation>arrêt de Kestrix ou de la session</translation>
+    </message>
+    <message>
+        <source>all recorded time</source>
+        <translation>toute la période enregistrée</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>jusqu'au %1 inclus</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>jusqu'à %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>à partir du %1</translation>
+    </message>
+    <message>
+        <source>Kestrix usage report</source>
+        <translation>Rapport d'utilisation de Kestrix</translation>
+    </message>
+    <message>
+        <source>%1 run, %2 used.</source>
+        <translation>%1 séance, %2 utilisées.</translation>
+    </message>
+    <message>
+        <source>%1 runs, %2 used.</source>
+        <translation>%1 séances, %2 utilisées.</translation>
+    </message>
+    <message>
+        <source>No runs were recorded in this period.</source>
+        <translation>Aucune séance n'a été enregistrée sur cette période.</translation>
+    </message>
+    <message>
+        <source>Per program</source>
+        <translation>Par programme</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Per machine</source>
+        <translation>Par poste</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Poste</translation>
+    </message>
+    <message>
+        <source>How runs ended</source>
+        <translation>Fin des séances</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Nothing was skipped.</source>
+        <translation>Rien n'a été ignoré.</translation>
+    </message>
+    <message>
+        <source>Skipped %1 line or entry:</source>
+        <translation>%1 ligne ou entrée ignorée :</translation>
+    </message>
+    <message>
+        <source>Skipped %1 lines or entries:</source>
+        <translation>%1 lignes ou entrées ignorées :</translation>
     </message>
 </context>
 </TS>

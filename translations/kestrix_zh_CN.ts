@@ -794,6 +794,18 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
         <translation>用法：%1 [选项]</translation>
     </message>
     <message>
+        <source>Usage file %1</source>
+        <translation>使用记录文件 %1</translation>
+    </message>
+    <message>
+        <source>This machine's journal</source>
+        <translation>本机的系统日志</translation>
+    </message>
+    <message>
+        <source>Journal files in %1</source>
+        <translation>%1 中的系统日志文件</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;auto start&lt;/b&gt;&lt;p&gt;Starts Kestrix by itself whenever this user logs in to the desktop.&lt;/p&gt;&lt;p&gt;On Linux, ticking the box writes an autostart entry, &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;, that desktops following the XDG rules (GNOME, KDE Plasma, Xfce, MATE, Cinnamon, LXQt) read at login. Clearing the box turns the entry off; the file stays, marked hidden.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;95/98 security&lt;/b&gt; options need auto start.&lt;/p&gt;</source>
         <translation>&lt;b&gt;自动启动&lt;/b&gt;&lt;p&gt;每当此用户登录桌面时自动启动 Kestrix。&lt;/p&gt;&lt;p&gt;在 Linux 上，勾选此框会写入自动启动项 &lt;tt&gt;~/.config/autostart/kestrix.desktop&lt;/tt&gt;，遵循 XDG 规范的桌面（GNOME、KDE Plasma、Xfce、MATE、Cinnamon、LXQt）会在登录时读取它。取消勾选会关闭该项；文件保留，并标记为隐藏。&lt;/p&gt;&lt;p&gt;&lt;b&gt;95/98 安全&lt;/b&gt;选项需要自动启动。&lt;/p&gt;</translation>
     </message>
@@ -812,6 +824,34 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
     <message>
         <source>Programs</source>
         <translation>程序</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>周六</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>周日</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>
@@ -874,6 +914,126 @@ and start Kestrix again: the first-entry username and password then count until 
 在重新设置之前，任何人都无法登录。要重新设置，请退出 Kestrix，删除文件夹<byte value="xd"/>
           %2<byte value="xd"/>
 然后重新启动 Kestrix：首次登录用的用户名和密码将一直有效，直到被更改。</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1: %2 minutes</source>
+        <translation>%1：%2 分钟</translation>
+    </message>
+    <message>
+        <source>Minutes used per day</source>
+        <translation>每天使用的分钟数</translation>
+    </message>
+    <message>
+        <source>Minutes used per hour of the day</source>
+        <translation>每天各小时使用的分钟数</translation>
+    </message>
+    <message>
+        <source>Minutes used per weekday and hour</source>
+        <translation>按星期和小时统计的使用分钟数</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>Runs</source>
+        <translation>使用次数</translation>
+    </message>
+    <message>
+        <source>time ran out</source>
+        <translation>时间已到</translation>
+    </message>
+    <message>
+        <source>program closed early</source>
+        <translation>程序提前关闭</translation>
+    </message>
+    <message>
+        <source>program could not start</source>
+        <translation>程序无法启动</translation>
+    </message>
+    <message>
+        <source>Kestrix or the session ended</source>
+        <translation>Kestrix 或会话已结束</translation>
+    </message>
+    <message>
+        <source>all recorded time</source>
+        <translation>全部记录时间</translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation>至 %1（含）</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>至 %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>自 %1</translation>
+    </message>
+    <message>
+        <source>Kestrix usage report</source>
+        <translation>Kestrix 使用报告</translation>
+    </message>
+    <message>
+        <source>%1 run, %2 used.</source>
+        <translation>共使用 %1 次，合计 %2。</translation>
+    </message>
+    <message>
+        <source>%1 runs, %2 used.</source>
+        <translation>共使用 %1 次，合计 %2。</translation>
+    </message>
+    <message>
+        <source>No runs were recorded in this period.</source>
+        <translation>此期间没有使用记录。</translation>
+    </message>
+    <message>
+        <source>Per program</source>
+        <translation>按程序</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Per machine</source>
+        <translation>按计算机</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>计算机</translation>
+    </message>
+    <message>
+        <source>How runs ended</source>
+        <translation>使用的结束方式</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>结束方式</translation>
+    </message>
+    <message>
+        <source>Nothing was skipped.</source>
+        <translation>没有跳过任何内容。</translation>
+    </message>
+    <message>
+        <source>Skipped %1 line or entry:</source>
+        <translation>跳过了 %1 行或条目：</translation>
+    </message>
+    <message>
+        <source>Skipped %1 lines or entries:</source>
+        <translation>跳过了 %1 行或条目：</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "model/text.h"
 #include "platform/civil_time.h"
 
 namespace kestrix::usage {
@@ -12,6 +13,21 @@ namespace kestrix::usage {
 namespace {
 
 constexpr const char* kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+// The weekdays as the page shows them (the keys above stay in the CSV).
+constexpr const char* kWeekdayNames[] = {KX_TR("Mon"), KX_TR("Tue"), KX_TR("Wed"), KX_TR("Thu"),
+                                         KX_TR("Fri"), KX_TR("Sat"), KX_TR("Sun")};
+
+// A text of the page in its language; a pattern is translated first and
+// then filled, so its parts (dates, figures, names) stay as they are.
+struct Texts {
+  const PageLanguage& language;
+  std::string operator()(const char* english) const {
+    return language.translate ? language.translate(english) : std::string(english);
+  }
+  std::string operator()(const char* pattern, std::initializer_list<std::string_view> args) const {
+    return fillText((*this)(pattern), args);
+  }
+};
 
 std::string minutesText(std::int64_t seconds) {
   char text[32];
@@ -220,9 +236,10 @@ std::string htmlEscape(std::string_view text) {
 
 namespace {
 
-std::string durationText(std::int64_t seconds) {
+std::string durationText(std::int64_t seconds, const Texts& say) {
   const std::int64_t minutes = (seconds + 30) / 60;
-  return std::to_string(minutes / 60) + " h " + twoDigits(static_cast<int>(minutes % 60)) + " min";
+  return say(KX_TR("%1 h %2 min"),
+             {std::to_string(minutes / 60), twoDigits(static_cast<int>(minutes % 60))});
 }
 
 std::string number(double value) {
@@ -240,7 +257,7 @@ struct Bar {
 };
 
 std::string barChart(const std::string& kind, const std::string& caption,
-                     const std::vector<Bar>& bars) {
+                     const std::vector<Bar>& bars, const Texts& say) {
   constexpr double kWidth = 960;
   constexpr double kHeight = 220;
   constexpr double kLeft = 80;
@@ -259,7 +276,8 @@ std::string barChart(const std::string& kind, const std::string& caption,
   svg += "<line x1=\"" + number(kLeft) + "\" y1=\"" + number(kTop + plot) + "\" x2=\"" +
          number(kWidth - 8) + "\" y2=\"" + number(kTop + plot) + "\" stroke=\"#888\"/>\n";
   svg += "<text x=\"" + number(kLeft - 6) + "\" y=\"" + number(kTop + 4) +
-         "\" text-anchor=\"end\" font-size=\"11\">" + minutesText(most) + " min</text>\n";
+         "\" text-anchor=\"end\" font-size=\"11\">" +
+         htmlEscape(say(KX_TR("%1 min"), {minutesText(most)})) + "</text>\n";
   svg += "<text x=\"" + number(kLeft - 6) + "\" y=\"" + number(kTop + plot) +
          "\" text-anchor=\"end\" font-size=\"11\">0</text>\n";
   for (std::size_t i = 0; i < bars.size(); ++i) {
@@ -269,8 +287,9 @@ std::string barChart(const std::string& kind, const std::string& caption,
     svg += "<rect class=\"" + kind + "\" data-key=\"" + htmlEscape(bar.key) + "\" data-minutes=\"" +
            minutesText(bar.seconds) + "\" x=\"" + number(x + step * 0.1) + "\" y=\"" +
            number(kTop + plot - height) + "\" width=\"" + number(std::max(step * 0.8, 0.5)) +
-           "\" height=\"" + number(height) + "\" fill=\"#3b6ea8\"><title>" + htmlEscape(bar.key) +
-           ": " + minutesText(bar.seconds) + " minutes</title></rect>\n";
+           "\" height=\"" + number(height) + "\" fill=\"#3b6ea8\"><title>" +
+           htmlEscape(say(KX_TR("%1: %2 minutes"), {bar.key, minutesText(bar.seconds)})) +
+           "</title></rect>\n";
     if (!bar.label.empty()) {
       svg += "<text x=\"" + number(x + step / 2) + "\" y=\"" + number(kTop + plot + 14) +
              "\" text-anchor=\"middle\" font-size=\"10\">" + htmlEscape(bar.label) + "</text>\n";
@@ -279,7 +298,7 @@ std::string barChart(const std::string& kind, const std::string& caption,
   return svg + "</svg></figure>\n";
 }
 
-std::string dayChart(const Report& report) {
+std::string dayChart(const Report& report, const Texts& say) {
   if (report.days.empty()) return {};
   std::int64_t first = report.days.begin()->first;
   std::int64_t last = report.days.rbegin()->first;
@@ -301,20 +320,20 @@ std::string dayChart(const Report& report) {
     bars.push_back({text, (day - first) % labelEvery == 0 ? text.substr(5) : std::string(),
                     found == report.days.end() ? 0 : found->second.seconds});
   }
-  return barChart("day", "Minutes used per day", bars);
+  return barChart("day", say(KX_TR("Minutes used per day")), bars, say);
 }
 
-std::string hourChart(const Report& report) {
+std::string hourChart(const Report& report, const Texts& say) {
   std::vector<Bar> bars;
   bars.reserve(24);
   for (int hour = 0; hour < 24; ++hour) {
     bars.push_back(
         {twoDigits(hour), twoDigits(hour), report.hours[static_cast<std::size_t>(hour)].seconds});
   }
-  return barChart("hour", "Minutes used per hour of the day", bars);
+  return barChart("hour", say(KX_TR("Minutes used per hour of the day")), bars, say);
 }
 
-std::string heatMap(const Report& report) {
+std::string heatMap(const Report& report, const Texts& say) {
   constexpr double kLeft = 48;
   constexpr double kTop = 24;
   constexpr double kCell = 36;
@@ -323,11 +342,12 @@ std::string heatMap(const Report& report) {
   for (const auto& row : report.weekHours) {
     for (const Usage& cell : row) most = std::max(most, cell.seconds);
   }
-  std::string svg =
-      "<figure><figcaption>Minutes used per weekday and hour</figcaption>\n<svg "
-      "xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 920 214\" "
-      "width=\"920\" height=\"214\" role=\"img\" aria-label=\"Minutes used per weekday and "
-      "hour\">\n";
+  const std::string caption = htmlEscape(say(KX_TR("Minutes used per weekday and hour")));
+  std::string svg = "<figure><figcaption>" + caption +
+                    "</figcaption>\n<svg "
+                    "xmlns=\"http://www.w3.org/2000/svg\" class=\"chart\" viewBox=\"0 0 920 214\" "
+                    "width=\"920\" height=\"214\" role=\"img\" aria-label=\"" +
+                    caption + "\">\n";
   for (int hour = 0; hour < 24; ++hour) {
     svg += "<text x=\"" + number(kLeft + kCell * hour + kCell / 2) +
            "\" y=\"16\" text-anchor=\"middle\" font-size=\"10\">" + twoDigits(hour) + "</text>\n";
@@ -335,7 +355,8 @@ std::string heatMap(const Report& report) {
   for (int weekday = 0; weekday < 7; ++weekday) {
     const double y = kTop + kRow * weekday;
     svg += "<text x=\"" + number(kLeft - 8) + "\" y=\"" + number(y + kRow / 2 + 4) +
-           "\" text-anchor=\"end\" font-size=\"11\">" + kWeekdays[weekday] + "</text>\n";
+           "\" text-anchor=\"end\" font-size=\"11\">" + htmlEscape(say(kWeekdayNames[weekday])) +
+           "</text>\n";
     for (int hour = 0; hour < 24; ++hour) {
       const std::int64_t seconds =
           report.weekHours[static_cast<std::size_t>(weekday)][static_cast<std::size_t>(hour)]
@@ -368,95 +389,116 @@ std::string heatMap(const Report& report) {
       svg += ',';
       svg += channel(250, 128);
       svg += ")\"><title>";
-      svg += key;
-      svg += ": ";
-      svg += minutes;
-      svg += " minutes</title></rect>\n";
+      svg += htmlEscape(say(KX_TR("%1: %2 minutes"),
+                            {say(kWeekdayNames[weekday]) + ' ' + twoDigits(hour), minutes}));
+      svg += "</title></rect>\n";
     }
   }
   return svg + "</svg></figure>\n";
 }
 
-std::string usageTable(const std::string& kind, const std::string& caption, const char* heading,
-                       const std::map<std::string, Usage>& rows) {
+std::string usageTable(const std::string& kind, const std::string& caption,
+                       const std::string& heading, const std::map<std::string, Usage>& rows,
+                       const Texts& say) {
   std::vector<std::pair<std::string, Usage>> sorted(rows.begin(), rows.end());
   std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
     return a.second.seconds > b.second.seconds;
   });
   std::string html = "<table class=\"" + kind + "\"><caption>" + htmlEscape(caption) +
-                     "</caption>\n<tr><th>" + heading +
-                     "</th><th>Minutes</th><th>Time</th><th>Runs</th></tr>\n";
+                     "</caption>\n<tr><th>" + htmlEscape(heading) + "</th><th>" +
+                     htmlEscape(say(KX_TR("Minutes"))) + "</th><th>" +
+                     htmlEscape(say(KX_TR("Time"))) + "</th><th>" + htmlEscape(say(KX_TR("Runs"))) +
+                     "</th></tr>\n";
   for (const auto& [name, usage] : sorted) {
     html += "<tr data-key=\"" + htmlEscape(name) + "\" data-minutes=\"" +
             minutesText(usage.seconds) + "\"><td>" + htmlEscape(name) + "</td><td>" +
-            minutesText(usage.seconds) + "</td><td>" + durationText(usage.seconds) + "</td><td>" +
+            minutesText(usage.seconds) + "</td><td>" +
+            htmlEscape(durationText(usage.seconds, say)) + "</td><td>" +
             std::to_string(usage.runs) + "</td></tr>\n";
   }
   return html + "</table>\n";
 }
 
-std::string endWordText(const std::string& word) {
-  if (word == "timeout") return "time ran out";
-  if (word == "closed") return "program closed early";
-  if (word == "failed") return "program could not start";
-  if (word == "ended") return "Kestrix or the session ended";
+std::string endWordText(const std::string& word, const Texts& say) {
+  if (word == "timeout") return say(KX_TR("time ran out"));
+  if (word == "closed") return say(KX_TR("program closed early"));
+  if (word == "failed") return say(KX_TR("program could not start"));
+  if (word == "ended") return say(KX_TR("Kestrix or the session ended"));
   return word;
 }
 
 }  // namespace
 
-std::string reportHtml(const Report& report, const std::string& source) {
-  std::string period = "all recorded time";
+std::string reportHtml(const Report& report, const std::string& source,
+                       const PageLanguage& language) {
+  const Texts say{language};
+  std::string period = say(KX_TR("all recorded time"));
   if (report.period.since || report.period.until) {
     std::string until;
     if (report.period.until) {
       // A period to midnight ends with the day before: "to 2026-12-20".
       until = *report.period.until % 86400 == 0
-                  ? "to " + dayText(floorDiv(*report.period.until, 86400) - 1)
-                  : "until " + periodTimeText(*report.period.until);
+                  ? say(KX_TR("to %1"), {dayText(floorDiv(*report.period.until, 86400) - 1)})
+                  : say(KX_TR("until %1"), {periodTimeText(*report.period.until)});
     }
-    period = (report.period.since ? "from " + periodTimeText(*report.period.since) : "") +
-             std::string(report.period.since && report.period.until ? " " : "") + until;
+    period =
+        (report.period.since ? say(KX_TR("from %1"), {periodTimeText(*report.period.since)}) : "") +
+        std::string(report.period.since && report.period.until ? " " : "") + until;
   }
+  const std::string title = htmlEscape(say(KX_TR("Kestrix usage report")));
   std::string html =
-      "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">\n"
-      "<title>Kestrix usage report</title>\n<style>\n"
+      "<!DOCTYPE html>\n<html lang=\"" + htmlEscape(language.code) + "\"" +
+      (language.rightToLeft ? " dir=\"rtl\"" : "") +
+      "><head><meta charset=\"utf-8\">\n"
+      "<title>" +
+      title +
+      "</title>\n<style>\n"
       "body{font-family:sans-serif;margin:24px;color:#222;background:#fff}\n"
       "h1{font-size:22px;margin:0 0 4px}p.meta{color:#555;margin:0 0 16px}\n"
-      "figure{margin:16px 0}figcaption,caption{font-weight:bold;text-align:left;margin:4px 0}\n"
-      "table{border-collapse:collapse;margin:12px 24px 12px 0;display:inline-table;"
-      "vertical-align:top}\n"
-      "td,th{border:1px solid #ccc;padding:3px 8px;text-align:right}\n"
-      "td:first-child,th:first-child{text-align:left}\n"
+      "figure{margin:16px 0}figcaption,caption{font-weight:bold;text-align:start;margin:4px 0}\n"
+      "table{border-collapse:collapse;margin-block:12px;margin-inline:0 24px;"
+      "display:inline-table;vertical-align:top}\n"
+      "td,th{border:1px solid #ccc;padding:3px 8px;text-align:end}\n"
+      "td:first-child,th:first-child{text-align:start}\n"
+      "svg.chart{direction:ltr}\n"
       "footer{margin-top:16px;color:#555;font-size:13px}\n"
-      "</style></head><body>\n<h1>Kestrix usage report</h1>\n<p class=\"meta\">" +
-      htmlEscape(source) + " · " + htmlEscape(period) + "</p>\n";
+      "</style></head><body>\n<h1>" +
+      title + "</h1>\n<p class=\"meta\">" + htmlEscape(source) + " · " + htmlEscape(period) +
+      "</p>\n";
   html += "<p class=\"total\" data-runs=\"" + std::to_string(report.runs) + "\" data-minutes=\"" +
-          minutesText(report.seconds) + "\">" + std::to_string(report.runs) + " run" +
-          (report.runs == 1 ? "" : "s") + ", " + durationText(report.seconds) + " used.</p>\n";
+          minutesText(report.seconds) + "\">" +
+          htmlEscape(say(report.runs == 1 ? KX_TR("%1 run, %2 used.") : KX_TR("%1 runs, %2 used."),
+                         {std::to_string(report.runs), durationText(report.seconds, say)})) +
+          "</p>\n";
   if (report.runs == 0) {
-    html += "<p class=\"empty\">No runs were recorded in this period.</p>\n";
+    html += "<p class=\"empty\">" +
+            htmlEscape(say(KX_TR("No runs were recorded in this period."))) + "</p>\n";
   } else {
-    html += dayChart(report) + hourChart(report) + heatMap(report);
-    html += usageTable("programs", "Per program", "Program", report.programs);
-    html += usageTable("machines", "Per machine", "Machine", report.machines);
-    html +=
-        "<table class=\"ends\"><caption>How runs ended</caption>\n<tr><th>End</th>"
-        "<th>Runs</th></tr>\n";
+    html += dayChart(report, say) + hourChart(report, say) + heatMap(report, say);
+    html += usageTable("programs", say(KX_TR("Per program")), say(KX_TR("Program")),
+                       report.programs, say);
+    html += usageTable("machines", say(KX_TR("Per machine")), say(KX_TR("Machine")),
+                       report.machines, say);
+    html += "<table class=\"ends\"><caption>" + htmlEscape(say(KX_TR("How runs ended"))) +
+            "</caption>\n<tr><th>" + htmlEscape(say(KX_TR("End"))) + "</th><th>" +
+            htmlEscape(say(KX_TR("Runs"))) + "</th></tr>\n";
     for (const auto& [word, runs] : report.ends) {
-      html += "<tr data-key=\"" + htmlEscape(word) + "\"><td>" + htmlEscape(endWordText(word)) +
-              "</td><td>" + std::to_string(runs) + "</td></tr>\n";
+      html += "<tr data-key=\"" + htmlEscape(word) + "\"><td>" +
+              htmlEscape(endWordText(word, say)) + "</td><td>" + std::to_string(runs) +
+              "</td></tr>\n";
     }
     html += "</table>\n";
   }
   html += "<footer>";
   if (report.skipped.empty()) {
-    html += "Nothing was skipped.";
+    html += htmlEscape(say(KX_TR("Nothing was skipped.")));
   } else {
     std::int64_t total = 0;
     for (const auto& entry : report.skipped) total += entry.second;
-    html += "Skipped " + std::to_string(total) + " line" + (total == 1 ? "" : "s") + " or entr" +
-            (total == 1 ? "y" : "ies") + ":<ul class=\"skipped\">";
+    html += htmlEscape(say(total == 1 ? KX_TR("Skipped %1 line or entry:")
+                                      : KX_TR("Skipped %1 lines or entries:"),
+                           {std::to_string(total)})) +
+            "<ul class=\"skipped\">";
     for (const auto& [why, count] : report.skipped) {
       html += "<li data-key=\"" + htmlEscape(why) + "\" data-count=\"" + std::to_string(count) +
               "\">" + htmlEscape(why) + ": " + std::to_string(count) + "</li>";

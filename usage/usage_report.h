@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -67,8 +68,19 @@ std::string dayText(std::int64_t day);
 // how many lines or entries).
 std::string reportCsv(const Report& report);
 
+// The language of the report's page: its texts are written in English as
+// source texts (model/text.h) and shown through `translate` (a renderer's
+// translation; none: English). The figures, the keys in data attributes
+// and the dates stay as in the CSV, in every language.
+struct PageLanguage {
+  std::string code = "en";  // the page's lang, as HTML names it ("zh-CN")
+  bool rightToLeft = false;
+  std::function<std::string(const std::string&)> translate;
+};
+
 // The report as one HTML page.
-std::string reportHtml(const Report& report, const std::string& source);
+std::string reportHtml(const Report& report, const std::string& source,
+                       const PageLanguage& language = {});
 
 // Text made safe inside HTML and SVG, attributes included.
 std::string htmlEscape(std::string_view text);

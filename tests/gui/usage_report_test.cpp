@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "gui/command_line.h"
+#include "platform/linux/desktop/translation.h"
 #include "platform/linux/usage/journal_usage.h"
 #include "tests/linux/support.h"
 #include "usage/usage_journal.h"
@@ -163,6 +164,62 @@ TEST(UsageReportCommand, APeriodWithoutRunsGivesAClearReportAndSaysSo) {
   EXPECT_TRUE(answer.out.empty());
   EXPECT_NE(answer.err.find("no runs were recorded in this period"), std::string::npos);
   EXPECT_NE(readFile(page).find("No runs were recorded in this period."), std::string::npos);
+}
+
+// The page in the language in force (the command line's: the desktop's),
+// its figures and keys the same as in English, and the CSV the same in
+// every language.
+TEST(UsageReportCommand, ThePageSpeaksTheLanguageInForceAndItsFiguresDoNot) {
+  TempHome home;
+  const std::string file = home.stdFile("usage.csv");
+  writeFile(file, usageFixture());
+  const QStringList period = {
+      "--file", QString::fromStdString(file), "--since", "2026-12-15", "--until", "2026-12-18"};
+  const auto inLanguage = [&](const char* code, const QStringList& format) {
+    linux_platform::setLanguage(QString::fromLatin1(code));
+    const gui::CommandLineAnswer answer = report(period + format);
+    linux_platform::setLanguage(QStringLiteral("en"));
+    EXPECT_EQ(answer.status, 0) << answer.err;
+    return QString::fromStdString(answer.out);
+  };
+  // Every figure and key the page carries for tools, in the order written.
+  const auto figures = [](const QString& page) {
+    QStringList found;
+    static const QRegularExpression data(QStringLiteral("data-[a-z]+=\"[^\"]*\""));
+    for (const auto& match : data.globalMatch(page)) found << match.captured(0);
+    return found;
+  };
+  const QString english = inLanguage("en", {"--format", "html"});
+  ASSERT_TRUE(english.contains(QStringLiteral("<html lang=\"en\">")));
+  ASSERT_TRUE(english.contains(QStringLiteral("Kestrix usage report")));
+  const QString csv = QString::fromStdString(report(period).out);
+
+  const QString german = inLanguage("de", {"--format", "html"});
+  EXPECT_TRUE(german.contains(QStringLiteral("<html lang=\"de\">")));
+  for (const char* shown :
+       {"<h1>Kestrix-Nutzungsbericht</h1>", "Nutzungsdatei ",
+        "ab 2026-12-15 bis einschließlich 2026-12-18", "3 Durchgänge, 0 Std. 40 Min. genutzt.",
+        "Genutzte Minuten pro Tag", "Genutzte Minuten pro Tagesstunde",
+        "Genutzte Minuten nach Wochentag und Stunde", ">Mo</text>", "<caption>Nach Programm",
+        "<caption>Nach Rechner", "<th>Minuten</th><th>Zeit</th><th>Durchgänge</th>",
+        "<caption>Wie Durchgänge endeten", "Programm vorzeitig geschlossen",
+        "3 Zeilen oder Einträge übersprungen:"}) {
+    EXPECT_TRUE(german.contains(QString::fromUtf8(shown))) << shown;
+  }
+  for (const char* english_text : {"usage report", "Minutes used", "Per program", "How runs ended",
+                                   " used.", "Skipped", "Usage file", " minutes</title>"}) {
+    EXPECT_FALSE(german.contains(QString::fromUtf8(english_text))) << english_text;
+  }
+  EXPECT_EQ(figures(german), figures(english));
+  EXPECT_FALSE(figures(english).isEmpty());
+  EXPECT_EQ(inLanguage("de", {}), csv);
+
+  const QString arabic = inLanguage("ar", {"--format", "html"});
+  EXPECT_TRUE(arabic.contains(QStringLiteral("<html lang=\"ar\" dir=\"rtl\">")));
+  EXPECT_TRUE(arabic.contains(QStringLiteral("<h1>تقرير استخدام Kestrix</h1>")));
+  EXPECT_EQ(figures(arabic), figures(english));
+  EXPECT_TRUE(
+      inLanguage("zh_CN", {"--format", "html"}).contains(QStringLiteral("<html lang=\"zh-CN\">")));
 }
 
 // One entry of the journal's export format; binary form for values with a

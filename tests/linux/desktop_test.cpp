@@ -1,18 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "platform/linux/desktop/program_icon.h"
 #include "platform/linux/desktop/qt_desktop.h"
+#include "platform/linux/desktop/translation.h"
 #include "support.h"
 
 namespace kestrix::linux_test {
@@ -125,6 +130,78 @@ TEST(QtDesktop, HelpShowsTheAdministratorsDocument) {
   }
   desktop.showHelp();  // once more: the same window
   EXPECT_EQ(desktop.helpViewer(), help);
+}
+
+// The help in every language the program speaks: the translated document,
+// naming each button and box as the screen names it in that language.
+TEST(QtDesktop, HelpIsShownInTheLanguageInForce) {
+  const struct {
+    const char* code;
+    const char* heading;  // the document's title and first heading
+    Qt::LayoutDirection direction;
+  } cases[] = {
+      {"en", "Kestrix Help", Qt::LeftToRight},    {"de", "Kestrix-Hilfe", Qt::LeftToRight},
+      {"fr", "Aide de Kestrix", Qt::LeftToRight}, {"es", "Ayuda de Kestrix", Qt::LeftToRight},
+      {"ar", "مساعدة Kestrix", Qt::RightToLeft},  {"zh_CN", "Kestrix 帮助", Qt::LeftToRight},
+  };
+  // What the help tells the administrator to press or tick, by the source
+  // texts of the controls.
+  const char* const controls[] = {
+      "start",         "admin",          "password",      "close admin",
+      "options",       "browse",         "program title", "activate",
+      "play",          "message",        "preview",       "ok",
+      "timer restart", "remain open",    "logs",          "update",
+      "clear",         "policy",         "mute sound",    "mute message",
+      "clear on exit", "auto start",     "disable keys",  "lockout screen",
+      "NT security",   "95/98 security", "default",       "about",
+      "help",          "exit timer"};
+  QtDesktop desktop;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ASSERT_EQ(linux_platform::setLanguage(QString::fromLatin1(c.code)),
+              QString::fromLatin1(c.code));
+    desktop.showHelp();
+    QTextBrowser* help = desktop.helpViewer();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    const QString heading = QString::fromUtf8(c.heading);
+    EXPECT_EQ(help->windowTitle(), linux_platform::translatedText("Kestrix Help"));
+    EXPECT_EQ(help->documentTitle(), heading);
+    const QString text = help->toPlainText();
+    EXPECT_TRUE(text.startsWith(heading)) << text.left(40).toStdString();
+    for (const char* control : controls) {
+      const QString shown = linux_platform::translatedText(control);
+      EXPECT_TRUE(text.contains(shown, Qt::CaseSensitive))
+          << control << " is \"" << shown.toStdString() << "\" on the screen";
+    }
+    EXPECT_EQ(help->layoutDirection(), c.direction);
+    EXPECT_EQ(help->document()->begin().textDirection(), c.direction);
+  }
+  linux_platform::setLanguage(QStringLiteral("en"));
+}
+
+// Every anchor and every link of the English help is in each translation, so
+// the links between sections (and any link to a section) work in every language.
+TEST(QtDesktop, EveryTranslationOfTheHelpHasTheEnglishAnchors) {
+  const auto anchors = [](const QString& resource) {
+    QFile file(resource);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << resource.toStdString();
+    const QString html = QString::fromUtf8(file.readAll());
+    QStringList found;
+    static const QRegularExpression anchor(QStringLiteral("<a (name|href)=\"([^\"]*)\""));
+    for (const auto& match : anchor.globalMatch(html)) {
+      found << match.captured(1) + QLatin1Char('=') + match.captured(2);
+    }
+    return found;
+  };
+  const QStringList english = anchors(QStringLiteral(":/kestrix/help/kestrix-help.html"));
+  ASSERT_TRUE(english.contains(QStringLiteral("name=top")));
+  ASSERT_TRUE(english.contains(QStringLiteral("href=#security")));
+  for (const char* code : {"de", "fr", "es", "ar", "zh_CN"}) {
+    const QString translated =
+        QStringLiteral(":/kestrix/help/kestrix-help.%1.html").arg(QLatin1String(code));
+    EXPECT_EQ(anchors(translated), english) << code;
+  }
 }
 
 TEST(QtDesktop, TheAutoStartPopupTellsWhatItDoesOnLinux) {

@@ -348,6 +348,50 @@ program exits, please do so now.<byte value="xd"/>
         <translation>يبقى البرنامج مفتوحًا بعد انتهاء المؤقّت.</translation>
     </message>
     <message>
+        <source>more time</source>
+        <translation>وقت إضافي</translation>
+    </message>
+    <message>
+        <source>A patron may take more time: the minutes below, as many times a run as set.</source>
+        <translation>يمكن للمستخدم أخذ وقت إضافي: الدقائق أدناه، بعدد المرات المحدد في كل جلسة.</translation>
+    </message>
+    <message>
+        <source>more time: minutes each time</source>
+        <translation>وقت إضافي: الدقائق في كل مرة</translation>
+    </message>
+    <message>
+        <source>minutes each</source>
+        <translation>دقائق لكل مرة</translation>
+    </message>
+    <message>
+        <source>more time: times a run</source>
+        <translation>وقت إضافي: عدد المرات في الجلسة</translation>
+    </message>
+    <message>
+        <source>times a run</source>
+        <translation>مرات في الجلسة</translation>
+    </message>
+    <message>
+        <source>clock size</source>
+        <translation>حجم الساعة</translation>
+    </message>
+    <message>
+        <source>The size of the patron's clock; it grows further with the desktop's text size.</source>
+        <translation>حجم ساعة المستخدم؛ ويكبر أيضًا مع حجم نص سطح المكتب.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>عادي</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>كبير</translation>
+    </message>
+    <message>
+        <source>extra large</source>
+        <translation>كبير جدًا</translation>
+    </message>
+    <message>
         <source>Select Sound</source>
         <translation>اختيار صوت</translation>
     </message>
@@ -556,6 +600,26 @@ The run goes on without its log line.</source>
     <message>
         <source>There are 30 minutes remaining!</source>
         <translation>تبقّت 30 دقيقة!</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>%1 دقائق إضافية</translation>
+    </message>
+    <message>
+        <source>+%1 min</source>
+        <translation>+%1 د</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this timer does not allow it.</source>
+        <translation>لا يمكن منح وقت إضافي: هذا المؤقت لا يسمح بذلك.</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this run has had all the extra time the timer allows.</source>
+        <translation>لا يمكن منح وقت إضافي: حصلت هذه الجلسة على كل الوقت الإضافي الذي يسمح به المؤقت.</translation>
+    </message>
+    <message>
+        <source>No more time can be given: no program of this timer is running.</source>
+        <translation>لا يمكن منح وقت إضافي: لا يعمل أي برنامج لهذا المؤقت.</translation>
     </message>
     <message>
         <source>Programs I, II, &amp; III.</source>

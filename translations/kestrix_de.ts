@@ -348,6 +348,50 @@ tun Sie das bitte jetzt.<byte value="xd"/>
         <translation>Das Programm bleibt geöffnet, wenn der Timer abgelaufen ist.</translation>
     </message>
     <message>
+        <source>more time</source>
+        <translation>mehr Zeit</translation>
+    </message>
+    <message>
+        <source>A patron may take more time: the minutes below, as many times a run as set.</source>
+        <translation>Nutzer können mehr Zeit nehmen: die Minuten unten, so oft pro Sitzung wie eingestellt.</translation>
+    </message>
+    <message>
+        <source>more time: minutes each time</source>
+        <translation>mehr Zeit: Minuten pro Verlängerung</translation>
+    </message>
+    <message>
+        <source>minutes each</source>
+        <translation>Minuten je</translation>
+    </message>
+    <message>
+        <source>more time: times a run</source>
+        <translation>mehr Zeit: Anzahl pro Sitzung</translation>
+    </message>
+    <message>
+        <source>times a run</source>
+        <translation>Mal pro Sitzung</translation>
+    </message>
+    <message>
+        <source>clock size</source>
+        <translation>Uhrgröße</translation>
+    </message>
+    <message>
+        <source>The size of the patron's clock; it grows further with the desktop's text size.</source>
+        <translation>Die Größe der Uhr für Nutzer; sie wächst zusätzlich mit der Textgröße des Desktops.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>extra large</source>
+        <translation>sehr groß</translation>
+    </message>
+    <message>
         <source>Select Sound</source>
         <translation>Ton auswählen</translation>
     </message>
@@ -556,6 +600,26 @@ Die Sitzung läuft ohne diesen Protokolleintrag weiter.</translation>
     <message>
         <source>There are 30 minutes remaining!</source>
         <translation>Noch 30 Minuten Zeit!</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>%1 Minuten mehr</translation>
+    </message>
+    <message>
+        <source>+%1 min</source>
+        <translation>+%1 Min.</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this timer does not allow it.</source>
+        <translation>Es kann keine weitere Zeit gegeben werden: Dieser Timer erlaubt es nicht.</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this run has had all the extra time the timer allows.</source>
+        <translation>Es kann keine weitere Zeit gegeben werden: Diese Sitzung hat schon alle zusätzliche Zeit erhalten, die der Timer erlaubt.</translation>
+    </message>
+    <message>
+        <source>No more time can be given: no program of this timer is running.</source>
+        <translation>Es kann keine weitere Zeit gegeben werden: Kein Programm dieses Timers läuft.</translation>
     </message>
     <message>
         <source>Programs I, II, &amp; III.</source>

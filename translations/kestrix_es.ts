@@ -348,6 +348,50 @@ se cierre el programa, hágalo ahora.<byte value="xd"/>
         <translation>El programa sigue abierto cuando el temporizador termina.</translation>
     </message>
     <message>
+        <source>more time</source>
+        <translation>más tiempo</translation>
+    </message>
+    <message>
+        <source>A patron may take more time: the minutes below, as many times a run as set.</source>
+        <translation>Un usuario puede tomar más tiempo: los minutos de abajo, tantas veces por sesión como se indique.</translation>
+    </message>
+    <message>
+        <source>more time: minutes each time</source>
+        <translation>más tiempo: minutos cada vez</translation>
+    </message>
+    <message>
+        <source>minutes each</source>
+        <translation>minutos cada</translation>
+    </message>
+    <message>
+        <source>more time: times a run</source>
+        <translation>más tiempo: veces por sesión</translation>
+    </message>
+    <message>
+        <source>times a run</source>
+        <translation>veces por sesión</translation>
+    </message>
+    <message>
+        <source>clock size</source>
+        <translation>tamaño del reloj</translation>
+    </message>
+    <message>
+        <source>The size of the patron's clock; it grows further with the desktop's text size.</source>
+        <translation>El tamaño del reloj del usuario; crece además con el tamaño de texto del escritorio.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>extra large</source>
+        <translation>muy grande</translation>
+    </message>
+    <message>
         <source>Select Sound</source>
         <translation>Elegir sonido</translation>
     </message>
@@ -556,6 +600,26 @@ La sesión sigue sin su línea de registro.</translation>
     <message>
         <source>There are 30 minutes remaining!</source>
         <translation>¡Le quedan 30 minutos!</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>%1 minutos más</translation>
+    </message>
+    <message>
+        <source>+%1 min</source>
+        <translation>+%1 min</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this timer does not allow it.</source>
+        <translation>No se puede dar más tiempo: este temporizador no lo permite.</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this run has had all the extra time the timer allows.</source>
+        <translation>No se puede dar más tiempo: esta sesión ya ha recibido todo el tiempo adicional que permite el temporizador.</translation>
+    </message>
+    <message>
+        <source>No more time can be given: no program of this timer is running.</source>
+        <translation>No se puede dar más tiempo: no hay ningún programa de este temporizador en marcha.</translation>
     </message>
     <message>
         <source>Programs I, II, &amp; III.</source>

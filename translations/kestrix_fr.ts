@@ -348,6 +348,50 @@ du programme, faites-le maintenant.<byte value="xd"/>
         <translation>Le programme reste ouvert quand le minuteur est écoulé.</translation>
     </message>
     <message>
+        <source>more time</source>
+        <translation>plus de temps</translation>
+    </message>
+    <message>
+        <source>A patron may take more time: the minutes below, as many times a run as set.</source>
+        <translation>Un usager peut prendre plus de temps : les minutes ci-dessous, autant de fois par session qu’indiqué.</translation>
+    </message>
+    <message>
+        <source>more time: minutes each time</source>
+        <translation>plus de temps : minutes à chaque fois</translation>
+    </message>
+    <message>
+        <source>minutes each</source>
+        <translation>minutes chaque</translation>
+    </message>
+    <message>
+        <source>more time: times a run</source>
+        <translation>plus de temps : fois par session</translation>
+    </message>
+    <message>
+        <source>times a run</source>
+        <translation>fois par session</translation>
+    </message>
+    <message>
+        <source>clock size</source>
+        <translation>taille de l’horloge</translation>
+    </message>
+    <message>
+        <source>The size of the patron's clock; it grows further with the desktop's text size.</source>
+        <translation>La taille de l’horloge de l’usager ; elle grandit aussi avec la taille du texte du bureau.</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>extra large</source>
+        <translation>très grande</translation>
+    </message>
+    <message>
         <source>Select Sound</source>
         <translation>Choisir un son</translation>
     </message>
@@ -556,6 +600,26 @@ La session continue sans sa ligne de journal.</translation>
     <message>
         <source>There are 30 minutes remaining!</source>
         <translation>Il vous reste 30 minutes !</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>%1 minutes de plus</translation>
+    </message>
+    <message>
+        <source>+%1 min</source>
+        <translation>+%1 min</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this timer does not allow it.</source>
+        <translation>Impossible d’accorder plus de temps : ce minuteur ne le permet pas.</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this run has had all the extra time the timer allows.</source>
+        <translation>Impossible d’accorder plus de temps : cette session a déjà reçu tout le temps supplémentaire que le minuteur permet.</translation>
+    </message>
+    <message>
+        <source>No more time can be given: no program of this timer is running.</source>
+        <translation>Impossible d’accorder plus de temps : aucun programme de ce minuteur n’est en cours.</translation>
     </message>
     <message>
         <source>Programs I, II, &amp; III.</source>

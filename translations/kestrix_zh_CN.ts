@@ -348,6 +348,50 @@ program exits, please do so now.<byte value="xd"/>
         <translation>计时结束后程序保持打开。</translation>
     </message>
     <message>
+        <source>more time</source>
+        <translation>延长时间</translation>
+    </message>
+    <message>
+        <source>A patron may take more time: the minutes below, as many times a run as set.</source>
+        <translation>读者可以延长时间：每次延长下方的分钟数，每次使用可延长的次数如所设。</translation>
+    </message>
+    <message>
+        <source>more time: minutes each time</source>
+        <translation>延长时间：每次分钟数</translation>
+    </message>
+    <message>
+        <source>minutes each</source>
+        <translation>每次分钟</translation>
+    </message>
+    <message>
+        <source>more time: times a run</source>
+        <translation>延长时间：每次使用的次数</translation>
+    </message>
+    <message>
+        <source>times a run</source>
+        <translation>次/每次使用</translation>
+    </message>
+    <message>
+        <source>clock size</source>
+        <translation>时钟大小</translation>
+    </message>
+    <message>
+        <source>The size of the patron's clock; it grows further with the desktop's text size.</source>
+        <translation>读者时钟的大小；它还会随桌面的文字大小而变大。</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>extra large</source>
+        <translation>特大</translation>
+    </message>
+    <message>
         <source>Select Sound</source>
         <translation>选择声音</translation>
     </message>
@@ -556,6 +600,26 @@ The run goes on without its log line.</source>
     <message>
         <source>There are 30 minutes remaining!</source>
         <translation>还剩 30 分钟！</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>再加 %1 分钟</translation>
+    </message>
+    <message>
+        <source>+%1 min</source>
+        <translation>+%1 分钟</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this timer does not allow it.</source>
+        <translation>无法再延长时间：此计时器不允许延长。</translation>
+    </message>
+    <message>
+        <source>No more time can be given: this run has had all the extra time the timer allows.</source>
+        <translation>无法再延长时间：本次使用已获得计时器允许的全部额外时间。</translation>
+    </message>
+    <message>
+        <source>No more time can be given: no program of this timer is running.</source>
+        <translation>无法再延长时间：此计时器没有正在运行的程序。</translation>
     </message>
     <message>
         <source>Programs I, II, &amp; III.</source>

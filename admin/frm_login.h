@@ -23,6 +23,10 @@ class FrmLogin : public Window {
   FlatButton FlatBttnEnter{*this, "FlatBttnEnter"};
   FlatButton FlatBttnClose{*this, "FlatBttnClose"};
 
+  // A check of what was typed is out (the system's credentials, checked
+  // elsewhere): "enter" takes no other until it is answered.
+  bool checking = false;
+
  protected:
   void formLoad() override;
   void formUnload() override;

@@ -35,6 +35,15 @@ std::string LoginSlowedNotice(std::chrono::milliseconds remaining) {
                   {std::to_string(seconds)});
 }
 
+std::string CheckerUnreachableNotice(const std::string& why) {
+  return fillText(KX_TR("The administrator's username and password are kept by the system "
+                        "and checked by kestrix-guard, which cannot check them now:\r\n"
+                        "%1.\r\nNobody can log in until it can. The system administrator "
+                        "starts it with\r\n"
+                        "          sudo systemctl start kestrix-guard"),
+                  {why});
+}
+
 std::string FirstEntryNotice(const std::string& userName, const std::string& password) {
   return fillText(KX_TR("Enter with the following username and password:\r\n"
                         "\r\n"
@@ -117,8 +126,61 @@ void ShowLogin(Kestrix& app) {
   app.platform.desktop.setForeground(login.name());
 }
 
+namespace {
+
+// The login's refusal, in a box above the login.
+void RefuseLogin(Kestrix& app, const std::string& refusal) {
+  FrmLogin& login = app.frmLogin;
+  login.setOnTop(false);
+  app.platform.desktop.messageBox(refusal, KX_TR("  Error!"), platform::MessageIcon::Information);
+  login.setOnTop(true);
+}
+
+void LoginAccepted(Kestrix& app) {
+  if (app.frmLockout.visible()) {
+    app.frmLockout.releaseByLogin();
+  } else {
+    EnterAdminMode(app);
+  }
+}
+
+// The system's credentials: what is typed goes to the one who may read
+// them, which also slows repeated failures; nothing weaker is tried when it
+// cannot be reached.
+void CheckElsewhere(Kestrix& app) {
+  FrmLogin& login = app.frmLogin;
+  if (login.checking) return;
+  login.checking = true;
+  app.platform.credentials.checkElsewhere(
+      login.txtUsername.text(), login.txtPassword.text(),
+      [&app](const platform::CredentialCheck& check) {
+        app.frmLogin.checking = false;
+        using Answer = platform::CredentialCheck::Answer;
+        switch (check.answer) {
+          case Answer::Accepted:
+            LoginAccepted(app);
+            return;
+          case Answer::Refused:
+            RefuseLogin(app, KX_TR("Either Username or Password is Invalid!"));
+            return;
+          case Answer::Slowed:
+            RefuseLogin(app, LoginSlowedNotice(check.wait));
+            return;
+          case Answer::Unreachable:
+            RefuseLogin(app, CheckerUnreachableNotice(check.why));
+            return;
+        }
+      });
+}
+
+}  // namespace
+
 void LoginEntered(Kestrix& app) {
   FrmLogin& login = app.frmLogin;
+  if (!app.platform.credentials.unreadable() && app.platform.credentials.checkedElsewhere()) {
+    CheckElsewhere(app);
+    return;
+  }
   // No limit on the number of attempts, but repeated failures are slowed:
   // an attempt made while the back-off runs is not checked at all.
   const std::chrono::nanoseconds now = app.platform.timers.monotonicNow();
@@ -138,16 +200,10 @@ void LoginEntered(Kestrix& app) {
     }
   }
   if (!refusal.empty()) {
-    login.setOnTop(false);
-    app.platform.desktop.messageBox(refusal, KX_TR("  Error!"), platform::MessageIcon::Information);
-    login.setOnTop(true);
+    RefuseLogin(app, refusal);
     return;
   }
-  if (app.frmLockout.visible()) {
-    app.frmLockout.releaseByLogin();
-  } else {
-    EnterAdminMode(app);
-  }
+  LoginAccepted(app);
 }
 
 }  // namespace kestrix

@@ -119,11 +119,11 @@ TEST_F(CredentialFile, OnlyRootsOwnFileCounts) {
 
 // The worker: the answer never comes within check(), it comes on the
 // asking thread, and the loop keeps turning while the comparison runs (a
-// hash with the limits the program writes: a good part of a second).
+// hash with the interactive limits: tens of milliseconds at the least).
 TEST_F(CredentialFile, TheCheckRunsOffTheAskingLoop) {
   char slow[crypto_pwhash_STRBYTES];
-  ASSERT_EQ(crypto_pwhash_str(slow, "moss", 4, crypto_pwhash_OPSLIMIT_MODERATE,
-                              crypto_pwhash_MEMLIMIT_MODERATE),
+  ASSERT_EQ(crypto_pwhash_str(slow, "moss", 4, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                              crypto_pwhash_MEMLIMIT_INTERACTIVE),
             0);
   write("warden\r\n" + std::string(slow) + "\r\n");
   CredentialChecker checker(path());

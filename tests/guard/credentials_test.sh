@@ -167,7 +167,8 @@ log_in() {
   wait_for 60 answered || fail "the login did not answer $1"
   answer=$(tail -n +"$((kestrix_lines + 1))" "$work/answers.log" | grep -m1 '^message: \|^admin mode')
 }
-touch "$work/answers.log"
+touch "$work/answers.log" "$work/instances"
+chmod 666 "$work/instances"  # each Kestrix adds its line
 
 passed=0
 row() { echo "-- $1"; }

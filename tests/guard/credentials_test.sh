@@ -62,6 +62,7 @@ stop_programs() {
   [ -n "$supervisor" ] && end_kestrix
   local dir
   for dir in "${opened[@]}"; do chmod o-x "$dir"; done
+  umount /etc "$work/etc-layer" 2>/dev/null
 }
 
 # ---- the bus, logind, the guard
@@ -163,13 +164,14 @@ end_kestrix() {
 answered() { [ "$(tail -n +"$((kestrix_lines + 1))" "$work/answers.log" | grep -c '^message: \|^admin mode')" -gt 0 ]; }
 log_in() {
   kestrix_lines=$(wc -l <"$work/answers.log")
-  echo "login $1 $2" >&7
+  echo "login $1 $2" >&7 || fail "Kestrix has gone before the login $1: $(tail -n 20 "$work/kestrix.log")"
   wait_for 60 answered || fail "the login did not answer $1"
   answer=$(tail -n +"$((kestrix_lines + 1))" "$work/answers.log" | grep -m1 '^message: \|^admin mode')
 }
 touch "$work/answers.log" "$work/instances"
 chmod 666 "$work/instances"  # each Kestrix adds its line
 
+trap '' PIPE  # a Kestrix gone is told by the write that fails
 passed=0
 row() { echo "-- $1"; }
 right=moss-and-lichen-7

@@ -80,6 +80,9 @@ int guardedKestrix(int argc, char** argv) {
   const kestrix::linux_platform::SupervisedStart supervised =
       kestrix::linux_platform::superviseProgram();
   QApplication application(argc, argv);
+  // Without a renderer a message box is its only window: closing one is
+  // not the program's end.
+  QApplication::setQuitOnLastWindowClosed(false);
   kestrix::linux_platform::LinuxPlatform platform;
   kestrix::Kestrix app(platform.platform());
   platform.onTerminationSignal(

@@ -123,12 +123,18 @@ make_home() {
 }
 home=$work/home
 make_home "$home"
+# `as_patron` becomes a command line that runs the rest as the patron in
+# home $1 (setpriv and env exec it: started in the background, $! is the
+# program itself).
+patron_in() {
+  as_patron=(setpriv --reuid="$patron" --regid="$patron" --clear-groups env HOME="$1"
+    XDG_CONFIG_HOME="$1/.config" XDG_DATA_HOME="$1/.local/share" XDG_RUNTIME_DIR="$1/runtime"
+    DISPLAY="$x_display" PULSE_SERVER="$work/no-sound" DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SYSTEM_BUS_ADDRESS")
+}
 as_patron_in() {
-  local in=$1
+  patron_in "$1"
   shift
-  setpriv --reuid="$patron" --regid="$patron" --clear-groups env HOME="$in" \
-    XDG_CONFIG_HOME="$in/.config" XDG_DATA_HOME="$in/.local/share" XDG_RUNTIME_DIR="$in/runtime" \
-    DISPLAY="$x_display" PULSE_SERVER="$work/no-sound" DBUS_SYSTEM_BUS_ADDRESS="$DBUS_SYSTEM_BUS_ADDRESS" "$@"
+  "${as_patron[@]}" "$@"
 }
 dir=$(dirname "$test_program")
 while [ "$dir" != / ]; do
@@ -144,7 +150,8 @@ start_kestrix() {
   rm -f "$work/kestrix.in"
   mkfifo "$work/kestrix.in"
   mark_guard
-  as_patron_in "$1" "$test_program" --helper guarded-kestrix "$work/instances" \
+  patron_in "$1"
+  "${as_patron[@]}" "$test_program" --helper guarded-kestrix "$work/instances" \
     <"$work/kestrix.in" >>"$work/answers.log" 2>>"$work/kestrix.log" &
   supervisor=$!
   exec 7>"$work/kestrix.in"
@@ -263,7 +270,8 @@ passed=$((passed + 1))
 row "a debugger attached to Kestrix's processes"
 program=$(program_of)
 # A process of the patron's own, which the kernel lets the patron trace.
-as_patron_in "$home" sleep 600 &
+patron_in "$home"
+"${as_patron[@]}" sleep 600 &
 own=$!
 pids+=($own)
 traced_own=$(as_patron_in "$home" gdb -p "$own" -batch -nx -ex 'info inferiors' 2>&1)

@@ -26,6 +26,10 @@ class FrmLogin : public Window {
   // patron instead of being released.
   FlatButton FlatBttnNextPatron{*this, "FlatBttnNextPatron"};
 
+  // A check of what was typed is out (the system's credentials, checked
+  // elsewhere): "enter" takes no other until it is answered.
+  bool checking = false;
+
  protected:
   void formLoad() override;
   void formUnload() override;

@@ -1,5 +1,6 @@
 #include "admin/login.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,15 @@ std::string LoginSlowedNotice(std::chrono::milliseconds remaining) {
   return fillText(seconds == 1 ? KX_TR("Too many failed logins. Try again in %1 second.")
                                : KX_TR("Too many failed logins. Try again in %1 seconds."),
                   {std::to_string(seconds)});
+}
+
+std::string CheckerUnreachableNotice(const std::string& why) {
+  return fillText(KX_TR("The administrator's username and password are kept by the system "
+                        "and checked by kestrix-guard, which cannot check them now:\r\n"
+                        "%1.\r\nNobody can log in until it can. The system administrator "
+                        "starts it with\r\n"
+                        "          sudo systemctl start kestrix-guard"),
+                  {why});
 }
 
 std::string FirstEntryNotice(const std::string& userName, const std::string& password) {
@@ -119,10 +129,52 @@ void ShowLogin(Kestrix& app) {
 
 namespace {
 
-// The typed credentials are checked, unless the back-off still runs; a
-// refusal is said in a box. Whether they were taken.
-bool LoginAccepted(Kestrix& app) {
+// The login's refusal, in a box above the login.
+void RefuseLogin(Kestrix& app, const std::string& refusal) {
   FrmLogin& login = app.frmLogin;
+  login.setOnTop(false);
+  app.platform.desktop.messageBox(refusal, KX_TR("  Error!"), platform::MessageIcon::Information);
+  login.setOnTop(true);
+}
+
+// The system's credentials: what is typed goes to the one who may read
+// them, which also slows repeated failures; nothing weaker is tried when it
+// cannot be reached.
+void CheckElsewhere(Kestrix& app, std::function<void()> accepted) {
+  FrmLogin& login = app.frmLogin;
+  if (login.checking) return;
+  login.checking = true;
+  app.platform.credentials.checkElsewhere(
+      login.txtUsername.text(), login.txtPassword.text(),
+      [&app, accepted = std::move(accepted)](const platform::CredentialCheck& check) {
+        app.frmLogin.checking = false;
+        using Answer = platform::CredentialCheck::Answer;
+        switch (check.answer) {
+          case Answer::Accepted:
+            accepted();
+            return;
+          case Answer::Refused:
+            RefuseLogin(app, KX_TR("Either Username or Password is Invalid!"));
+            return;
+          case Answer::Slowed:
+            RefuseLogin(app, LoginSlowedNotice(check.wait));
+            return;
+          case Answer::Unreachable:
+            RefuseLogin(app, CheckerUnreachableNotice(check.why));
+            return;
+        }
+      });
+}
+
+// The typed credentials are checked, unless the back-off still runs; a
+// refusal is said in a box, and `accepted` runs once they are taken (at
+// once, or when the guard answers).
+void CheckLogin(Kestrix& app, std::function<void()> accepted) {
+  FrmLogin& login = app.frmLogin;
+  if (!app.platform.credentials.unreadable() && app.platform.credentials.checkedElsewhere()) {
+    CheckElsewhere(app, std::move(accepted));
+    return;
+  }
   // No limit on the number of attempts, but repeated failures are slowed:
   // an attempt made while the back-off runs is not checked at all.
   const std::chrono::nanoseconds now = app.platform.timers.monotonicNow();
@@ -132,43 +184,46 @@ bool LoginAccepted(Kestrix& app) {
     refusal = LoginSlowedNotice(wait);
   } else {
     // Exact comparisons: case and blanks count.
-    const bool accepted = login.txtUsername.text() == app.frmPassword.txtUsername.text() &&
-                          IsCurrentPassword(app, login.txtPassword.text());
-    if (accepted) {
+    const bool taken = login.txtUsername.text() == app.frmPassword.txtUsername.text() &&
+                       IsCurrentPassword(app, login.txtPassword.text());
+    if (taken) {
       app.loginBackOff.succeeded();
     } else {
       app.loginBackOff.failed(app.platform.timers.monotonicNow());
       refusal = KX_TR("Either Username or Password is Invalid!");
     }
   }
-  if (refusal.empty()) return true;
-  login.setOnTop(false);
-  app.platform.desktop.messageBox(refusal, KX_TR("  Error!"), platform::MessageIcon::Information);
-  login.setOnTop(true);
-  return false;
+  if (!refusal.empty()) {
+    RefuseLogin(app, refusal);
+    return;
+  }
+  accepted();
 }
 
 }  // namespace
 
 void LoginEntered(Kestrix& app) {
-  if (!LoginAccepted(app)) return;
-  if (app.frmLockout.visible()) {
-    app.frmLockout.releaseByLogin();
-  } else {
-    EnterAdminMode(app);
-  }
+  CheckLogin(app, [&app] {
+    if (app.frmLockout.visible()) {
+      app.frmLockout.releaseByLogin();
+    } else {
+      EnterAdminMode(app);
+    }
+  });
 }
 
 void LoginNextPatron(Kestrix& app) {
   // Only the lockout's login offers it; shown a moment too long, it does
   // nothing else.
   if (!app.frmLockout.visible()) return;
-  if (!LoginAccepted(app)) return;
-  FrmLogin& login = app.frmLogin;
-  login.txtUsername.setText("");
-  login.txtPassword.setText("");
-  login.hide();
-  NextPatron(app);
+  CheckLogin(app, [&app] {
+    if (!app.frmLockout.visible()) return;
+    FrmLogin& login = app.frmLogin;
+    login.txtUsername.setText("");
+    login.txtPassword.setText("");
+    login.hide();
+    NextPatron(app);
+  });
 }
 
 }  // namespace kestrix

@@ -32,13 +32,19 @@ class LoginBackOff {
 
 // What the login says to an attempt made while the back-off runs.
 std::string LoginSlowedNotice(std::chrono::milliseconds remaining);
+// What the login says when the system's credentials cannot be checked
+// (`why`): the guard that checks them cannot be reached.
+std::string CheckerUnreachableNotice(const std::string& why);
 
 // The main window's "admin" button.
 void AdminPressed(Kestrix& app);
 // Brings the login up, whatever became of it: shown, restored when the
 // desktop minimised it, in front, with the focus in the user name box.
 void ShowLogin(Kestrix& app);
-// The login window's "enter".
+// The login window's "enter". Where the credentials are checked elsewhere
+// (the system's, by the guard) the answer comes later: "enter" takes no
+// other attempt meanwhile, and the guard slows repeated failures (its count
+// is the session's); here, LoginBackOff does.
 void LoginEntered(Kestrix& app);
 // The login window's "next patron", on the lockout screen: the same check as
 // "enter", then the session ends for the next patron (NextPatron) and the

@@ -15,6 +15,7 @@ class QDBusServiceWatcher;
 namespace kestrix::guard {
 
 class BusLogind;
+class CredentialChecker;
 
 // The guard's object on the system bus. Who calls is asked of the bus
 // daemon (the caller's user and process, GetConnectionCredentials), never
@@ -41,6 +42,12 @@ class BusService : public QObject, protected QDBusContext {
   void RegularExit();
   void Alive();
   void NextPatron();
+  // The administrator's name and password typed in the caller's login
+  // (bus_credentials.cpp): answered later, once checked off the main loop;
+  // `accepted`, or not, and when not checked now (the session's back-off),
+  // how many seconds until a check is taken.
+  bool CheckCredentials(const QString& userName, const QByteArray& password,
+                        uint& retryAfterSeconds);
 
  Q_SIGNALS:
   // Sent once when the guard starts: every Kestrix registers (again).
@@ -63,6 +70,7 @@ class BusService : public QObject, protected QDBusContext {
   // Register from them is answered without asking anything again.
   QHash<QString, QString> refused_;
   std::deque<QString> refusedOrder_;
+  CredentialChecker* checker_ = nullptr;
 };
 
 // At most this many registrations are checked at once; more are refused

@@ -425,7 +425,7 @@ Millis backOffAfter(int failures) {
   return delay < kLongestBackOff ? delay : kLongestBackOff;
 }
 
-std::optional<std::string> GuardCore::credentialCheckStarts(const std::string& name) {
+std::optional<std::string> GuardCore::credentialCheckStarts(const std::string& name, Millis* wait) {
   std::optional<std::string> refusal;
   Client* caller = client(name, "check credentials", refusal);
   if (!caller) return refusal;
@@ -449,10 +449,12 @@ std::optional<std::string> GuardCore::credentialCheckStarts(const std::string& n
   }
   BackOff& backOff = found->second;
   if (backOff.checking) {
+    if (wait != nullptr) *wait = Millis(1000);
     return refuse(name, "a check of credentials of session " + caller->session + " is running");
   }
   const Millis now = alarm_.now();
   if (now < backOff.notBefore) {
+    if (wait != nullptr) *wait = backOff.notBefore - now;
     const long long seconds = (backOff.notBefore - now).count() / 1000 + 1;
     return refuse(name, "too many failed logins in session " + caller->session + ": try again in " +
                             std::to_string(seconds) + " s");
@@ -463,7 +465,7 @@ std::optional<std::string> GuardCore::credentialCheckStarts(const std::string& n
 }
 
 void GuardCore::credentialChecked(const std::string& name, const std::string& userName,
-                                  bool accepted) {
+                                  bool accepted, const std::string& account) {
   const auto session = checking_.find(name);
   if (session == checking_.end()) return;
   const std::string id = session->second;
@@ -476,17 +478,31 @@ void GuardCore::credentialChecked(const std::string& name, const std::string& us
   // not much, reaches the log.
   std::string shown;
   for (const char c : userName.substr(0, 64)) shown += (c >= 0x20 && c < 0x7f) ? c : '?';
+  if (!account.empty())
+    shown += "\", account " + account + ")";
+  else
+    shown += "\")";
   if (accepted) {
     backOffs_.erase(found);
-    note("administrator login accepted in session " + id + " (user \"" + shown + "\")");
+    note("administrator login accepted in session " + id + " (user \"" + shown);
     return;
   }
   if (backOff.failures < 1000) ++backOff.failures;
   const Millis delay = backOffAfter(backOff.failures);
   backOff.notBefore = alarm_.now() + delay;
-  note("administrator login failed in session " + id + " (user \"" + shown + "\"), failure " +
+  note("administrator login failed in session " + id + " (user \"" + shown + ", failure " +
        std::to_string(backOff.failures) + " in a row, next check in " +
        std::to_string(delay.count() / 1000) + " s");
+}
+
+void GuardCore::credentialCheckAbandoned(const std::string& name, const std::string& why) {
+  const auto session = checking_.find(name);
+  if (session == checking_.end()) return;
+  const std::string id = session->second;
+  checking_.erase(session);
+  const auto found = backOffs_.find(id);
+  if (found != backOffs_.end()) found->second.checking = false;
+  noteRefusal("administrator login in session " + id + " not checked: " + why);
 }
 
 void GuardCore::endRun(Client& client, int slot) {

@@ -225,11 +225,25 @@ class GuardCore {
   // when it may start now (the check itself is the caller's, off the main
   // loop), or why not: not a registered client, one check of the session
   // already running, or its back-off still running. Every check that starts
-  // ends with credentialChecked().
-  std::optional<std::string> credentialCheckStarts(const std::string& name);
+  // ends with credentialChecked() or credentialCheckAbandoned(). When it may
+  // not start only for now (the back-off, or a check of the session still
+  // running), `wait` (when given) becomes how long until it may.
+  std::optional<std::string> credentialCheckStarts(const std::string& name, Millis* wait = nullptr);
   // The check of `userName` asked by `name` is done (`accepted`); logged
-  // either way, the password never. A failure lengthens the back-off.
-  void credentialChecked(const std::string& name, const std::string& userName, bool accepted);
+  // either way (with the caller's account, `account`, where known), the
+  // password never. A failure lengthens the back-off.
+  void credentialChecked(const std::string& name, const std::string& userName, bool accepted,
+                         const std::string& account = {});
+  // The check asked by `name` could not be made (no usable credentials,
+  // `why`): neither a failure nor a success; logged.
+  void credentialCheckAbandoned(const std::string& name, const std::string& why);
+  // The account of registered client `name` (0: none), and a line about the
+  // credentials' file for the log.
+  std::uint32_t clientUid(const std::string& name) const {
+    const auto found = clients_.find(name);
+    return found == clients_.end() ? 0 : found->second.uid;
+  }
+  void credentialNote(const std::string& text) { note(text); }
 
   // The bus: a client's name has gone. logind: a session is known (at the
   // guard's start, or new), or has been removed.

@@ -358,8 +358,23 @@ struct DefaultCredentials {
   std::string password;
 };
 
+// What a check of typed credentials made outside this program answered
+// (Credentials::checkElsewhere).
+struct CredentialCheck {
+  enum class Answer {
+    Accepted,     // the name and the password are the administrator's
+    Refused,      // checked: one of them is wrong
+    Slowed,       // not checked: too many failures lately; `wait` until the next is taken
+    Unreachable,  // not checked: the one who checks cannot be reached (`why`)
+  };
+  Answer answer = Answer::Unreachable;
+  std::chrono::seconds wait{0};
+  std::string why;
+};
+
 class Credentials {
  public:
+  using CheckDone = std::function<void(const CredentialCheck&)>;
   virtual ~Credentials() = default;
   // Reads the stored values and returns the user name. A missing file counts
   // as the default value; a file that is there but cannot be read, or a
@@ -387,6 +402,17 @@ class Credentials {
   // only credentials: the user's own files and the defaults count for nothing,
   // and replace() changes nothing.
   virtual bool systemManaged() { return false; }
+  // Whether typed credentials are checked outside this program: the
+  // system's credentials, which only the system may read (on Linux the
+  // guard reads them). verify() then admits nobody; checkElsewhere() asks.
+  virtual bool checkedElsewhere() { return false; }
+  // Asks whether `userName` and `password` are the credentials; `done` is
+  // called once with the answer, later (from the event loop), never within
+  // this call (but here, where nobody checks). The password is not kept.
+  virtual void checkElsewhere(const std::string& /*userName*/, const std::string& /*password*/,
+                              CheckDone done) {
+    done({.answer = CredentialCheck::Answer::Unreachable, .wait = {}, .why = "not available"});
+  }
 };
 
 // How a timed run ended.

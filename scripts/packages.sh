@@ -13,7 +13,7 @@ KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils x11-xkb-utils qt6-translations
 KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils x11-xkb-utils procps imagemagick pulseaudio pulseaudio-utils
   xserver-xephyr openbox x11-xserver-utils clang-format clang-tidy dbus python3-dbusmock
   systemd-journal-remote chromium systemd-container libpam-systemd libglib2.0-bin e2fsprogs passwd util-linux
-  mosquitto mosquitto-clients openssl nodejs"
+  mosquitto mosquitto-clients openssl nodejs gdb"
 KESTRIX_PACKAGE_PACKAGES="build-essential debhelper dpkg-dev lintian desktop-file-utils appstream"
 # The Windows cross build and its tests under wine on a virtual display.
 KESTRIX_WIN32_PACKAGES="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev xvfb xauth

@@ -67,6 +67,9 @@ std::optional<std::string> CredentialFiles::loadSystem() {
   FileRead read = readSystemFile(path);
   if (read.missing) return std::nullopt;
   systemManaged_ = true;
+  // Not ours to read: the user name is not known here, and only the one
+  // who may read the file checks what is typed.
+  if (read.systemOnly) return std::string();
   if (!read.content) {
     unreadable_ = "\"" + path + "\" cannot be read: " + read.error;
     return std::string();
@@ -112,9 +115,24 @@ std::string CredentialFiles::load() {
 
 bool CredentialFiles::verify(const std::string& password) {
   if (unreadable_) return false;
+  // Checked only where the system checks them, never here.
+  if (systemManaged_ && systemCheck_) return false;
   if (systemManaged_) return !hash_.empty() && hashMatches(hash_, password);
   if (hash_.empty()) return password == defaults_.password;
   return hashMatches(hash_, password);
+}
+
+bool CredentialFiles::checkedElsewhere() {
+  return systemManaged_ && !unreadable_ && systemCheck_;
+}
+
+void CredentialFiles::checkElsewhere(const std::string& userName, const std::string& password,
+                                     CheckDone done) {
+  if (!checkedElsewhere()) {
+    Credentials::checkElsewhere(userName, password, std::move(done));
+    return;
+  }
+  systemCheck_(userName, password, std::move(done));
 }
 
 bool CredentialFiles::passwordIsDefault() {

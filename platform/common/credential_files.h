@@ -4,6 +4,7 @@
 // hash and what only the operating system can do (keep a folder and its
 // files private, replace a file at once). Standard C++ only.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,7 +27,9 @@ namespace kestrix::common {
 // followed by CR LF. While that file is there it is the only credential: the
 // user's own files and the defaults count for nothing, and nothing is stored.
 // One that cannot be read, is not the system's own, or holds no user name or
-// no hash admits nobody.
+// no hash admits nobody. Where the system checks them itself (setSystemCheck:
+// on Linux the guard, the file being root's alone), typed credentials go
+// there whenever the file is there, and are never compared here.
 class CredentialFiles : public platform::Credentials {
  public:
   // `systemFolder` empty: no system credentials on this platform.
@@ -50,6 +53,15 @@ class CredentialFiles : public platform::Credentials {
   bool replace(const std::string& userName, const std::optional<std::string>& password) override;
   std::string folder() override;
   bool systemManaged() override { return systemManaged_; }
+  bool checkedElsewhere() override;
+  void checkElsewhere(const std::string& userName, const std::string& password,
+                      CheckDone done) override;
+
+  // Who checks the system's credentials: asked with the typed name and
+  // password whenever the system's file is there (and fit to count).
+  using SystemCheck =
+      std::function<void(const std::string& userName, const std::string& password, CheckDone done)>;
+  void setSystemCheck(SystemCheck check) { systemCheck_ = std::move(check); }
 
  protected:
   // The hash, the platform's own.
@@ -67,6 +79,9 @@ class CredentialFiles : public platform::Credentials {
     std::optional<std::string> content;
     bool missing = false;
     std::string error;
+    // There, and fit to count, but this program may not read it: the
+    // system's file, readable by the system administrator alone.
+    bool systemOnly = false;
   };
   virtual FileRead readFile(const std::string& path) = 0;
   // The system's credential file, read as readFile() does, and refused
@@ -96,6 +111,7 @@ class CredentialFiles : public platform::Credentials {
   std::optional<std::string> unreadable_;
   std::string systemFolder_;
   bool systemManaged_ = false;
+  SystemCheck systemCheck_;
 };
 
 }  // namespace kestrix::common

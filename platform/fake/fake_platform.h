@@ -278,6 +278,11 @@ class FakeCredentials : public platform::Credentials {
   bool replace(const std::string& userName, const std::optional<std::string>& password) override;
   std::string folder() override { return system ? "/etc/kestrix" : "/data/Kestrix/security"; }
   bool systemManaged() override { return system; }
+  bool checkedElsewhere() override { return system && elsewhere; }
+  void checkElsewhere(const std::string& userName, const std::string& password,
+                      CheckDone done) override {
+    checks.push_back({userName, password, std::move(done)});
+  }
 
   platform::DefaultCredentials defaultValues{"wicket", "tundra"};
   std::optional<std::string> storedUserName;
@@ -287,6 +292,15 @@ class FakeCredentials : public platform::Credentials {
   std::optional<std::string> unreadableReason;
   // The stored credentials are the system's: never replaced, never the defaults.
   bool system = false;
+  // With `system`: the system checks typed credentials (the guard); each
+  // check waits in `checks` until the test answers it.
+  bool elsewhere = false;
+  struct Check {
+    std::string userName;
+    std::string password;
+    CheckDone done;
+  };
+  std::vector<Check> checks;
   struct Save {
     std::string userName;
     std::optional<std::string> password;

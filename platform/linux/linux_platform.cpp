@@ -45,7 +45,15 @@ struct LinuxPlatform::Services {
                               autoStart, shell, folders,   session,  credentials, usageLog, guard};
 };
 
-LinuxPlatform::LinuxPlatform() : services_(std::make_unique<Services>()) {}
+LinuxPlatform::LinuxPlatform() : services_(std::make_unique<Services>()) {
+  // The system credentials are root's alone: the guard checks them.
+  GuardClient& guard = services_->guard;
+  services_->credentials.setSystemCheck([&guard](const std::string& userName,
+                                                 const std::string& password,
+                                                 platform::Credentials::CheckDone done) {
+    guard.checkCredentials(userName, password, std::move(done));
+  });
+}
 
 LinuxPlatform::~LinuxPlatform() {
   if (services_->sessionEndConnection) QObject::disconnect(services_->sessionEndConnection);

@@ -106,7 +106,7 @@ bool BcryptCredentials::isHash(const std::string& stored) const {
 
 common::CredentialFiles::FileRead BcryptCredentials::readFile(const std::string& path) {
   WinFiles files;
-  FileRead read{.content = files.readAll(path), .missing = false, .error = {}};
+  FileRead read{.content = files.readAll(path), .missing = false, .error = {}, .systemOnly = false};
   if (!read.content) {
     read.missing = !files.exists(path);
     read.error = "it is not a file that can be read";

@@ -364,6 +364,78 @@ TEST_F(Admin, SystemCredentialsAreShownAndNeverChangedHere) {
   EXPECT_TRUE(main().isAdminMode());
 }
 
+// System credentials checked elsewhere (root's alone, the guard reads them):
+// what is typed goes there as it stands, nothing is compared here, "enter"
+// takes no second attempt while one is out, and each answer is told as the
+// login tells it. The local back-off stays out of it: the guard's count is
+// the session's.
+TEST_F(Admin, SystemCredentialsCheckedElsewhere) {
+  using Answer = platform::CredentialCheck::Answer;
+  fake.credentials.system = true;
+  fake.credentials.elsewhere = true;
+  start();
+  main().FlatBttnAdmin.click();
+  struct Row {
+    const char* name;
+    platform::CredentialCheck answer;
+    std::string told;  // empty: accepted, nothing told
+  };
+  const std::vector<Row> rows{
+      {"refused", {.answer = Answer::Refused, .wait = {}, .why = {}}, kNotFound},
+      {"slowed",
+       {.answer = Answer::Slowed, .wait = std::chrono::seconds(4), .why = {}},
+       "Too many failed logins. Try again in 4 seconds."},
+      {"unreachable",
+       {.answer = Answer::Unreachable, .wait = {}, .why = "kestrix-guard is not running"},
+       "kestrix-guard is not running.\r\nNobody can log in"},
+      {"accepted", {.answer = Answer::Accepted, .wait = {}, .why = {}}, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fake.desktop.messages.clear();
+    fake.credentials.checks.clear();
+    typeLogin("warden", " pine ");
+    login().FlatBttnEnter.click();
+    login().txtPassword.pressReturn();  // a second "enter" while the check is out
+    ASSERT_EQ(fake.credentials.checks.size(), 1u);
+    EXPECT_EQ(fake.credentials.checks[0].userName, "warden");
+    EXPECT_EQ(fake.credentials.checks[0].password, " pine ");
+    EXPECT_TRUE(fake.desktop.messages.empty());
+    EXPECT_TRUE(main().isUserMode());
+    fake.credentials.checks[0].done(row.answer);
+    if (row.told.empty()) {
+      EXPECT_TRUE(fake.desktop.messages.empty());
+      EXPECT_TRUE(main().isAdminMode());
+    } else {
+      ASSERT_EQ(fake.desktop.messages.size(), 1u);
+      EXPECT_EQ(fake.desktop.messages[0].title, "  Error!");
+      EXPECT_NE(fake.desktop.messages[0].text.find(row.told), std::string::npos)
+          << fake.desktop.messages[0].text;
+      EXPECT_TRUE(main().isUserMode());
+      EXPECT_TRUE(login().onTop());  // back above the lockout after the box
+    }
+  }
+  EXPECT_EQ(fake.credentials.verifies, 0);
+  EXPECT_EQ(app->loginBackOff.failures(), 0);
+}
+
+// The lockout screen released by a login the guard accepted.
+TEST_F(Admin, LockoutReleasedByCredentialsCheckedElsewhere) {
+  fake.credentials.system = true;
+  fake.credentials.elsewhere = true;
+  storeControl("chkNTValue", "1");
+  start();
+  ASSERT_TRUE(app->frmLockout.visible());
+  app->frmLockout.FlatBttnAdmin2.click();
+  typeLogin("warden", "pine");
+  login().FlatBttnEnter.click();
+  ASSERT_EQ(fake.credentials.checks.size(), 1u);
+  EXPECT_TRUE(app->frmLockout.visible());
+  fake.credentials.checks[0].done(
+      {.answer = platform::CredentialCheck::Answer::Accepted, .wait = {}, .why = {}});
+  EXPECT_FALSE(app->frmLockout.visible());
+}
+
 // System credentials that cannot be read: nobody, and "admin" says who resets them.
 TEST_F(Admin, UnreadableSystemCredentialsSayTheSystemAdministratorResetsThem) {
   fake.credentials.system = true;

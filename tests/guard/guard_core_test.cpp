@@ -781,6 +781,33 @@ TEST_F(GuardCoreTest, FailedChecksAreSlowedPerSessionAcrossKestrixRestarts) {
   EXPECT_TRUE(core.credentialCheckStarts(":9.9"));  // never registered
 }
 
+// What the bus answers needs: a check not taken only for now says how long
+// to wait (the back-off's rest, or a moment while another check of the
+// session runs); one never taken (no registration) says nothing of waiting;
+// a check that could not be made (no usable credentials' file) is no failure.
+TEST_F(GuardCoreTest, ACheckNotTakenNowSaysHowLongToWait) {
+  ASSERT_FALSE(registerAs(":1.1", kPatron, 100));
+  Millis wait{0};
+  ASSERT_FALSE(core.credentialCheckStarts(":1.1", &wait));
+  EXPECT_TRUE(core.credentialCheckStarts(":1.1", &wait));
+  EXPECT_EQ(wait, Millis(1000));
+  core.credentialCheckAbandoned(":1.1", "there are no system credentials");
+  EXPECT_NE(log.lines.back().find("not checked: there are no system credentials"),
+            std::string::npos);
+  wait = Millis(0);
+  ASSERT_FALSE(core.credentialCheckStarts(":1.1", &wait));  // no failure counted
+  core.credentialChecked(":1.1", "warden", false, "nobody (uid 65534)");
+  EXPECT_NE(log.lines.back().find("(user \"warden\", account nobody (uid 65534)), failure 1"),
+            std::string::npos)
+      << log.lines.back();
+  alarm.time += 400ms;
+  EXPECT_TRUE(core.credentialCheckStarts(":1.1", &wait));
+  EXPECT_EQ(wait, Millis(600));
+  wait = Millis(0);
+  EXPECT_TRUE(core.credentialCheckStarts(":7.7", &wait));
+  EXPECT_EQ(wait, Millis(0));
+}
+
 // A removed session's back-off goes with it; a check that ends after its
 // session was removed changes nothing.
 TEST_F(GuardCoreTest, RemovedSessionDropsItsBackOff) {

@@ -180,7 +180,7 @@ TEST(CommandLine, SetsTheSystemCredentialsFromStandardInputForRootOnly) {
     if (c.status != 0) continue;
     EXPECT_TRUE(answer.err.empty()) << answer.err;
     EXPECT_NE(answer.out.find(file), std::string::npos) << answer.out;
-    EXPECT_EQ(status.st_mode & 0777, 0644u);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);  // root's alone
     linux_platform::XdgFolders folders;
     linux_platform::SodiumCredentials reader(folders, {"wicket", "tundra"}, folder);
     EXPECT_EQ(reader.load(), "keeper");

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <functional>
 #include <regex>
 
@@ -193,6 +194,67 @@ class SystemCredentials : public Credentials {
     if (::geteuid() != 0) GTEST_SKIP() << "the system's file must be owned by root";
   }
 };
+
+// Root's alone (0600, as --set-system-credentials writes it): the patron's
+// program sees the file is there without reading it, admits nobody itself,
+// and hands what is typed to the system's check, as it stands. Without a
+// check to hand it to, nobody is admitted.
+TEST_F(SystemCredentials, RootsAloneTheyAreSeenNotReadAndCheckedElsewhere) {
+  writeSystemFile(goodContent(), 0600);
+  const QString folder = home.file("etc-kestrix");
+  for (const QString& way : {folder, QFileInfo(folder).absolutePath()}) {
+    ASSERT_EQ(::chmod(way.toLocal8Bit().constData(), 0755), 0);
+  }
+  struct Asked {
+    std::string userName;
+    std::string password;
+  };
+  std::vector<Asked> asked;
+  std::vector<platform::CredentialCheck::Answer> answers;
+  std::string userName;
+  bool managed = false;
+  bool elsewhere = false;
+  bool verified = true;
+  std::optional<std::string> unreadable;
+  bool uncheckedElsewhere = true;
+  bool uncheckedVerified = true;
+  {
+    // As the patron's account would (effective ids only; undone at once).
+    ASSERT_EQ(::setegid(65534), 0);
+    ASSERT_EQ(::seteuid(65534), 0);
+    SodiumCredentials patron = credentials();
+    patron.setSystemCheck([&asked](const std::string& user, const std::string& password,
+                                   platform::Credentials::CheckDone done) {
+      asked.push_back({user, password});
+      done({.answer = platform::CredentialCheck::Answer::Refused, .wait = {}, .why = {}});
+    });
+    userName = patron.load();
+    managed = patron.systemManaged();
+    unreadable = patron.unreadable();
+    elsewhere = patron.checkedElsewhere();
+    verified = patron.verify("moss");
+    patron.checkElsewhere("keeper", " moss ", [&answers](const platform::CredentialCheck& check) {
+      answers.push_back(check.answer);
+    });
+    SodiumCredentials unchecked = credentials();
+    unchecked.load();
+    uncheckedElsewhere = unchecked.checkedElsewhere();
+    uncheckedVerified = unchecked.verify("moss");
+    ASSERT_EQ(::seteuid(0), 0);
+    ASSERT_EQ(::setegid(0), 0);
+  }
+  EXPECT_EQ(userName, "");
+  EXPECT_TRUE(managed);
+  EXPECT_EQ(unreadable, std::nullopt);
+  EXPECT_TRUE(elsewhere);
+  EXPECT_FALSE(verified);
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].userName, "keeper");
+  EXPECT_EQ(asked[0].password, " moss ");
+  EXPECT_EQ(answers, std::vector{platform::CredentialCheck::Answer::Refused});
+  EXPECT_FALSE(uncheckedElsewhere);
+  EXPECT_FALSE(uncheckedVerified);
+}
 
 TEST_F(SystemCredentials, WhenPresentTheyAloneCount) {
   // Whatever the user's own folder holds: other credentials, none, or damage.

@@ -2,11 +2,14 @@
 // child programs some tests need.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -67,12 +70,19 @@ int exitNow() {
 // The whole program (without a renderer) under its supervisor, as main()
 // runs it. Each instance adds "PID LOCKOUT-SHOWN" to the file in argv[3].
 // The first one is unlocked by an administrator and starts slot I's
-// program. A line on standard input is the administrator's "exit timer".
+// program. A line on standard input is the administrator's "exit timer",
+// but "login USER PASSWORD", which is typed in the login window and entered.
+// Each message box the program shows is answered at once and its text
+// printed on standard output ("message: ..." on one line), and the
+// administrator area, once entered, is told ("admin mode").
 int guardedKestrix(int argc, char** argv) {
   if (argc < 4) return 2;
   const kestrix::linux_platform::SupervisedStart supervised =
       kestrix::linux_platform::superviseProgram();
   QApplication application(argc, argv);
+  // Without a renderer a message box is its only window: closing one is
+  // not the program's end.
+  QApplication::setQuitOnLastWindowClosed(false);
   kestrix::linux_platform::LinuxPlatform platform;
   kestrix::Kestrix app(platform.platform());
   platform.onTerminationSignal(
@@ -90,10 +100,54 @@ int guardedKestrix(int argc, char** argv) {
   instances.write(QByteArray::number(QCoreApplication::applicationPid()) + ' ' +
                   (locked ? '1' : '0') + '\n');
   instances.close();
+  QTimer boxes;
+  bool adminTold = false;
+  QObject::connect(&boxes, &QTimer::timeout, [&app, &adminTold] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(widget);
+      if (box == nullptr || !box->isVisible() || box->property("told").toBool()) continue;
+      box->setProperty("told", true);
+      std::printf("message: %s\n", box->text()
+                                       .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                                       .replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                       .toUtf8()
+                                       .constData());
+      std::fflush(stdout);
+      box->accept();
+    }
+    if (!adminTold && app.frmKestrix.isAdminMode()) {
+      adminTold = true;
+      std::printf("admin mode\n");
+      std::fflush(stdout);
+    }
+  });
+  boxes.start(50);
   QSocketNotifier input(0, QSocketNotifier::Read);
-  QObject::connect(&input, &QSocketNotifier::activated, [&app, &input] {
-    input.setEnabled(false);
-    kestrix::ExitTimer(app);
+  QByteArray pending;
+  QObject::connect(&input, &QSocketNotifier::activated, [&app, &input, &pending] {
+    char chunk[512];
+    const ssize_t got = ::read(0, chunk, sizeof chunk);
+    if (got <= 0) {
+      input.setEnabled(false);
+      kestrix::ExitTimer(app);
+      return;
+    }
+    pending.append(chunk, got);
+    qsizetype end = 0;
+    while ((end = pending.indexOf('\n')) >= 0) {
+      const QList<QByteArray> words = pending.left(end).split(' ');
+      pending.remove(0, end + 1);
+      if (words.size() == 3 && words[0] == "login") {
+        app.frmLogin.show();
+        app.frmLogin.txtUsername.setText(words[1].toStdString());
+        app.frmLogin.txtPassword.setText(words[2].toStdString());
+        app.frmLogin.FlatBttnEnter.click();
+        continue;
+      }
+      input.setEnabled(false);
+      kestrix::ExitTimer(app);
+      return;
+    }
   });
   return QCoreApplication::exec();
 }

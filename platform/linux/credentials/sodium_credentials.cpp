@@ -52,12 +52,30 @@ bool SodiumCredentials::hashMatches(const std::string& stored, const std::string
 common::CredentialFiles::FileRead SodiumCredentials::readFile(const std::string& path) {
   // A plain file only, never waited on, never followed through a link.
   ReadResult read = readRegularFile(path, Links::Refuse, kMaxFileBytes);
-  return {.content = std::move(read.content), .missing = read.missing, .error = read.error};
+  return {.content = std::move(read.content),
+          .missing = read.missing,
+          .error = read.error,
+          .systemOnly = false};
 }
 
 common::CredentialFiles::FileRead SodiumCredentials::readSystemFile(const std::string& path) {
+  // Root's alone (0600): seen, not read. It counts as the system's when it
+  // is a plain file that only root can change, in a folder the same holds for.
+  if (::faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && errno == EACCES) {
+    struct stat file {};
+    struct stat folder {};
+    const std::string parent = std::filesystem::path(path).parent_path().string();
+    if (::lstat(path.c_str(), &file) == 0 && S_ISREG(file.st_mode) &&
+        !changeableByOthersThanRoot(file) && ::stat(parent.c_str(), &folder) == 0 &&
+        !folderChangeableByOthersThanRoot(folder)) {
+      return {.content = std::nullopt, .missing = false, .error = {}, .systemOnly = true};
+    }
+  }
   ReadResult read = readRootOnlyFile(path, Links::Refuse, kMaxFileBytes);
-  return {.content = std::move(read.content), .missing = read.missing, .error = read.error};
+  return {.content = std::move(read.content),
+          .missing = read.missing,
+          .error = read.error,
+          .systemOnly = false};
 }
 
 std::optional<std::string> SodiumCredentials::storeSystemCredentials(
@@ -81,7 +99,7 @@ std::optional<std::string> SodiumCredentials::storeSystemCredentials(
   }
   const std::string path = systemFilePath(systemFolder);
   if (std::optional<std::string> failed =
-          replaceFileAtomically(path, systemFileContent(userName, made), 0644)) {
+          replaceFileAtomically(path, systemFileContent(userName, made), 0600)) {
     return "\"" + path + "\" cannot be written: " + *failed;
   }
   return std::nullopt;

@@ -12,7 +12,9 @@ namespace kestrix::linux_platform {
 // the password (libsodium's crypto_pwhash_str, moderate limits). The
 // security folder is readable by its owner only, the files are written whole
 // with mode 0600. The system's credential file counts only when it is owned
-// by root and writable by nobody else.
+// by root and writable by nobody else; it is root's alone (0600): the program,
+// running as the patron, sees that it is there, and hands what is typed to
+// the guard (setSystemCheck), which reads it.
 class SodiumCredentials : public common::CredentialFiles {
  public:
   // The defaults come from the build (KESTRIX_DEFAULT_USERNAME and
@@ -27,7 +29,7 @@ class SodiumCredentials : public common::CredentialFiles {
   static std::string hash(const std::string& password);
   // Stores `userName` and the hash of `password` as the system's credentials
   // in `systemFolder` (made when missing, mode 0755), the file replaced whole
-  // with mode 0644: the program, running as the patron, reads it. For root.
+  // with mode 0600: root's alone, read by the guard. For root.
   // Returns why it could not, nothing when it did.
   static std::optional<std::string> storeSystemCredentials(const std::string& systemFolder,
                                                            const std::string& userName,

@@ -44,7 +44,12 @@ GuardClient::GuardClient() : bus_(systemBusWhereThere()) {
           [this](const QString&, const QString&, const QString& newOwner) {
             present_ = false;
             registered_ = false;
+            registering_ = false;
             if (!newOwner.isEmpty()) appeared();
+            // A check that waited for a registration of the guard that went.
+            const auto waiting = std::move(afterRegistration_);
+            afterRegistration_.clear();
+            for (const auto& each : waiting) QTimer::singleShot(0, this, each);
             beatWhenWatched();
           });
   // Whether it is there already: asked without waiting for the answer.
@@ -63,6 +68,7 @@ GuardClient::GuardClient() : bus_(systemBusWhereThere()) {
 void GuardClient::appeared() {
   present_ = true;
   registered_ = false;
+  registering_ = true;
   ++registration_;
   // The guard checks who calls before it answers: what holds is told once
   // the registration is taken.
@@ -74,7 +80,17 @@ void GuardClient::appeared() {
   connect(answer, &QDBusPendingCallWatcher::finished, this,
           [this, registration = registration_](QDBusPendingCallWatcher* reply) {
             reply->deleteLater();
-            if (reply->isError() || registration != registration_ || !present_) return;
+            if (registration != registration_ || !present_) return;
+            registering_ = false;
+            // Told once this is over, whatever the answer.
+            const auto waiting = std::move(afterRegistration_);
+            afterRegistration_.clear();
+            for (const auto& each : waiting) QTimer::singleShot(0, this, each);
+            if (reply->isError()) {
+              refusedBecause_ = reply->error().message();
+              return;
+            }
+            refusedBecause_.clear();
             registered_ = true;
             if (guarded_) send("SetGuarded", {true});
             if (lockout_) send("SetLockout", {true});
@@ -197,6 +213,73 @@ void GuardClient::regularExit() {
       QString::fromLatin1(guard_protocol::kInterface), QStringLiteral("RegularExit"));
   call.setAutoStartService(false);
   bus_.call(call, QDBus::Block, 500);
+}
+
+void GuardClient::checkCredentials(const std::string& userName, const std::string& password,
+                                   platform::Credentials::CheckDone done) {
+  using Answer = platform::CredentialCheck::Answer;
+  const auto answerLater = [this, &done](platform::CredentialCheck check) {
+    QTimer::singleShot(0, this, [done = std::move(done), check] { done(check); });
+  };
+  if (!bus_.isConnected()) {
+    answerLater({.answer = Answer::Unreachable, .wait = {}, .why = "there is no system bus"});
+    return;
+  }
+  if (!present_) {
+    answerLater({.answer = Answer::Unreachable, .wait = {}, .why = "kestrix-guard is not running"});
+    return;
+  }
+  if (!registered_ && registering_ && afterRegistration_.size() < 4) {
+    // Kestrix has just started, or the guard again: asked once the guard
+    // has answered the registration.
+    afterRegistration_.push_back([this, userName, password, done = std::move(done)] {
+      checkCredentials(userName, password, done);
+    });
+    return;
+  }
+  if (!registered_) {
+    std::string why = "kestrix-guard has not taken this program's registration";
+    if (!refusedBecause_.isEmpty()) why += " (" + refusedBecause_.toStdString() + ")";
+    answerLater({.answer = Answer::Unreachable, .wait = {}, .why = why});
+    return;
+  }
+  QByteArray secret(password.data(), static_cast<qsizetype>(password.size()));
+  QDBusPendingCall pending = [&] {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        kService, QString::fromLatin1(guard_protocol::kPath),
+        QString::fromLatin1(guard_protocol::kInterface), QStringLiteral("CheckCredentials"));
+    call.setAutoStartService(false);
+    call << QString::fromStdString(userName) << secret;
+    // The check itself takes a second or so; checks of other sessions may
+    // come first.
+    return bus_.asyncCall(call, 60000);
+  }();
+  // Ours alone once the message has gone: wiped (a copy still held by the
+  // bus is left as it is).
+  if (secret.isDetached()) std::fill(secret.begin(), secret.end(), '\0');
+  auto* answer = new QDBusPendingCallWatcher(pending, this);
+  connect(answer, &QDBusPendingCallWatcher::finished, this,
+          [this, done = std::move(done)](QDBusPendingCallWatcher* call) {
+            call->deleteLater();
+            const QDBusPendingReply<bool, uint> reply = *call;
+            if (reply.isError()) {
+              // Refused: this guard does not know the program (any more).
+              if (reply.error().type() == QDBusError::AccessDenied && present_ && registered_) {
+                appeared();
+              }
+              done({.answer = Answer::Unreachable,
+                    .wait = {},
+                    .why = reply.error().message().toStdString()});
+              return;
+            }
+            if (reply.argumentAt<0>()) {
+              done({.answer = Answer::Accepted, .wait = {}, .why = {}});
+            } else if (const uint wait = reply.argumentAt<1>(); wait > 0) {
+              done({.answer = Answer::Slowed, .wait = std::chrono::seconds(wait), .why = {}});
+            } else {
+              done({.answer = Answer::Refused, .wait = {}, .why = {}});
+            }
+          });
 }
 
 bool GuardClient::nextPatron() {

@@ -5,8 +5,10 @@
 #include <QTimer>
 #include <QVariantList>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -41,6 +43,11 @@ class GuardClient : public QObject, public platform::Guard {
   void regularExit() override;
   bool nextPatron() override;
   void onDeskCommand(const DeskHandler& handler) override;
+  // The system credentials, checked by the guard (CheckCredentials): `done`
+  // gets the answer from the event loop, Unreachable (saying why) when there
+  // is no guard to ask or it does not take this program's registration.
+  void checkCredentials(const std::string& userName, const std::string& password,
+                        platform::Credentials::CheckDone done);
 
  private Q_SLOTS:
   void registerAgain();
@@ -64,6 +71,12 @@ class GuardClient : public QObject, public platform::Guard {
   bool present_ = false;
   bool registered_ = false;
   int registration_ = 0;
+  // Why the guard refused the last registration; empty: it did not.
+  QString refusedBecause_;
+  // A registration has been asked and not yet answered.
+  bool registering_ = false;
+  // What waits for the registration's answer (a check of credentials).
+  std::vector<std::function<void()>> afterRegistration_;
   bool guarded_ = false;
   bool lockout_ = false;
   std::map<int, Run> runs_;

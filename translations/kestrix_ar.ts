@@ -926,6 +926,16 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
         <translation>محاولات دخول فاشلة كثيرة. حاول مرة أخرى بعد %1 ثانية.</translation>
     </message>
     <message>
+        <source>The administrator's username and password are kept by the system and checked by kestrix-guard, which cannot check them now:<byte value="xd"/>
+%1.<byte value="xd"/>
+Nobody can log in until it can. The system administrator starts it with<byte value="xd"/>
+          sudo systemctl start kestrix-guard</source>
+        <translation>يحفظ النظامُ اسمَ المستخدم وكلمةَ المرور الخاصين بالمسؤول، ويتحقق منهما kestrix-guard، وهو لا يستطيع التحقق منهما الآن:<byte value="xd"/>
+%1.<byte value="xd"/>
+لا يمكن لأحد تسجيل الدخول حتى يستطيع ذلك. يشغّله مسؤول النظام بالأمر<byte value="xd"/>
+          sudo systemctl start kestrix-guard</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

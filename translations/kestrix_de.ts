@@ -926,6 +926,16 @@ diese Funktion wirkt. Mehr dazu steht in der Hilfe<byte value="xd"/>
         <translation>Zu viele fehlgeschlagene Anmeldungen. Versuchen Sie es in %1 Sekunden erneut.</translation>
     </message>
     <message>
+        <source>The administrator's username and password are kept by the system and checked by kestrix-guard, which cannot check them now:<byte value="xd"/>
+%1.<byte value="xd"/>
+Nobody can log in until it can. The system administrator starts it with<byte value="xd"/>
+          sudo systemctl start kestrix-guard</source>
+        <translation>Benutzername und Passwort der Verwaltung liegen beim System und werden von kestrix-guard geprüft, das sie gerade nicht prüfen kann:<byte value="xd"/>
+%1.<byte value="xd"/>
+Bis es das wieder kann, kann sich niemand anmelden. Die Systemverwaltung startet es mit<byte value="xd"/>
+          sudo systemctl start kestrix-guard</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

@@ -926,6 +926,16 @@ usar esta función. Consulte en la ayuda<byte value="xd"/>
         <translation>Demasiados inicios de sesión fallidos. Vuelva a intentarlo dentro de %1 segundos.</translation>
     </message>
     <message>
+        <source>The administrator's username and password are kept by the system and checked by kestrix-guard, which cannot check them now:<byte value="xd"/>
+%1.<byte value="xd"/>
+Nobody can log in until it can. The system administrator starts it with<byte value="xd"/>
+          sudo systemctl start kestrix-guard</source>
+        <translation>El usuario y la contraseña del administrador los guarda el sistema y los comprueba kestrix-guard, que ahora no puede comprobarlos:<byte value="xd"/>
+%1.<byte value="xd"/>
+Nadie puede iniciar sesión hasta que pueda hacerlo. El administrador del sistema lo inicia con<byte value="xd"/>
+          sudo systemctl start kestrix-guard</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

@@ -926,6 +926,16 @@ pour utiliser cette fonction. Voir dans l’aide<byte value="xd"/>
         <translation>Trop de connexions échouées. Réessayez dans %1 secondes.</translation>
     </message>
     <message>
+        <source>The administrator's username and password are kept by the system and checked by kestrix-guard, which cannot check them now:<byte value="xd"/>
+%1.<byte value="xd"/>
+Nobody can log in until it can. The system administrator starts it with<byte value="xd"/>
+          sudo systemctl start kestrix-guard</source>
+        <translation>Le nom d’utilisateur et le mot de passe de l’administrateur sont gardés par le système et vérifiés par kestrix-guard, qui ne peut pas les vérifier pour l’instant :<byte value="xd"/>
+%1.<byte value="xd"/>
+Personne ne peut se connecter tant qu’il ne le peut pas. L’administrateur système le démarre avec<byte value="xd"/>
+          sudo systemctl start kestrix-guard</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

@@ -926,6 +926,16 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
         <translation>登录失败次数过多。请在 %1 秒后重试。</translation>
     </message>
     <message>
+        <source>The administrator's username and password are kept by the system and checked by kestrix-guard, which cannot check them now:<byte value="xd"/>
+%1.<byte value="xd"/>
+Nobody can log in until it can. The system administrator starts it with<byte value="xd"/>
+          sudo systemctl start kestrix-guard</source>
+        <translation>管理员的用户名和密码由系统保管，并由 kestrix-guard 检查，但它现在无法检查：<byte value="xd"/>
+%1。<byte value="xd"/>
+在它恢复之前，任何人都无法登录。系统管理员可用以下命令启动它：<byte value="xd"/>
+          sudo systemctl start kestrix-guard</translation>
+    </message>
+    <message>
         <source>Enter with the following username and password:<byte value="xd"/>
 <byte value="xd"/>
           Username:  %1<byte value="xd"/>

@@ -8,9 +8,12 @@
 #include <QPointer>
 #include <utility>
 
+#include "platform/common/take_line.h"
 #include "platform/linux/files/regular_file.h"
 
 namespace kestrix::guard {
+
+using common::takeLine;
 
 Secret::Secret(const char* bytes, std::size_t size) : bytes_(bytes, bytes + size) {}
 
@@ -19,16 +22,6 @@ Secret::~Secret() {
 }
 
 namespace {
-
-// The text before the first line break, without a CR before it; `rest`
-// becomes what follows the break.
-std::string takeLine(std::string& rest) {
-  const std::size_t end = rest.find('\n');
-  std::string line = rest.substr(0, end);
-  rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
 
 // The account's name, from the user database (which may ask the network).
 std::string accountName(std::uint32_t uid) {

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/common/take_line.h"
+
 #ifndef KESTRIX_DEFAULT_USERNAME
 #define KESTRIX_DEFAULT_USERNAME "wicket"
 #endif
@@ -16,16 +18,6 @@ namespace {
 constexpr const char* kUserNameFile = "username.txt";
 constexpr const char* kPasswordFile = "password.txt";
 constexpr const char* kSystemFile = "credentials";
-
-// The text before the first line break, without a CR before it; `rest`
-// becomes what follows the break.
-std::string takeLine(std::string& rest) {
-  const std::size_t end = rest.find('\n');
-  std::string line = rest.substr(0, end);
-  rest = end == std::string::npos ? std::string() : rest.substr(end + 1);
-  if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
-}
 
 }  // namespace
 

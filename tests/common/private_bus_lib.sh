@@ -11,6 +11,12 @@
 #   bus ARGS...        dbus-send --system --print-reply
 #   mock ARGS...       the same, to the mock logind
 #   has_owner NAME     whether a connection owns NAME on the bus
+#   run_guard CONF [OPTIONS...]
+#                      the guard ($guard, as root) with CONF, its log in
+#                      $work/guard.log, once it owns its name; $guard_pid
+#   stop_guard         ends it, once its name is free
+#   mark_guard         the guard's log from here on is what guard_new
+#                      prints and guard_said TEXT looks in
 
 bus() { dbus-send --system --print-reply "$@"; }
 mock() { bus --dest=org.freedesktop.login1 "$@"; }
@@ -37,3 +43,22 @@ start_mock_logind() {
   pids+=($!)
   wait_for 30 has_owner org.freedesktop.login1 || fail "the mock logind did not start"
 }
+
+guard_pid=
+run_guard() {
+  local conf=$1
+  shift
+  "$guard" --config "$conf" --log-stderr "$@" >>"$work/guard.log" 2>&1 &
+  guard_pid=$!
+  pids+=($guard_pid)
+  wait_for 30 has_owner org.kestrix.Guard1 || fail "the guard did not take its name"
+}
+stop_guard() {
+  kill "$guard_pid"
+  wait "$guard_pid"
+  wait_for 30 eval '! has_owner org.kestrix.Guard1' || fail "the guard kept its name"
+}
+guard_lines=0
+mark_guard() { guard_lines=$(wc -l <"$work/guard.log"); }
+guard_new() { tail -n +"$((guard_lines + 1))" "$work/guard.log"; }
+guard_said() { guard_new | grep -q -- "$1"; }

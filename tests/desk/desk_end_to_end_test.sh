@@ -238,12 +238,7 @@ answer=$(reply_to next) || fail "no reply to next-patron"
 grep -q '"ok":true' <<<"$answer" || fail "next-patron: $answer"
 grep -q 'next-patron slot=0 minutes=0 by=Alice sender_is_guard=True' "$work/applied.txt" ||
   fail "Kestrix was not asked for the next patron: $(tail -n2 "$work/applied.txt")"
-wait_for 10 eval 'tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep -q "TerminateSession \"c1\""' ||
-  fail "the session was not ended: $(tail -n3 "$work/logind-calls.txt")"
-grep -q 'next patron, asked in the session.s Kestrix: ending session c1' "$work/guard.log" ||
-  fail "the guard did not log the session's end"
-grep -q 'desk command next (next-patron) by Alice to .*: done' "$work/guard.log" ||
-  fail "the guard did not log the command with the staff member's name"
+next_patron_done "$calls_before"
 grep -q 'command next by "Alice" for ws-1: next-patron: done' "$work/agent-ws-1.log" ||
   fail "the agent did not log the command"
 echo "next patron: $answer; logind: $(tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep TerminateSession)"

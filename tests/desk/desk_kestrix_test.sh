@@ -210,12 +210,7 @@ calls_before=$(wc -l <"$work/logind-calls.txt")
 command '{"id": "next", "by": "Alice", "action": "next-patron"}'
 answer=$(answer_to next)
 grep -q '"ok":true' <<<"$answer" || fail "next-patron: $answer"
-wait_for 10 eval 'tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep -q "TerminateSession \"c1\""' ||
-  fail "the session was not ended: $(tail -n3 "$work/logind-calls.txt")"
-grep -q 'next patron, asked in the session.s Kestrix: ending session c1' "$work/guard.log" ||
-  fail "the guard did not log the session's end"
-grep -q 'desk command next (next-patron) by Alice to .*: done' "$work/guard.log" ||
-  fail "the guard did not log the command with the staff member's name"
+next_patron_done "$calls_before"
 echo "next patron: $answer; logind: $(tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep TerminateSession)"
 passed=$((passed + 1))
 

@@ -7,6 +7,7 @@
 #   mqtt_sub / mqtt_pub        Mosquitto's clients over TLS as a user
 #   start_system_bus, start_logind (on tests/common/private_bus_lib.sh),
 #   start_guard, start_agent NAME
+#   next_patron_done CALLS_BEFORE  the desk's next-patron ended session c1
 # The users: staff "alice" (password alice-pw), workstations ws-1 and ws-2
 # ws-1, ws-2 and ws-3
 # (passwords ws-1-pw, ...). The agent runs as daemon, the broker as
@@ -119,10 +120,7 @@ start_guard() {
   local guard=$1 program=$2
   printf 'RestartWindowSeconds = 2\nGraceSeconds = 1\nProgram = %s\n' "$program" >"$work/guard.conf"
   chmod 644 "$work/guard.conf"
-  "$guard" --config "$work/guard.conf" --log-stderr >>"$work/guard.log" 2>&1 &
-  guard_pid=$!
-  pids+=($guard_pid)
-  wait_for 30 has_owner org.kestrix.Guard1 || fail "the guard did not take its name"
+  run_guard "$work/guard.conf"
 }
 
 # start_agent AGENT NAME: the agent as its own user, with a root-only
@@ -153,4 +151,17 @@ CONF
 # The state last published for NAME (retained), within the seconds given.
 state_of() {
   mqtt_sub alice -t "kestrix/$1/state" -C 1 -W "${2:-5}" 2>/dev/null
+}
+
+# After the desk's next-patron for session c1 (the mock's calls numbered
+# CALLS_BEFORE before it): logind was asked to end the session, and the
+# guard logged why and the staff member's name.
+next_patron_done() {
+  local calls_before=$1
+  wait_for 10 eval 'tail -n +$((calls_before + 1)) "$work/logind-calls.txt" | grep -q "TerminateSession \"c1\""' ||
+    fail "the session was not ended: $(tail -n3 "$work/logind-calls.txt")"
+  grep -q 'next patron, asked in the session.s Kestrix: ending session c1' "$work/guard.log" ||
+    fail "the guard did not log the session's end"
+  grep -q 'desk command next (next-patron) by Alice to .*: done' "$work/guard.log" ||
+    fail "the guard did not log the command with the staff member's name"
 }

@@ -124,16 +124,7 @@ wait_for 10 pgrep --ns $$ -U "$uid" -x sleep || fail "the patron's process did n
 printf '# the test\nPatronUsers = %s\nResetHomeFrom = %s\nProgram = %s\n' "$patron" "$template" \
   "$(readlink -f "$python")" >"$work/guard.conf"
 chmod 644 "$work/guard.conf"
-guard_pid=
-start_guard() {
-  "$guard" --config "$work/guard.conf" --log-stderr >>"$work/guard.log" 2>&1 &
-  guard_pid=$!
-  pids+=($guard_pid)
-  wait_for 30 has_owner org.kestrix.Guard1 || fail "the guard did not take its name"
-}
-guard_lines=0
-mark_guard() { guard_lines=$(wc -l <"$work/guard.log"); }
-guard_said() { tail -n +"$((guard_lines + 1))" "$work/guard.log" | grep -q -- "$1"; }
+start_guard() { run_guard "$work/guard.conf"; }
 # kestrix-login-hold as pam_exec runs it; its status in $held_status.
 hold_login() {
   PAM_TYPE=account PAM_USER="$patron" "$hold" --limit "$1" >>"$work/hold.log" 2>&1

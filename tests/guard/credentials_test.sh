@@ -39,6 +39,7 @@ test_program=$(realpath "$3")
 policy=$(realpath "$4")
 bus_template=$(realpath "$5")
 source "$(dirname "${BASH_SOURCE[0]}")/../gui/x11_test_lib.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/private_bus_lib.sh"
 
 python=/usr/bin/python3
 require_tools "dbus, xvfb, util-linux, procps, libglib2.0-bin, gdb" dbus-daemon dbus-send Xvfb \
@@ -66,17 +67,8 @@ stop_programs() {
 }
 
 # ---- the bus, logind, the guard
-sed -e "s|@SOCKET@|$work/bus.socket|" -e "s|@POLICY@|$policy|" "$bus_template" >"$work/bus.conf"
-dbus-daemon --config-file="$work/bus.conf" --nofork --nopidfile >"$work/bus.log" 2>&1 &
-pids+=($!)
-export DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/bus.socket"
-wait_for 20 test -S "$work/bus.socket" || fail "the private bus did not start"
-bus() { dbus-send --system --print-reply "$@"; }
-mock() { bus --dest=org.freedesktop.login1 "$@"; }
-has_owner() { bus --dest=org.freedesktop.DBus /org/freedesktop/DBus org.freedesktop.DBus.NameHasOwner "string:$1" | grep -q 'boolean true'; }
-"$python" -m dbusmock --system --template logind >"$work/logind.log" 2>&1 &
-pids+=($!)
-wait_for 30 has_owner org.freedesktop.login1 || fail "the mock logind did not start"
+start_private_system_bus "$bus_template" "$policy"
+start_mock_logind
 session_path=/org/freedesktop/login1/session/c1
 mock /org/freedesktop/login1 org.freedesktop.DBus.Mock.AddSession string:c1 string:seat0 \
   "uint32:$patron" string:nobody boolean:true >/dev/null || fail "AddSession"
@@ -97,22 +89,7 @@ chmod 755 "$installed"/*
 test_program=$installed/$(basename "$test_program")
 printf 'RestartWindowSeconds = 2\nProgram = %s\n' "$test_program" >"$installed/guard.conf"
 chmod 644 "$installed/guard.conf"
-guard_pid=
-start_guard() {
-  "$guard" --config "$installed/guard.conf" --log-stderr >>"$work/guard.log" 2>&1 &
-  guard_pid=$!
-  pids+=($guard_pid)
-  wait_for 30 has_owner org.kestrix.Guard1 || fail "the guard did not take its name"
-}
-stop_guard() {
-  kill "$guard_pid"
-  wait "$guard_pid"
-  wait_for 30 eval '! has_owner org.kestrix.Guard1' || fail "the guard kept its name"
-}
-guard_lines=0
-mark_guard() { guard_lines=$(wc -l <"$work/guard.log"); }
-guard_new() { tail -n +"$((guard_lines + 1))" "$work/guard.log"; }
-guard_said() { guard_new | grep -q "$1"; }
+start_guard() { run_guard "$installed/guard.conf"; }
 
 start_x_server xvfb Xvfb -ac -screen 0 1024x768x24
 set_property Display "$x_display"

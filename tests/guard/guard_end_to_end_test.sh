@@ -90,19 +90,8 @@ write_guard_conf() {
   chmod 644 "$installed/guard.conf"
 }
 write_guard_conf "$test_program"
-guard_pid=
 guard_options=()
-start_guard() {
-  "$guard" --config "$installed/guard.conf" --log-stderr "${guard_options[@]}" >>"$work/guard.log" 2>&1 &
-  guard_pid=$!
-  pids+=($guard_pid)
-  wait_for 30 has_owner org.kestrix.Guard1 || fail "the guard did not take its name"
-}
-stop_guard() {
-  kill "$guard_pid"
-  wait "$guard_pid"
-  wait_for 30 eval '! has_owner org.kestrix.Guard1' || fail "the guard kept its name"
-}
+start_guard() { run_guard "$installed/guard.conf" "${guard_options[@]}"; }
 # Where the guard holds runs: its own cgroups, or (with systemd on the bus) scopes.
 run_group=kestrix-guard/run-
 
@@ -162,9 +151,6 @@ calls_seen=0
 mark_calls() { calls_seen=$(wc -l <"$work/logind-calls.txt" 2>/dev/null || echo 0); }
 new_calls() { tail -n +"$((calls_seen + 1))" "$work/logind-calls.txt" 2>/dev/null | grep -E 'LockSession|TerminateSession' || true; }
 saw_call() { new_calls | grep -q "$1"; }
-guard_lines=0
-mark_guard() { guard_lines=$(wc -l <"$work/guard.log"); }
-guard_said() { tail -n +"$((guard_lines + 1))" "$work/guard.log" | grep -q "$1"; }
 
 # Starts the guarded program (NT security on) with slot I's run for $2
 # seconds doing $1 to its keeper, on the session's X display (its windows

@@ -84,6 +84,17 @@ class AdminWalk : public ::testing::Test {
     ASSERT_TRUE(waitUntil([&] { return window("frmKestrix")->isVisible(); }));
   }
 
+  // With NT security saved on, the program starts on the lockout screen.
+  void launchOnTheLockout() {
+    {
+      linux_platform::LinuxPlatform first;
+      first.platform().settings.write("ControlSettings", "chkNTValue", "1");
+      test_tables::completeSavedWindows(first.platform().settings);
+      first.platform().settings.flush();
+    }
+    launch();
+  }
+
   void stop() {
     app = nullptr;
     program.reset();
@@ -523,14 +534,7 @@ TEST_F(AdminWalk, TheWholePathThroughTheWidgetsAndEveryValueBackAfterARestart) {
 }
 
 TEST_F(AdminWalk, ALockoutScreenIsReleasedByACorrectLogin) {
-  {
-    // NT security on: the program starts on the lockout screen.
-    linux_platform::LinuxPlatform first;
-    first.platform().settings.write("ControlSettings", "chkNTValue", "1");
-    test_tables::completeSavedWindows(first.platform().settings);
-    first.platform().settings.flush();
-  }
-  launch();
+  launchOnTheLockout();
   MessageBoxes boxes;
   ASSERT_TRUE(waitUntil([&] { return shown("frmLockout"); }));
   click("frmLockout", "FlatBttnAdmin2");
@@ -576,14 +580,7 @@ TEST_F(AdminWalk, NextPatronWithoutAGuardSaysSo) {
 // lockout stays.
 TEST_F(AdminWalk, TheLockoutsLoginAsksForTheNextPatron) {
   qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/kestrix-test-bus");
-  {
-    // NT security on: the program starts on the lockout screen.
-    linux_platform::LinuxPlatform first;
-    first.platform().settings.write("ControlSettings", "chkNTValue", "1");
-    test_tables::completeSavedWindows(first.platform().settings);
-    first.platform().settings.flush();
-  }
-  launch();
+  launchOnTheLockout();
   MessageBoxes boxes;
   ASSERT_TRUE(waitUntil([&] { return shown("frmLockout"); }));
   click("frmLockout", "FlatBttnAdmin2");

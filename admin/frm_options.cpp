@@ -361,7 +361,7 @@ void FrmOptions::preview(int slot) {
     }
   }
   previewing_ = slot;
-  setOnTop(false);
+  setOnTop(false, Restack::Yes);
   app_.platform.desktop.setForeground(main.name());
 }
 
@@ -375,7 +375,7 @@ FrmOptions::~FrmOptions() {
 void FrmOptions::previewEnded(int slot) {
   if (previewing_ != slot || app_.frmKestrix.picMessage[slot].visible()) return;
   previewing_ = 0;
-  setOnTop(true);
+  setOnTop(true, Restack::Yes);
   if (visible()) app_.platform.desktop.setForeground(name());
 }
 

@@ -93,7 +93,9 @@ void FrmKestrix::layout() {
   FlatBttnAdmin.setCaption(KX_TR("admin"));
 
   for (int slot : kSlots) {
-    picMessage[slot].setGeometry({120, 780, 3720, 1400});
+    // Over the programs and the language picker under them, whole: a notice
+    // never leaves half a row of the picker showing.
+    picMessage[slot].setGeometry({120, 780, 3720, 1540});
     picMessage[slot].setVisible(false);
     picMessage[slot].setAlert(true);
     picMessage[slot].setAccessibleName(KX_TR("notice"));

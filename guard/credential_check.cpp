@@ -6,6 +6,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <cstdint>
 #include <utility>
 
 #include "platform/common/take_line.h"
@@ -39,8 +40,8 @@ std::string accountName(std::uint32_t uid) {
 CredentialResult checkSystemCredentials(const std::string& path, const std::string& userName,
                                         const Secret& password) {
   CredentialResult result;
-  linux_platform::ReadResult read =
-      linux_platform::readRootOnlyFile(path, linux_platform::Links::Refuse, 64 * 1024);
+  linux_platform::ReadResult read = linux_platform::readRootOnlyFile(
+      path, linux_platform::Links::Refuse, std::int64_t{64} * 1024);
   if (read.missing) {
     result.why = "there are no system credentials (" + path + " is missing)";
     return result;

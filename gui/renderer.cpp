@@ -1041,9 +1041,10 @@ struct Renderer::Impl {
         // told to the desktop as the window stands, so it keeps its place
         // and the keyboard.
         w.overrideWindowFlags(flags);
-        // The widget's flags alone do not reach a window already mapped:
-        // its window tells the window manager (the above state on X11).
-        w.windowHandle()->setFlags(flags);
+        // A window that steps back or comes forward: the widget's flags
+        // alone do not reach a window already mapped, its window tells the
+        // window manager (the above state on X11).
+        if (window.onTopRestacks() == Window::Restack::Yes) w.windowHandle()->setFlags(flags);
       } else {
         // Changing the frame hides a window on show; it is shown again below.
         w.setWindowFlags(flags);

@@ -57,8 +57,12 @@ void FrmLockout::formLoad() {
   coverScreen();
   // The login stands over the lock's panel, which is larger: while it shows,
   // the panel steps away, so nothing of it (the logo's edge) shows around it.
+  // A login minimised by the desktop shows nothing: the panel and its
+  // "admin" (which brings the login back) stay.
   FrmLogin& login = app_.frmLogin;
-  login.changed.connect([this, &login] { Picture1.setVisible(!login.visible()); });
+  login.changed.connect([this, &login] {
+    Picture1.setVisible(!login.visible() || login.windowState() == WindowState::Minimized);
+  });
   app_.platform.desktop.onScreensChanged([this] { coverScreen(); });
 }
 

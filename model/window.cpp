@@ -42,9 +42,10 @@ bool Window::desktopSetState(WindowState state) {
   return true;
 }
 
-void Window::setOnTop(bool onTop) {
+void Window::setOnTop(bool onTop, Restack restack) {
   if (onTop_ == onTop) return;
   onTop_ = onTop;
+  restack_ = restack;
   changed.emit();
 }
 

@@ -62,7 +62,13 @@ class Window {
   bool desktopSetState(WindowState state);
 
   bool onTop() const { return onTop_; }
-  void setOnTop(bool onTop);
+  // Restack::No: the window keeps its place among the desktop's windows (as
+  // around its message box); Restack::Yes: the desktop is told, and the
+  // window steps back under others or comes forward again.
+  enum class Restack { No, Yes };
+  void setOnTop(bool onTop, Restack restack = Restack::No);
+  // How the last change of onTop is to reach the desktop.
+  Restack onTopRestacks() const { return restack_; }
 
   int left() const { return geometry_.left; }
   int top() const { return geometry_.top; }
@@ -122,6 +128,7 @@ class Window {
   bool visible_ = false;
   WindowState state_ = WindowState::Normal;
   bool onTop_ = false;
+  Restack restack_ = Restack::No;
   Rect geometry_;
   bool loaded_ = false;
   Control* focus_ = nullptr;

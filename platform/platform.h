@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/civil_time.h"
@@ -411,7 +412,8 @@ class Credentials {
   // this call (but here, where nobody checks). The password is not kept.
   virtual void checkElsewhere(const std::string& /*userName*/, const std::string& /*password*/,
                               CheckDone done) {
-    done({.answer = CredentialCheck::Answer::Unreachable, .wait = {}, .why = "not available"});
+    const CheckDone answer = std::move(done);
+    answer({.answer = CredentialCheck::Answer::Unreachable, .wait = {}, .why = "not available"});
   }
 };
 

@@ -369,7 +369,7 @@ program exits, please do so now.<byte value="xd"/>
     </message>
     <message>
         <source>times a run</source>
-        <translation>مرات في الجلسة</translation>
+        <translation>مرات</translation>
     </message>
     <message>
         <source>clock size</source>

@@ -369,7 +369,7 @@ tun Sie das bitte jetzt.<byte value="xd"/>
     </message>
     <message>
         <source>times a run</source>
-        <translation>Mal pro Sitzung</translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>clock size</source>

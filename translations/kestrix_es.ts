@@ -369,7 +369,7 @@ se cierre el programa, hágalo ahora.<byte value="xd"/>
     </message>
     <message>
         <source>times a run</source>
-        <translation>veces por sesión</translation>
+        <translation>veces</translation>
     </message>
     <message>
         <source>clock size</source>

@@ -361,7 +361,7 @@ du programme, faites-le maintenant.<byte value="xd"/>
     </message>
     <message>
         <source>minutes each</source>
-        <translation>minutes chaque</translation>
+        <translation>min chaque</translation>
     </message>
     <message>
         <source>more time: times a run</source>
@@ -369,7 +369,7 @@ du programme, faites-le maintenant.<byte value="xd"/>
     </message>
     <message>
         <source>times a run</source>
-        <translation>fois par session</translation>
+        <translation>fois</translation>
     </message>
     <message>
         <source>clock size</source>

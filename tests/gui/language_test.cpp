@@ -319,8 +319,9 @@ TEST_F(PickerTest, ArabicMirrorsEveryWindow) {
 }
 
 // Every notice is an alert to assistive technology (AT-SPI's role "alert",
-// which a screen reader speaks when it shows), the keyboard focus staying
-// where it was. (The Alert event it sends as it shows needs an active
+// which a screen reader speaks when it shows), no other window made active
+// by it (inside the main window the focus goes to the notice's "ok"). (The
+// Alert event it sends as it shows needs an active
 // accessibility bridge, which Qt's offscreen platform has not.)
 TEST_F(PickerTest, ANoticeIsAnAlertAnnouncedWhenItShows) {
   QWidget* panel = widget(app->frmKestrix.picMessage[1]);
@@ -330,11 +331,11 @@ TEST_F(PickerTest, ANoticeIsAnAlertAnnouncedWhenItShows) {
   EXPECT_EQ(face->role(), QAccessible::AlertMessage);
   EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("notice"));
 
-  QWidget* focused = QApplication::focusWidget();
+  QWidget* active = QApplication::activeWindow();
   ShowNotice(*app, 1, kNotice15);
   QApplication::processEvents();
   EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), focused);
+  EXPECT_EQ(QApplication::activeWindow(), active);
   // The notice lies over the language picker: its "ok" takes the click.
   QWidget* ok = widget(app->frmKestrix.FlatBttnOk[1]);
   QWidget* top = renderer->windowWidget("frmKestrix");

@@ -167,7 +167,10 @@ TEST_F(ProgramTest, TickingAnEntryAndPressingStartRunsTheProgramUnderTheClock) {
   EXPECT_TRUE(waitUntil([&] { return !top->isVisible(); })) << "the main window makes way";
   EXPECT_TRUE(waitUntil([&] { return clock->isVisible(); }));
   EXPECT_TRUE(clock->windowFlags().testFlag(Qt::FramelessWindowHint));
-  EXPECT_EQ(clock->size(), QSize(55, 13));
+  // The designed width at the normal size, and at least one line of its
+  // font high, so that the time shows whole.
+  EXPECT_EQ(clock->width(), 55);
+  EXPECT_GE(clockFace->height(), clockFace->fontMetrics().height());
   // The clock counts down, one second a tick.
   EXPECT_TRUE(waitUntil([&] { return clockFace->text() == "00:00:04"; }));
   EXPECT_TRUE(waitUntil([&] { return clockFace->text() == "00:00:03"; }));

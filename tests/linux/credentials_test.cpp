@@ -366,7 +366,7 @@ TEST_F(SystemCredentials, StoredByRootTheReaderAcceptsThem) {
   const std::string folder = systemFolder() + "/deeper";
   ASSERT_EQ(SodiumCredentials::storeSystemCredentials(folder, "keeper", " moss, 7"), std::nullopt);
   const QString path = QString::fromStdString(folder) + "/credentials";
-  EXPECT_EQ(modeOf(path), 0644u);
+  EXPECT_EQ(modeOf(path), 0600u);
   EXPECT_EQ(modeOf(QString::fromStdString(folder)), 0755u);
   struct stat status {};
   ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &status), 0);

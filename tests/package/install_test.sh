@@ -45,10 +45,12 @@ for file in usr/bin/kestrix usr/libexec/kestrix/kestrix-run \
 done
 desktop-file-validate "$root/usr/share/applications/org.kestrix.Kestrix.desktop"
 # The guard's unit starts the installed daemon as the owner of its bus name,
-# and the bus policy lets only root own that name.
+# watched by systemd's watchdog, and the bus policy lets only root own that
+# name.
 unit="$root/lib/systemd/system/kestrix-guard.service"
 grep -qx "ExecStart=/usr/sbin/kestrix-guard" "$unit" || fail "the unit does not start /usr/sbin/kestrix-guard"
-grep -qx "Type=dbus" "$unit" && grep -qx "BusName=org.kestrix.Guard1" "$unit" || fail "the unit is not Type=dbus on org.kestrix.Guard1"
+grep -qx "Type=notify" "$unit" && grep -qx "BusName=org.kestrix.Guard1" "$unit" &&
+  grep -q "^WatchdogSec=" "$unit" || fail "the unit is not Type=notify with a watchdog on org.kestrix.Guard1"
 grep -q "^ProtectControlGroups=" "$unit" && fail "the unit protects the cgroups the guard writes"
 policy="$root/usr/share/dbus-1/system.d/org.kestrix.Guard1.conf"
 xmllint --noout "$policy" 2>/dev/null || ! command -v xmllint >/dev/null || fail "the bus policy is not well-formed XML"

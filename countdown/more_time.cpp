@@ -75,15 +75,8 @@ std::optional<std::string> TakeMoreTime(Kestrix& app, int slot) {
 
   const int taken = app.timedRun.takeExtension(slot);
   main.SetRemainingTime(slot, main.RemainingTime(slot) + Seconds{option->minutes} * 60);
-  const std::string logPath = logFilePath(app, slot);
-  const std::string line = app.timedRun.extensionLogLine(option->minutes, taken, option->times);
-  if (!app.platform.files.append(logPath, line)) {
-    app.platform.desktop.messageBox(
-        fillText(KX_TR("The log file \"%1\" could not be written.\r\nThe run goes on "
-                       "without its log line."),
-                 {logPath}),
-        KX_TR("  Error!"), platform::MessageIcon::Information);
-  }
+  app.timedRun.appendToLog(slot,
+                           app.timedRun.extensionLogLine(option->minutes, taken, option->times));
   ShowMoreTimeOffer(app);
   return std::nullopt;
 }

@@ -33,6 +33,17 @@ std::string TimedRun::extensionLogLine(int minutes, int taken, int times) {
          std::to_string(times) + "\r\n";
 }
 
+void TimedRun::appendToLog(int slot, const std::string& line) {
+  const std::string logPath = logFilePath(app_, slot);
+  if (!app_.platform.files.append(logPath, line)) {
+    app_.platform.desktop.messageBox(
+        fillText(KX_TR("The log file \"%1\" could not be written.\r\nThe run goes on "
+                       "without its log line."),
+                 {logPath}),
+        KX_TR("  Error!"), platform::MessageIcon::Information);
+  }
+}
+
 int TimedRun::extensionsTaken(int slot) const {
   return openRun_ && openRun_->slot == slot ? openRun_->record.extensions : 0;
 }
@@ -82,14 +93,7 @@ bool TimedRun::beginRun(int slot) {
   const bool wasRunOnce = options.chkRunOnce[slot].checked();
   if (!options.chkRestart[slot].checked()) options.chkRunOnce[slot].setValue(1);
 
-  const std::string logPath = logFilePath(app_, slot);
-  if (!platform.files.append(logPath, logLine())) {
-    platform.desktop.messageBox(
-        fillText(KX_TR("The log file \"%1\" could not be written.\r\nThe run goes on "
-                       "without its log line."),
-                 {logPath}),
-        KX_TR("  Error!"), platform::MessageIcon::Information);
-  }
+  appendToLog(slot, logLine());
   app_.frmLogs.FlatBttnUpdate[slot].setEnabled(true);
   app_.frmLogs.FlatBttnClear[slot].setEnabled(true);
 

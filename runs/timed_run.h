@@ -33,6 +33,9 @@ class TimedRun {
   // The slot log's line of an extension: the start line's date and time,
   // ten blanks, then what was given ("more time: 10 minutes, 1 of 3").
   std::string extensionLogLine(int minutes, int taken, int times);
+  // Appends `line` to the log of `slot`; a failure is said in a box, and
+  // the run goes on.
+  void appendToLog(int slot, const std::string& line);
   // Tells the guard when the watched run of `slot` must be over: called at
   // its start and whenever its countdown or "remain open" changes. Only a
   // deadline that moves is told again (the countdown running keeps it

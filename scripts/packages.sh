@@ -10,10 +10,12 @@ KESTRIX_BUILD_PACKAGES="cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev 
 # fonts a workstation shows them in: DejaVu and URW for the Latin scripts,
 # Noto (fonts-noto-core: Arabic) and Noto CJK (Chinese).
 KESTRIX_RUN_PACKAGES="xvfb xauth pulseaudio-utils x11-xkb-utils qt6-translations-l10n"
+# at-spi2-core, python3-pyatspi and gir1.2-atspi-2.0: the accessibility bus and a
+# screen reader's view of the real program (tests/gui/atspi_lib.py).
 KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils x11-xkb-utils procps imagemagick pulseaudio pulseaudio-utils
   xserver-xephyr openbox x11-xserver-utils clang-format clang-tidy dbus python3-dbusmock
   systemd-journal-remote chromium systemd-container libpam-systemd libglib2.0-bin e2fsprogs passwd util-linux
-  mosquitto mosquitto-clients openssl nodejs gdb"
+  mosquitto mosquitto-clients openssl nodejs gdb at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi"
 KESTRIX_PACKAGE_PACKAGES="build-essential debhelper dpkg-dev lintian desktop-file-utils appstream"
 # The Windows cross build and its tests under wine on a virtual display.
 KESTRIX_WIN32_PACKAGES="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev xvfb xauth

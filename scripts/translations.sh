@@ -16,7 +16,7 @@ lupdate=/usr/lib/qt6/bin/lupdate
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 "$lupdate" -silent -locations none -tr-function-alias QT_TR_NOOP+=KX_TR -extensions cpp,h \
-  model app countdown runs admin lockdown view usage gui platform/linux \
+  model app countdown runs admin lockdown view usage gui platform/linux platform/win32 \
   -ts "$scratch/sources.ts" >/dev/null 2>&1
 for language in de fr es ar zh_CN; do
   python3 scripts/merge_ts.py "$scratch/sources.ts" "translations/kestrix_$language.ts" "$language"

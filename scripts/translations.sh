@@ -1,7 +1,7 @@
 #!/bin/sh
 # Brings translations/*.ts up to date with the texts of the sources: every
-# KX_TR("...") (model/text.h) of the core, the Qt renderer and the Linux
-# platform. Run it after adding or changing a text, then translate the new
+# KX_TR("...") (model/text.h) of the core, the renderers and the Linux and
+# Windows platforms. Run it after adding or changing a text, then translate the new
 # entries (Qt Linguist, or any editor) and commit the .ts files; the build
 # compiles them with lrelease.
 #

@@ -44,6 +44,42 @@ std::uint32_t withFlag(std::uint32_t bits, std::uint32_t flag, bool on) {
   return on ? (bits | flag) : (bits & ~flag);
 }
 
+// The scripts whose letters the Latin faces lack: their texts are drawn in
+// a face that has them (GDI links fonts only for a few faces of its own).
+enum class Script { Latin, Arabic, Chinese };
+
+Script scriptOf(const std::wstring& text) {
+  for (const wchar_t c : text) {
+    if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+        (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) {
+      return Script::Arabic;
+    }
+    if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+        (c >= 0xFF00 && c <= 0xFFEF)) {
+      return Script::Chinese;
+    }
+  }
+  return Script::Latin;
+}
+
+// Windows' own faces first, then those a Linux system (and wine) has.
+const std::vector<std::string>& familiesFor(Script script, bool fixedPitch) {
+  // Faces with the Latin letters too: an Arabic text may name a program.
+  static const std::vector<std::string> arabic{"Segoe UI", "DejaVu Sans", "Tahoma",
+                                               "Noto Sans Arabic", "Arial"};
+  static const std::vector<std::string> chinese{"Microsoft YaHei", "SimSun", "Noto Sans CJK SC",
+                                                "WenQuanYi Micro Hei", "Droid Sans Fallback"};
+  switch (script) {
+    case Script::Arabic:
+      return arabic;
+    case Script::Chinese:
+      return chinese;
+    case Script::Latin:
+      break;
+  }
+  return fixedPitch ? view::fixedPitchFamilies() : view::sansFamilies();
+}
+
 int clientWidth(HWND handle) {
   RECT client{};
   ::GetClientRect(handle, &client);
@@ -78,7 +114,7 @@ struct Renderer::Impl {
   Kestrix& app;
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
   std::map<const Window*, std::unique_ptr<Form>> forms;
-  std::map<std::tuple<bool, bool, int>, HFONT> fonts;
+  std::map<std::tuple<bool, bool, int, Script>, HFONT> fonts;
   // Names for screen readers where the caption does not say it (Dynamic
   // Annotation); UI Automation reads them through its MSAA bridge.
   bool comStarted = false;
@@ -141,14 +177,13 @@ struct Renderer::Impl {
 
   // Points of 20 twips, as the controls are measured, not the display's dots
   // per inch: text keeps its size relative to the controls it was laid out in.
-  HFONT font(const Font& f) {
+  HFONT font(const Font& f, Script script) {
     const int points = view::pointsOf(f);
-    const auto key = std::make_tuple(f.bold, f.fixedPitch, points);
+    const auto key = std::make_tuple(f.bold, f.fixedPitch, points, script);
     const auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
     HDC screen = ::GetDC(nullptr);
-    const std::wstring face =
-        installedFamily(screen, f.fixedPitch ? view::fixedPitchFamilies() : view::sansFamilies());
+    const std::wstring face = installedFamily(screen, familiesFor(script, f.fixedPitch));
     ::ReleaseDC(nullptr, screen);
     HFONT made =
         ::CreateFontW(-view::pointsToPixels(points), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, FALSE,
@@ -466,7 +501,9 @@ struct Renderer::Impl {
     }
     ::MoveWindow(handle, g.left, g.top, g.width, g.height, TRUE);
     applyDirection(control, handle, rightToLeft);
-    ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font(control.font())), TRUE);
+    ::SendMessageW(handle, WM_SETFONT,
+                   reinterpret_cast<WPARAM>(font(control.font(), scriptOf(shownText(control)))),
+                   TRUE);
     ::EnableWindow(handle, control.enabled());
     switch (control.kind()) {
       case ControlKind::TextBox: {
@@ -542,6 +579,15 @@ struct Renderer::Impl {
     const auto ex = static_cast<std::uint32_t>(::GetWindowLongPtrW(handle, GWL_EXSTYLE));
     const auto newEx = withFlag(ex, WS_EX_RTLREADING, rightToLeft);
     if (newEx != ex) ::SetWindowLongPtrW(handle, GWL_EXSTYLE, static_cast<LONG_PTR>(newEx));
+  }
+
+  // The text a control shows: a person's typing as it is, the program's translated.
+  static std::wstring shownText(const Control& control) {
+    if (control.kind() == ControlKind::TextBox) {
+      const auto& box = static_cast<const TextBox&>(control);
+      return box.readOnly() ? displayText(box.text()) : wide(box.text());
+    }
+    return displayText(control.caption());
   }
 
   static std::wstring windowText(HWND handle) {

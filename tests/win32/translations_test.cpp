@@ -14,6 +14,7 @@
 #include "model/text.h"
 #include "platform/win32/desktop.h"
 #include "platform/win32/files.h"
+#include "platform/win32/message_window.h"
 #include "platform/win32/services.h"
 #include "tests/win32/support.h"
 
@@ -168,6 +169,58 @@ TEST(HelpDocument, TheLanguagesOwnPageElseTheEnglish) {
     EXPECT_EQ(*shown, *shipped) << c.page;
   }
   EXPECT_EQ(resourceName("help/kestrix-help.zh_CN.html"), L"HELP_KESTRIX_HELP_ZH_CN_HTML");
+}
+
+// A message box as a person sees it: its title and its text, read from the
+// box while it is open (its own modal loop runs the timer), then closed.
+struct ShownBox {
+  std::wstring title;
+  std::wstring text;
+};
+
+template <typename Show>
+ShownBox readBox(MessageWindow& loop, const std::wstring& title, Show show) {
+  ShownBox seen;
+  const platform::Timers::Id timer = loop.start(std::chrono::milliseconds(20), [&] {
+    HWND box = ::FindWindowW(L"#32770", title.c_str());
+    if (box == nullptr) return;
+    seen.title = title;
+    for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      wchar_t kind[32] = {};
+      ::GetClassNameW(child, kind, 32);
+      if (std::wstring(kind) != L"Static") continue;
+      wchar_t text[2048] = {};
+      ::GetWindowTextW(child, text, 2048);
+      seen.text += text;
+    }
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+  });
+  show();
+  loop.stop(timer);
+  return seen;
+}
+
+TEST_P(Translations, MessageBoxesAndTheHelpPopupSpeakTheLanguage) {
+  const std::string code = GetParam();
+  const std::string ts = tsFile(code);
+  MessageWindow loop;
+  WinFolders folders;
+  WinDesktop desktop(loop, folders);
+  setLanguage(code);
+  const std::wstring notice = wide(tsTranslation(ts, "  Notice!"));
+  const ShownBox box = readBox(loop, notice, [&] {
+    desktop.messageBox("There are 15 minutes remaining!", "  Notice!",
+                       platform::MessageIcon::Information);
+  });
+  EXPECT_EQ(box.title, notice);
+  EXPECT_EQ(box.text, wide(tsTranslation(ts, "There are 15 minutes remaining!")));
+  // The help popup, line by line: its first line is the box's own caption.
+  const ShownBox help =
+      readBox(loop, L"  Help", [&] { desktop.showHelpPopup(WinDesktop::kAutoStartTopic); });
+  EXPECT_EQ(help.text.substr(0, help.text.find(L"\r\n")), wide(tsTranslation(ts, "auto start")));
+  EXPECT_NE(help.text.find(L"HKEY_CURRENT_USER"), std::wstring::npos);
+  setLanguage("en");
 }
 
 }  // namespace

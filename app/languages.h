@@ -7,7 +7,9 @@
 // a restart) gets the site's language back.
 
 #include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrix {
 
@@ -31,6 +33,33 @@ inline std::string_view knownLanguage(std::string_view code) {
     if (language.code == code) return language.code;
   }
   return {};
+}
+
+// The language of the desktop: the first of its languages, most wanted
+// first, as locale names ("de_DE.UTF-8", "fr-CA", "zh-Hans-CN"), that the
+// program speaks; else English. Simplified Chinese is zh, zh_CN, zh_SG and
+// zh_Hans; other Chinese is not spoken.
+inline std::string_view desktopLanguageOf(const std::vector<std::string>& localeNames) {
+  for (std::string name : localeNames) {
+    for (char& c : name) {
+      if (c == '-') c = '_';
+    }
+    for (const LanguageName& language : kLanguages) {
+      if (language.code == "zh_CN") {
+        if (name == "zh" || name.starts_with("zh_CN") || name.starts_with("zh_SG") ||
+            name.starts_with("zh_Hans")) {
+          return language.code;
+        }
+        continue;
+      }
+      if (name == language.code ||
+          (name.starts_with(language.code) && name.size() > language.code.size() &&
+           (name[language.code.size()] == '_' || name[language.code.size()] == '.'))) {
+        return language.code;
+      }
+    }
+  }
+  return kLanguages.front().code;
 }
 
 }  // namespace kestrix

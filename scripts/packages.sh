@@ -17,8 +17,9 @@ KESTRIX_TEST_PACKAGES="xvfb xauth xdotool x11-utils x11-xkb-utils procps imagema
   systemd-journal-remote chromium systemd-container libpam-systemd libglib2.0-bin e2fsprogs passwd util-linux
   mosquitto mosquitto-clients openssl nodejs gdb at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi"
 KESTRIX_PACKAGE_PACKAGES="build-essential debhelper dpkg-dev lintian desktop-file-utils appstream"
-# The Windows cross build and its tests under wine on a virtual display.
-KESTRIX_WIN32_PACKAGES="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev xvfb xauth
+# The Windows cross build and its tests under wine on a virtual display;
+# python3 makes the Windows program's translations (scripts/translation_table.py).
+KESTRIX_WIN32_PACKAGES="g++-mingw-w64-x86-64-posix wine wine64 fonts-wine libgtest-dev python3 xvfb xauth
   xdotool imagemagick"
 
 kestrix_packages() {

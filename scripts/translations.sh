@@ -1,7 +1,7 @@
 #!/bin/sh
 # Brings translations/*.ts up to date with the texts of the sources: every
-# KX_TR("...") (model/text.h) of the core, the Qt renderer and the Linux
-# platform. Run it after adding or changing a text, then translate the new
+# KX_TR("...") (model/text.h) of the core, the renderers and the Linux and
+# Windows platforms. Run it after adding or changing a text, then translate the new
 # entries (Qt Linguist, or any editor) and commit the .ts files; the build
 # compiles them with lrelease.
 #
@@ -16,7 +16,7 @@ lupdate=/usr/lib/qt6/bin/lupdate
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 "$lupdate" -silent -locations none -tr-function-alias QT_TR_NOOP+=KX_TR -extensions cpp,h \
-  model app countdown runs admin lockdown view usage gui platform/linux \
+  model app countdown runs admin lockdown view usage gui platform/linux platform/win32 \
   -ts "$scratch/sources.ts" >/dev/null 2>&1
 for language in de fr es ar zh_CN; do
   python3 scripts/merge_ts.py "$scratch/sources.ts" "translations/kestrix_$language.ts" "$language"

@@ -14,6 +14,7 @@
 #include "model/controls.h"
 #include "model/window.h"
 #include "platform/win32/text.h"
+#include "platform/win32/translations.h"
 #include "view/windows.h"
 
 namespace kestrix::win32gui {
@@ -32,6 +33,57 @@ constexpr const wchar_t* kPictureClass = L"KestrixPicture";
 void placeWindow(HWND handle, const view::PixelRect& r, UINT flags) {
   ::SetWindowPos(handle, nullptr, r.left, r.top, r.width, r.height,
                  flags | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Texts a person reads leave the core in English and are shown translated.
+std::wstring displayText(const std::string& text) {
+  return wide(win32::translatedText(text));
+}
+
+std::uint32_t withFlag(std::uint32_t bits, std::uint32_t flag, bool on) {
+  return on ? (bits | flag) : (bits & ~flag);
+}
+
+// The scripts whose letters the Latin faces lack: their texts are drawn in
+// a face that has them (GDI links fonts only for a few faces of its own).
+enum class Script { Latin, Arabic, Chinese };
+
+Script scriptOf(const std::wstring& text) {
+  for (const wchar_t c : text) {
+    if ((c >= 0x0600 && c <= 0x06FF) || (c >= 0x0750 && c <= 0x077F) ||
+        (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF)) {
+      return Script::Arabic;
+    }
+    if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+        (c >= 0xFF00 && c <= 0xFFEF)) {
+      return Script::Chinese;
+    }
+  }
+  return Script::Latin;
+}
+
+// Windows' own faces first, then those a Linux system (and wine) has.
+const std::vector<std::string>& familiesFor(Script script, bool fixedPitch) {
+  // Faces with the Latin letters too: an Arabic text may name a program.
+  static const std::vector<std::string> arabic{"Segoe UI", "DejaVu Sans", "Tahoma",
+                                               "Noto Sans Arabic", "Arial"};
+  static const std::vector<std::string> chinese{"Microsoft YaHei", "SimSun", "Noto Sans CJK SC",
+                                                "WenQuanYi Micro Hei", "Droid Sans Fallback"};
+  switch (script) {
+    case Script::Arabic:
+      return arabic;
+    case Script::Chinese:
+      return chinese;
+    case Script::Latin:
+      break;
+  }
+  return fixedPitch ? view::fixedPitchFamilies() : view::sansFamilies();
+}
+
+int clientWidth(HWND handle) {
+  RECT client{};
+  ::GetClientRect(handle, &client);
+  return client.right - client.left;
 }
 
 COLORREF colour(std::uint32_t rgb) {
@@ -54,12 +106,15 @@ struct Renderer::Impl {
     bool syncing = false;                         // the renderer's own changes are not fed back
     const Control* focusShown = nullptr;          // the model's focus as last given to a control
     HWND lastFocus = nullptr;  // the control with the keyboard when it was deactivated
+    // A right-to-left language: the width of each parent (the window, a
+    // panel) that its controls were last mirrored in.
+    std::map<HWND, int> mirroredIn;
   };
 
   Kestrix& app;
   HINSTANCE instance = ::GetModuleHandleW(nullptr);
   std::map<const Window*, std::unique_ptr<Form>> forms;
-  std::map<std::tuple<bool, bool, int>, HFONT> fonts;
+  std::map<std::tuple<bool, bool, int, Script>, HFONT> fonts;
   // Names for screen readers where the caption does not say it (Dynamic
   // Annotation); UI Automation reads them through its MSAA bridge.
   bool comStarted = false;
@@ -68,6 +123,7 @@ struct Renderer::Impl {
   ScreenLock lock{[this](HWND window) { return standsAboveLock(window); }};
   // A close sent straight to a window from outside (the task manager).
   std::function<void()> outsideClose;
+  int languageListener = 0;
 
   explicit Impl(Kestrix& a) : app(a) {
     INITCOMMONCONTROLSEX common{sizeof(INITCOMMONCONTROLSEX),
@@ -88,9 +144,11 @@ struct Renderer::Impl {
         window->changed.connect([this, window] { windowChanged(*window); });
       }
     }
+    languageListener = win32::onLanguageChanged([this] { languageChanged(); });
   }
 
   ~Impl() {
+    win32::removeLanguageListener(languageListener);
     lock.release();
     for (auto& [model, form] : forms) {
       if (form->handle != nullptr) {
@@ -119,14 +177,13 @@ struct Renderer::Impl {
 
   // Points of 20 twips, as the controls are measured, not the display's dots
   // per inch: text keeps its size relative to the controls it was laid out in.
-  HFONT font(const Font& f) {
+  HFONT font(const Font& f, Script script) {
     const int points = view::pointsOf(f);
-    const auto key = std::make_tuple(f.bold, f.fixedPitch, points);
+    const auto key = std::make_tuple(f.bold, f.fixedPitch, points, script);
     const auto found = fonts.find(key);
     if (found != fonts.end()) return found->second;
     HDC screen = ::GetDC(nullptr);
-    const std::wstring face =
-        installedFamily(screen, f.fixedPitch ? view::fixedPitchFamilies() : view::sansFamilies());
+    const std::wstring face = installedFamily(screen, familiesFor(script, f.fixedPitch));
     ::ReleaseDC(nullptr, screen);
     HFONT made =
         ::CreateFontW(-view::pointsToPixels(points), 0, 0, 0, f.bold ? FW_BOLD : FW_NORMAL, FALSE,
@@ -137,6 +194,29 @@ struct Renderer::Impl {
   }
 
   // ---- windows --------------------------------------------------------
+
+  // Every text again, in the new language, and every place in its direction.
+  void languageChanged() {
+    for (auto& [model, form] : forms) {
+      if (form->handle == nullptr) continue;
+      form->mirroredIn.clear();
+      for (Control* control : model->controls()) syncControl(*form, *control);
+      syncWindow(*form);
+      ::RedrawWindow(form->handle, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
+  }
+
+  // With a right-to-left language the controls of a parent whose width
+  // changed are placed again, from its new right edge.
+  void remirror(Form& form, HWND parent) {
+    if (!win32::rightToLeft()) return;
+    const auto found = form.mirroredIn.find(parent);
+    if (found == form.mirroredIn.end() || found->second == clientWidth(parent)) return;
+    for (const auto& [control, handle] : form.handles) {
+      if (::GetParent(handle) == parent) syncControl(form, *const_cast<Control*>(control));
+    }
+  }
 
   Form* build(Window& window) {
     auto& slot = forms[&window];
@@ -157,8 +237,9 @@ struct Renderer::Impl {
       ws |= WS_POPUP;
     }
     const view::PixelRect g = toPixels(window.geometry());
-    form.handle = ::CreateWindowExW(ex, kFormClass, wide(window.caption()).c_str(), ws, g.left,
-                                    g.top, g.width, g.height, nullptr, nullptr, instance, &form);
+    form.handle =
+        ::CreateWindowExW(ex, kFormClass, displayText(window.caption()).c_str(), ws, g.left, g.top,
+                          g.width, g.height, nullptr, nullptr, instance, &form);
     if (frame == view::FrameKind::TitleBar && !style.controlBox) {
       // A title bar without a close box: no system menu entries to close it.
       HMENU menu = ::GetSystemMenu(form.handle, FALSE);
@@ -214,14 +295,17 @@ struct Renderer::Impl {
   void syncWindow(Form& form) {
     Window& window = *form.model;
     form.syncing = true;
-    ::SetWindowTextW(form.handle, wide(window.caption()).c_str());
+    const std::wstring caption = displayText(window.caption());
+    if (windowText(form.handle) != caption) ::SetWindowTextW(form.handle, caption.c_str());
     if (accessibility != nullptr) {
       accessibility->SetHwndPropStr(form.handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                    PROPID_ACC_NAME, wide(view::accessibleName(window)).c_str());
+                                    PROPID_ACC_NAME,
+                                    displayText(view::accessibleName(window)).c_str());
     }
     if (window.style.locksScreen) {
       lock.follow(form.handle, window.visible(), window.geometry());
       form.syncing = false;
+      remirror(form, form.handle);
       return;
     }
     const bool topMost = window.onTop() || (window.style.aboveScreenLock && lock.engaged());
@@ -264,6 +348,7 @@ struct Renderer::Impl {
       }
     }
     form.syncing = false;
+    remirror(form, form.handle);
   }
 
   bool standsAboveLock(HWND handle) const {
@@ -337,8 +422,8 @@ struct Renderer::Impl {
         break;
     }
     const view::PixelRect g = toPixels(control.geometry());
-    HWND handle = ::CreateWindowExW(ex, windowClass, wide(control.caption()).c_str(), style, g.left,
-                                    g.top, g.width, g.height, parent, nullptr, instance,
+    HWND handle = ::CreateWindowExW(ex, windowClass, displayText(control.caption()).c_str(), style,
+                                    g.left, g.top, g.width, g.height, parent, nullptr, instance,
                                     control.kind() == ControlKind::Panel ? &form : nullptr);
     stackInLayoutOrder(form, control, handle, parent);
     if (control.kind() == ControlKind::Gradient || control.kind() == ControlKind::Image) {
@@ -404,14 +489,27 @@ struct Renderer::Impl {
     HWND handle = found->second;
     const bool wasSyncing = form.syncing;
     form.syncing = true;
-    const view::PixelRect g = toPixels(control.geometry());
+    view::PixelRect g = toPixels(control.geometry());
+    const bool rightToLeft = win32::rightToLeft();
+    if (rightToLeft) {
+      // Mirrored as Qt mirrors its layouts: x from the parent's right edge.
+      // The core's places stay as they are; only the drawing turns round.
+      HWND parent = ::GetParent(handle);
+      const int width = clientWidth(parent);
+      form.mirroredIn[parent] = width;
+      g.left = width - g.left - g.width;
+    }
     ::MoveWindow(handle, g.left, g.top, g.width, g.height, TRUE);
-    ::SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font(control.font())), TRUE);
+    applyDirection(control, handle, rightToLeft);
+    ::SendMessageW(handle, WM_SETFONT,
+                   reinterpret_cast<WPARAM>(font(control.font(), scriptOf(shownText(control)))),
+                   TRUE);
     ::EnableWindow(handle, control.enabled());
     switch (control.kind()) {
       case ControlKind::TextBox: {
         const auto& box = static_cast<const TextBox&>(control);
-        const std::wstring text = wide(box.text());
+        // What a person types stays as typed; a text the program shows is translated.
+        const std::wstring text = box.readOnly() ? displayText(box.text()) : wide(box.text());
         // The limit stops typing; it never cuts a text the system has set.
         ::SendMessageW(handle, EM_LIMITTEXT, static_cast<WPARAM>(box.typingLimit()), 0);
         if (windowText(handle) != text) ::SetWindowTextW(handle, text.c_str());
@@ -422,16 +520,17 @@ struct Renderer::Impl {
         const bool ticked = control.kind() == ControlKind::CheckBox
                                 ? static_cast<const CheckBox&>(control).checked()
                                 : static_cast<const OptionButton&>(control).value();
-        ::SetWindowTextW(handle, wide(control.caption()).c_str());
+        const std::wstring caption = displayText(control.caption());
+        if (windowText(handle) != caption) ::SetWindowTextW(handle, caption.c_str());
         ::SendMessageW(handle, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
         break;
       }
       case ControlKind::Label:
-      case ControlKind::FlatButton:
-        if (windowText(handle) != wide(control.caption())) {
-          ::SetWindowTextW(handle, wide(control.caption()).c_str());
-        }
+      case ControlKind::FlatButton: {
+        const std::wstring caption = displayText(control.caption());
+        if (windowText(handle) != caption) ::SetWindowTextW(handle, caption.c_str());
         break;
+      }
       default:
         break;
     }
@@ -439,16 +538,56 @@ struct Renderer::Impl {
     tool.cbSize = sizeof tool;
     tool.hwnd = form.handle;
     tool.uId = reinterpret_cast<UINT_PTR>(handle);
-    std::wstring tip = wide(control.toolTip());
+    std::wstring tip = displayText(control.toolTip());
     tool.lpszText = tip.data();
     ::SendMessageW(form.tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     if (accessibility != nullptr) {
       accessibility->SetHwndPropStr(handle, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                    PROPID_ACC_NAME, wide(view::accessibleName(control)).c_str());
+                                    PROPID_ACC_NAME,
+                                    displayText(view::accessibleName(control)).c_str());
     }
     ::ShowWindow(handle, control.visible() ? SW_SHOWNA : SW_HIDE);
     ::InvalidateRect(handle, nullptr, TRUE);
     form.syncing = wasSyncing;
+    if (control.kind() == ControlKind::Panel) remirror(form, handle);
+  }
+
+  // A right-to-left language turns the controls themselves round, as Qt
+  // does: a label's text from the right, a check box's box on the right,
+  // right-to-left reading order.
+  static void applyDirection(const Control& control, HWND handle, bool rightToLeft) {
+    const auto style = static_cast<std::uint32_t>(::GetWindowLongPtrW(handle, GWL_STYLE));
+    auto newStyle = style;
+    switch (control.kind()) {
+      case ControlKind::Label:
+        if (!static_cast<const Label&>(control).centred()) {
+          newStyle = (style & ~static_cast<std::uint32_t>(SS_TYPEMASK)) |
+                     (rightToLeft ? SS_RIGHT : SS_LEFT);
+        }
+        break;
+      case ControlKind::CheckBox:
+      case ControlKind::OptionButton:
+        newStyle = withFlag(withFlag(style, BS_LEFTTEXT, rightToLeft), BS_RIGHT, rightToLeft);
+        break;
+      case ControlKind::TextBox:
+      case ControlKind::FlatButton:
+        break;
+      default:
+        return;
+    }
+    if (newStyle != style) ::SetWindowLongPtrW(handle, GWL_STYLE, static_cast<LONG_PTR>(newStyle));
+    const auto ex = static_cast<std::uint32_t>(::GetWindowLongPtrW(handle, GWL_EXSTYLE));
+    const auto newEx = withFlag(ex, WS_EX_RTLREADING, rightToLeft);
+    if (newEx != ex) ::SetWindowLongPtrW(handle, GWL_EXSTYLE, static_cast<LONG_PTR>(newEx));
+  }
+
+  // The text a control shows: a person's typing as it is, the program's translated.
+  static std::wstring shownText(const Control& control) {
+    if (control.kind() == ControlKind::TextBox) {
+      const auto& box = static_cast<const TextBox&>(control);
+      return box.readOnly() ? displayText(box.text()) : wide(box.text());
+    }
+    return displayText(control.caption());
   }
 
   static std::wstring windowText(HWND handle) {
@@ -530,10 +669,11 @@ struct Renderer::Impl {
     ::SetTextColor(item.hDC, !control.enabled()         ? ::GetSysColor(COLOR_GRAYTEXT)
                              : control.textColor() != 0 ? colour(control.textColor())
                                                         : ::GetSysColor(COLOR_BTNTEXT));
-    std::wstring caption = wide(control.caption());
+    std::wstring caption = displayText(control.caption());
     if (pressed) ::OffsetRect(&r, 1, 1);
     ::DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &r,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
+                    (win32::rightToLeft() ? DT_RTLREADING : 0));
     focus(item.hDC);
   }
 

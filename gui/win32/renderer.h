@@ -12,6 +12,11 @@
 // pictures small window classes of their own. What both renderers show the
 // same way (which windows and controls get a face and when, twips and
 // points, accessible names) comes from view/.
+//
+// Every text a person reads is drawn in the language in force
+// (platform/win32/translations.h), a box a person types in as typed; at a
+// change of language every window is drawn again, and with Arabic each
+// control's place is mirrored in its parent, as the Qt renderer does.
 
 #include <windows.h>
 

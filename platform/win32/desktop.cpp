@@ -4,8 +4,10 @@
 #include <shellapi.h>
 
 #include "gui/win32/pictures.h"
+#include "model/text.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
+#include "platform/win32/translations.h"
 #include "view/units.h"
 
 namespace kestrix::win32 {
@@ -63,15 +65,17 @@ void WinDesktop::messageBox(const std::string& text, const std::string& title,
   if (icon == platform::MessageIcon::Information) style |= MB_ICONINFORMATION;
   HWND parent = owner();
   if (parent == nullptr) style |= MB_TASKMODAL | MB_TOPMOST;
+  if (rightToLeft()) style |= MB_RTLREADING | MB_RIGHT;
   // The modal loop dispatches the program's posted messages (a run's exit,
   // the ticks) while the box is open.
-  ::MessageBoxW(parent, wide(text).c_str(), wide(title).c_str(), style);
+  ::MessageBoxW(parent, wide(translatedText(text)).c_str(), wide(translatedText(title)).c_str(),
+                style);
 }
 
 std::optional<std::wstring> WinDesktop::openFile(
     const std::string& title, const std::vector<std::pair<std::string, std::string>>& filters) {
   const std::wstring filter = dialogFilter(filters);
-  const std::wstring caption = wide(title);
+  const std::wstring caption = wide(translatedText(title));
   std::wstring file(32768, L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
@@ -91,13 +95,14 @@ std::optional<std::wstring> WinDesktop::openFile(
 std::optional<std::string> WinDesktop::openFileDialog(const std::string& title,
                                                       const std::string& filterName,
                                                       const std::string& pattern) {
-  const auto file = openFile(title, {{filterName, pattern}});
+  const auto file = openFile(title, {{translatedText(filterName), pattern}});
   if (!file) return std::nullopt;
   return utf8(*file);
 }
 
 std::optional<platform::ProgramChoice> WinDesktop::chooseProgram(const std::string& title) {
-  const auto file = openFile(title, {{"Programs (*.exe)", "*.exe"}, {"All files (*.*)", "*.*"}});
+  const auto file = openFile(title, {{translatedText(KX_TR("Programs")) + " (*.exe)", "*.exe"},
+                                     {translatedText(KX_TR("All files")) + " (*.*)", "*.*"}});
   if (!file) return std::nullopt;
   std::wstring name = file->substr(file->find_last_of(L'\\') + 1);
   const std::size_t dot = name.find_last_of(L'.');
@@ -106,15 +111,23 @@ std::optional<platform::ProgramChoice> WinDesktop::chooseProgram(const std::stri
 }
 
 std::optional<std::string> WinDesktop::chooseSound(const std::string& title) {
-  const auto file = openFile(title, {{"Wave sounds (*.wav)", "*.wav"}});
+  const auto file = openFile(title, {{translatedText(KX_TR("Sound Files")) + " (*.wav)", "*.wav"}});
   if (!file) return std::nullopt;
   return utf8(*file);
 }
 
+std::string helpDocument(platform::Folders& folders, const std::string& language) {
+  if (!language.empty() && language != "en") {
+    const std::string translated = folders.assetPath("help/kestrix-help." + language + ".html");
+    if (!translated.empty()) return translated;
+  }
+  return folders.assetPath("help/kestrix-help.html");
+}
+
 void WinDesktop::showHelp() {
-  const std::string help = folders_.assetPath("help/kestrix-help.html");
+  const std::string help = helpDocument(folders_, currentLanguage());
   if (help.empty()) {
-    messageBox("The help document is not installed.", "  Notice!",
+    messageBox(KX_TR("The help document is not installed."), KX_TR("  Notice!"),
                platform::MessageIcon::Information);
     return;
   }
@@ -123,12 +136,14 @@ void WinDesktop::showHelp() {
 
 void WinDesktop::showHelpPopup(int topic) {
   if (topic != kAutoStartTopic) return;
-  messageBox(
-      "auto start\r\n\r\nStarts Kestrix by itself whenever this user signs in to Windows: "
-      "ticking the box writes the value \"Kestrix\" under HKEY_CURRENT_USER\\Software\\"
-      "Microsoft\\Windows\\CurrentVersion\\Run; clearing it empties the value.\r\n\r\n"
-      "The 95/98 security options need auto start.",
-      "  Help", platform::MessageIcon::Information);
+  // Line by line, each line a text of its own (translated one by one).
+  messageBox(std::string(KX_TR("auto start")) + "\r\n\r\n" +
+                 KX_TR("Starts Kestrix by itself whenever this user signs in to Windows: "
+                       "ticking the box writes the value \"Kestrix\" under "
+                       "HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run; "
+                       "clearing it empties the value.") +
+                 "\r\n\r\n" + KX_TR("The 95/98 security options need auto start."),
+             KX_TR("  Help"), platform::MessageIcon::Information);
 }
 
 void WinDesktop::addTrayIcon(const std::string& tip, std::function<void(int)> onMouse) {
@@ -138,7 +153,7 @@ void WinDesktop::addTrayIcon(const std::string& tip, std::function<void(int)> on
   data.uCallbackMessage = kTrayMessage;
   data.hIcon = win32gui::programIcon(true);
   if (data.hIcon == nullptr) data.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
-  const std::wstring text = wide(tip).substr(0, std::size(data.szTip) - 1);
+  const std::wstring text = wide(translatedText(tip)).substr(0, std::size(data.szTip) - 1);
   text.copy(data.szTip, text.size());
   trayShown_ = ::Shell_NotifyIconW(trayShown_ ? NIM_MODIFY : NIM_ADD, &data) != 0 || trayShown_;
 }
@@ -154,15 +169,16 @@ void WinDesktop::removeTrayIcon() {
 std::optional<int> WinDesktop::popupMenu(const std::vector<std::string>& items) {
   HMENU menu = ::CreatePopupMenu();
   for (std::size_t i = 0; i < items.size(); ++i) {
-    ::AppendMenuW(menu, MF_STRING, i + 1, wide(items[i]).c_str());
+    ::AppendMenuW(menu, MF_STRING, i + 1, wide(translatedText(items[i])).c_str());
   }
   POINT cursor{};
   ::GetCursorPos(&cursor);
   // The menu closes when the user clicks elsewhere only while its owner is
   // in the foreground.
   ::SetForegroundWindow(loop_.handle());
-  const BOOL chosen = ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON,
-                                       cursor.x, cursor.y, 0, loop_.handle(), nullptr);
+  const UINT flags =
+      TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | (rightToLeft() ? TPM_LAYOUTRTL : 0U);
+  const BOOL chosen = ::TrackPopupMenu(menu, flags, cursor.x, cursor.y, 0, loop_.handle(), nullptr);
   ::PostMessageW(loop_.handle(), WM_NULL, 0, 0);
   ::DestroyMenu(menu);
   if (chosen == 0) return std::nullopt;

@@ -64,6 +64,10 @@ class WinDesktop : public platform::Desktop {
   bool trayShown_ = false;
 };
 
+// The help document in `language` ("de", "zh_CN"; "" or "en" is English),
+// else the English one; empty when neither is there.
+std::string helpDocument(platform::Folders& folders, const std::string& language);
+
 // The filter text GetOpenFileNameW takes: name\0patterns\0 ... \0.
 std::wstring dialogFilter(const std::vector<std::pair<std::string, std::string>>& filters);
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "model/text.h"
 #include "platform/win32/files.h"
 #include "platform/win32/text.h"
 
@@ -87,17 +88,20 @@ void IniStore::write(const std::string& section, const std::string& key, const s
 
 bool IniStore::flush() {
   if (!replaceable_) {
-    flushError_ = "The settings file \"" + utf8(path_) +
-                  "\" is not a file that can be read, so it is not replaced.";
+    flushError_ = fillText(
+        KX_TR("The settings file \"%1\" is not a file that can be read, so it is not replaced."),
+        {utf8(path_)});
     return false;
   }
   if (!makeFolders(parentFolder(path_))) {
-    flushError_ = "The folder of the settings file \"" + utf8(path_) + "\" could not be made.";
+    flushError_ =
+        fillText(KX_TR("The folder of the settings file \"%1\" could not be made."), {utf8(path_)});
     return false;
   }
   const std::optional<std::string> failure = replaceFile(path_, common::formatSavedIni(sections_));
   if (failure) {
-    flushError_ = "The settings file \"" + utf8(path_) + "\" could not be saved: " + *failure + ".";
+    flushError_ = fillText(KX_TR("The settings file \"%1\" could not be saved: %2."),
+                           {utf8(path_), *failure});
     return false;
   }
   flushError_.clear();

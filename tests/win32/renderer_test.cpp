@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "app/kestrix.h"
+#include "app/languages.h"
 #include "gui/win32/pictures.h"
 #include "platform/fake/fake_platform.h"
 #include "platform/win32/message_window.h"
 #include "platform/win32/text.h"
+#include "platform/win32/translations.h"
 #include "view/units.h"
 
 namespace kestrix::win32gui {
@@ -406,6 +408,150 @@ TEST(ProgramIcon, IsMadeAtAnySizeWithItsCornersClear) {
   const std::vector<std::uint32_t> nothing =
       renderPicture([](int w, int h) { return view::picture("nothing", w, h); }, 8, 8);
   EXPECT_EQ(nothing, std::vector<std::uint32_t>(64, 0u)) << "an unknown picture is clear";
+}
+
+// The windows in the language in force, wired as the program wires it: the
+// core tells of a change, the platform's language follows, the renderer
+// draws every window again.
+class NativeRendererLanguages : public NativeRenderer {
+ protected:
+  void SetUp() override {
+    win32::setLanguage("en");
+    app.languageChanged.connect([this] { win32::setLanguage(app.language()); });
+    NativeRenderer::SetUp();
+    // The site's language: English, whatever the desktop's is.
+    app.frmKestrix.txtSiteLanguage.setText("en");
+  }
+  void TearDown() override { win32::setLanguage("en"); }
+
+  void press(const Control& control) { ::SendMessageW(handle(control), BM_CLICK, 0, 0); }
+  FlatButton& picker(std::string_view code) {
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+      if (kLanguages[i].code == code) return app.frmKestrix.FlatBttnLanguage[i];
+    }
+    ADD_FAILURE() << code;
+    return app.frmKestrix.FlatBttnLanguage[0];
+  }
+  // What translations/kestrix_<code>.ts says for `english`.
+  static std::wstring translation(const std::string& code, const std::string& english) {
+    const auto found = win32::lookUpTranslation(code, english);
+    EXPECT_TRUE(found.has_value()) << code << ": " << english;
+    return win32::wide(found.value_or(english));
+  }
+  // A control's place in its parent's client area, as drawn.
+  static RECT placeInParent(HWND control) {
+    RECT r{};
+    ::GetWindowRect(control, &r);
+    ::MapWindowPoints(nullptr, ::GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  }
+  static int parentWidth(HWND control) {
+    RECT client{};
+    ::GetClientRect(::GetParent(control), &client);
+    return client.right;
+  }
+};
+
+TEST_F(NativeRendererLanguages, ThePickerNamesEachLanguageInItselfAndAPressChangesEveryText) {
+  const wchar_t* const names[] = {L"English",
+                                  L"Deutsch",
+                                  L"Fran\u00e7ais",
+                                  L"Espa\u00f1ol",
+                                  L"\u0627\u0644\u0639\u0631\u0628\u064a\u0629",
+                                  L"\u7b80\u4f53\u4e2d\u6587"};
+  for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+    HWND button = handle(app.frmKestrix.FlatBttnLanguage[i]);
+    EXPECT_TRUE(::IsWindowVisible(button)) << kLanguages[i].code;
+    EXPECT_EQ(textOf(button), names[i]) << kLanguages[i].code;
+  }
+  HWND start = handle(app.frmKestrix.FlatBttnStart);
+  HWND remaining = handle(app.frmKestrix.txtTimeRemaining[1]);
+  ASSERT_EQ(textOf(start), L"start");
+  ASSERT_EQ(textOf(remaining), L"There are 15 minutes remaining!");
+  ::SendMessageW(handle(app.frmKestrix.FlatBttnAdmin), BM_CLICK, 0, 0);
+  HWND login = renderer.windowHandle("frmLogin");
+  HWND user = handle(app.frmLogin.txtUsername);
+  for (wchar_t c : std::wstring(L"close")) ::SendMessageW(user, WM_CHAR, c, 1);
+
+  for (const char* code : {"de", "fr", "es", "ar", "zh_CN"}) {
+    press(picker(code));
+    EXPECT_EQ(app.language(), code);
+    EXPECT_EQ(textOf(start), translation(code, "start")) << code;
+    EXPECT_EQ(accessibleName(start), translation(code, "start")) << code;
+    // A read-only box is the program's text; what a person typed stays as typed.
+    EXPECT_EQ(textOf(remaining), translation(code, "There are 15 minutes remaining!")) << code;
+    EXPECT_EQ(textOf(user), L"close") << code;
+    EXPECT_EQ(app.frmLogin.txtUsername.text(), "close") << code;
+    EXPECT_EQ(textOf(login), translation(code, "Admin Login")) << code;
+    EXPECT_EQ(textOf(handle(app.frmLogin.FlatBttnClose)), translation(code, "close")) << code;
+    // Every caption of the main window that has a translation shows it.
+    for (Control* control : app.frmKestrix.controls()) {
+      if (control->kind() != ControlKind::FlatButton && control->kind() != ControlKind::Label)
+        continue;
+      const auto whole = win32::lookUpTranslation(code, control->caption());
+      if (!whole) continue;
+      EXPECT_EQ(textOf(handle(*control)), win32::wide(*whole)) << code << " " << control->name();
+    }
+    // The picker's names stay each in its own language.
+    EXPECT_EQ(textOf(handle(picker("de"))), L"Deutsch") << code;
+  }
+
+  // The next patron: the site's language again.
+  app.resetPatronLanguage();
+  EXPECT_EQ(textOf(start), L"start");
+  EXPECT_EQ(textOf(remaining), L"There are 15 minutes remaining!");
+  EXPECT_EQ(textOf(login), L"Admin Login");
+  EXPECT_EQ(accessibleName(start), L"start");
+}
+
+TEST_F(NativeRendererLanguages, DeutschForOnePatronThenEnglishForTheNext) {
+  HWND start = handle(app.frmKestrix.FlatBttnStart);
+  press(picker("de"));
+  EXPECT_EQ(textOf(start), L"starten");
+  EXPECT_EQ(textOf(handle(app.frmKestrix.txtTimeRemaining[1])), L"Noch 15 Minuten Zeit!");
+  press(picker("en"));
+  EXPECT_EQ(textOf(start), L"start");
+  press(picker("de"));
+  app.resetPatronLanguage();
+  EXPECT_EQ(app.language(), "en");
+  EXPECT_EQ(textOf(start), L"start");
+}
+
+TEST_F(NativeRendererLanguages, ArabicMirrorsTheWindowsAndTheCoresPlacesStay) {
+  // A button on the window, a box on a panel, an option button.
+  const Control* controls[] = {&app.frmKestrix.FlatBttnStart, &app.frmKestrix.txtTimeRemaining[1],
+                               &app.frmKestrix.optTimer[1], &app.frmKestrix.FlatBttnLanguage[0]};
+  std::vector<Rect> places;
+  for (const Control* control : controls) places.push_back(control->geometry());
+  press(picker("ar"));
+  ASSERT_EQ(app.language(), "ar");
+  for (const Control* control : controls) {
+    HWND h = handle(*control);
+    const view::PixelRect g = view::toPixels(control->geometry());
+    const RECT r = placeInParent(h);
+    EXPECT_EQ(r.left, parentWidth(h) - g.left - g.width) << control->name();
+    EXPECT_EQ(r.right - r.left, g.width) << control->name();
+    EXPECT_EQ(r.top, g.top) << control->name();
+    EXPECT_NE(::GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_RTLREADING, 0) << control->name();
+  }
+  EXPECT_NE(::GetWindowLongPtrW(handle(app.frmKestrix.optTimer[1]), GWL_STYLE) & BS_LEFTTEXT, 0)
+      << "the option's circle on the right";
+  // A window built while Arabic is in force is mirrored from the start.
+  ::SendMessageW(handle(app.frmKestrix.FlatBttnAdmin), BM_CLICK, 0, 0);
+  HWND enter = handle(app.frmLogin.FlatBttnEnter);
+  const view::PixelRect e = view::toPixels(app.frmLogin.FlatBttnEnter.geometry());
+  EXPECT_EQ(placeInParent(enter).left, parentWidth(enter) - e.left - e.width);
+
+  press(picker("en"));
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    HWND h = handle(*controls[i]);
+    EXPECT_EQ(controls[i]->geometry(), places[i]) << "the core's place is its own";
+    EXPECT_EQ(placeInParent(h).left, view::toPixels(controls[i]->geometry()).left)
+        << controls[i]->name();
+    EXPECT_EQ(::GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_RTLREADING, 0) << controls[i]->name();
+  }
+  EXPECT_EQ(::GetWindowLongPtrW(handle(app.frmKestrix.optTimer[1]), GWL_STYLE) & BS_LEFTTEXT, 0);
+  EXPECT_EQ(placeInParent(enter).left, e.left);
 }
 
 }  // namespace

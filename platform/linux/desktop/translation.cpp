@@ -5,11 +5,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 
-#include "model/text.h"
+#include "app/languages.h"
+#include "model/translation.h"
 
 namespace kestrix::linux_platform {
 
@@ -28,87 +29,18 @@ State& state() {
   return s;
 }
 
-QString lookUp(const std::string& id) {
-  if (!state().translator || id.empty()) return {};
-  const QString found = state().translator->translate("Kestrix", id.c_str());
-  return found;
+// The translation of exactly `english` in the language in force.
+std::optional<std::string> lookUp(const std::string& english) {
+  if (!state().translator || english.empty()) return std::nullopt;
+  const QString found = state().translator->translate("Kestrix", english.c_str());
+  if (found.isEmpty()) return std::nullopt;
+  return found.toStdString();
 }
 
-QString translateRecursive(const std::string& english, int depth);
-
-// The translation of a text made by fillText, when its pattern has one.
-QString throughPatterns(const std::string& english, int depth) {
-  for (const std::string& pattern : textPatterns()) {
-    const QString translatedPattern = lookUp(pattern);
-    if (translatedPattern.isEmpty()) continue;
-    std::vector<std::string> args;
-    if (!matchPattern(pattern, english, args)) continue;
-    // A part is a word, a number or a path, never a sentence of its own: a
-    // text of several sentences is translated sentence by sentence instead.
-    const bool sentences = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
-      if (arg.find("\r\n") != std::string::npos) return true;
-      for (std::size_t at = arg.find(". "); at != std::string::npos; at = arg.find(". ", at + 1)) {
-        const char next = at + 2 < arg.size() ? arg[at + 2] : '\0';
-        if ((next >= 'A' && next <= 'Z') || (next >= '0' && next <= '9')) return true;
-      }
-      return false;
-    });
-    if (sentences) continue;
-    QString out;
-    for (qsizetype i = 0; i < translatedPattern.size(); ++i) {
-      const QChar c = translatedPattern[i];
-      if (c == u'%' && i + 1 < translatedPattern.size()) {
-        const QChar next = translatedPattern[i + 1];
-        if (next == u'%') {
-          out += u'%';
-          ++i;
-          continue;
-        }
-        if (next >= u'1' && next <= u'9') {
-          const auto index = static_cast<std::size_t>(next.unicode() - u'1');
-          if (index < args.size()) out += translateRecursive(args[index], depth + 1);
-          ++i;
-          continue;
-        }
-      }
-      out += c;
-    }
-    return out;
-  }
-  return {};
-}
-
-// Splits at `separator` and translates each piece; empty when no piece has a translation.
-QString piecewise(const std::string& english, const std::string& separator, bool keepDot,
-                  int depth) {
-  if (english.find(separator) == std::string::npos) return {};
-  QString out;
-  bool any = false;
-  std::size_t at = 0;
-  while (true) {
-    const std::size_t next = english.find(separator, at);
-    std::string piece =
-        english.substr(at, next == std::string::npos ? std::string::npos : next - at);
-    if (keepDot && next != std::string::npos) piece += '.';
-    const QString translated = translateRecursive(piece, depth + 1);
-    if (translated != QString::fromStdString(piece)) any = true;
-    out += translated;
-    if (next == std::string::npos) break;
-    out += keepDot ? QStringLiteral(" ") : QString::fromStdString(separator);
-    at = next + separator.size();
-  }
-  return any ? out : QString();
-}
-
-QString translateRecursive(const std::string& english, int depth) {
-  const QString original = QString::fromStdString(english);
-  if (!state().translator || english.empty() || depth > 4) return original;
-  if (QString whole = lookUp(english); !whole.isEmpty()) return whole;
-  if (QString filled = throughPatterns(english, depth); !filled.isEmpty()) return filled;
-  if (QString lines = piecewise(english, "\r\n", false, depth); !lines.isEmpty()) return lines;
-  if (QString sentences = piecewise(english, ". ", true, depth); !sentences.isEmpty())
-    return sentences;
-  return original;
+// Qt's translator, or none while the language is English.
+TranslationLookup lookUpInForce() {
+  if (!state().translator) return {};
+  return lookUp;
 }
 
 }  // namespace
@@ -126,22 +58,11 @@ const std::vector<Language>& languages() {
 }
 
 QString desktopLanguage() {
-  for (const QString& wanted : QLocale::system().uiLanguages()) {
-    QString name = wanted;
-    name.replace(u'-', u'_');
-    for (const Language& language : languages()) {
-      if (language.code == QLatin1String("zh_CN")) {
-        // Simplified Chinese: zh, zh_CN, zh_SG, zh_Hans...
-        if (name == QLatin1String("zh") || name.startsWith(QLatin1String("zh_CN")) ||
-            name.startsWith(QLatin1String("zh_SG")) || name.startsWith(QLatin1String("zh_Hans"))) {
-          return language.code;
-        }
-        continue;
-      }
-      if (name == language.code || name.startsWith(language.code + u'_')) return language.code;
-    }
-  }
-  return QStringLiteral("en");
+  std::vector<std::string> names;
+  for (const QString& wanted : QLocale::system().uiLanguages())
+    names.push_back(wanted.toStdString());
+  const std::string_view code = desktopLanguageOf(names);
+  return QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
 }
 
 QString setLanguage(const QString& wanted) {
@@ -199,29 +120,15 @@ void removeLanguageListener(int id) {
 }
 
 QString translatedText(const std::string& english) {
-  return translateRecursive(english, 0);
+  return QString::fromStdString(translateText(english, lookUpInForce()));
 }
 
 bool hasTranslation(const std::string& english) {
-  if (!state().translator) return false;
-  if (!lookUp(english).isEmpty() || !throughPatterns(english, 0).isEmpty()) return true;
-  for (const std::string separator : {"\r\n", ". "}) {
-    if (english.find(separator) == std::string::npos) continue;
-    std::size_t at = 0;
-    while (true) {
-      const std::size_t next = english.find(separator, at);
-      std::string piece = english.substr(at, next == std::string::npos ? next : next - at);
-      if (separator == ". " && next != std::string::npos) piece += '.';
-      if (!piece.empty() && !hasTranslation(piece)) return false;
-      if (next == std::string::npos) return true;
-      at = next + separator.size();
-    }
-  }
-  return false;
+  return kestrix::hasTranslation(english, lookUpInForce());
 }
 
 QString translatedText(const char* english) {
-  return translateRecursive(english == nullptr ? std::string() : std::string(english), 0);
+  return translatedText(english == nullptr ? std::string() : std::string(english));
 }
 
 }  // namespace kestrix::linux_platform

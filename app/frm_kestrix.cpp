@@ -57,6 +57,7 @@ void FrmKestrix::layout() {
   setSize(kUserHeight, kWidth);
 
   imgLogo.setGeometry({120, 60, 2700, 420});
+  imgLogo.setAccessibleName(KX_TR("Kestrix logo"));
   Label2.setGeometry({120, 500, 2700, 220});
   Label2.setCaption(KX_TR("a usage timer by the Kestrix team"));
   Label2.setHandCursor(true);

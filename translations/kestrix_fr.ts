@@ -22,6 +22,10 @@ Version 1.0</translation>
         <translation>fermer</translation>
     </message>
     <message>
+        <source>Kestrix logo</source>
+        <translation>logo de Kestrix</translation>
+    </message>
+    <message>
         <source>a usage timer by the Kestrix team</source>
         <translation>un minuteur de l’équipe Kestrix</translation>
     </message>
@@ -568,18 +572,18 @@ Tous les réglages sont à leur valeur par défaut. Le fichier est laissé tel q
         <translation>%1 secondes</translation>
     </message>
     <message>
+        <source>The log file "%1" could not be written.<byte value="xd"/>
+The run goes on without its log line.</source>
+        <translation>Le journal « %1 » n’a pas pu être écrit.<byte value="xd"/>
+La session continue sans sa ligne de journal.</translation>
+    </message>
+    <message>
         <source>The program of timer %1 is still open. Close it to start another program.</source>
         <translation>Le programme du minuteur %1 est encore ouvert. Fermez-le pour lancer un autre programme.</translation>
     </message>
     <message>
         <source>%1 is still open. Close it to start another program.</source>
         <translation>%1 est encore ouvert. Fermez-le pour lancer un autre programme.</translation>
-    </message>
-    <message>
-        <source>The log file "%1" could not be written.<byte value="xd"/>
-The run goes on without its log line.</source>
-        <translation>Le journal « %1 » n’a pas pu être écrit.<byte value="xd"/>
-La session continue sans sa ligne de journal.</translation>
     </message>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>

@@ -11,8 +11,8 @@ the patron's picker: with the site's language French, "Deutsch" changes the
 names at once, and the next patron (after the lockout screen that ends a
 run) and a restart find French again.
 
-With --shots DIR it leaves kestrix-<language>-main.png and
-kestrix-<language>-lockout.png there, each taken once the window's contents
+With --shots DIR it leaves kestrix-<language>-main.png,
+kestrix-<language>-lockout.png and kestrix-<language>-admin.png there, each taken once the window's contents
 are on the accessibility bus and the screen has stopped changing.
 
     atspi_languages_test.py KESTRIX TRANSLATIONS_DIR [--shots DIR] [--only ar,de]
@@ -37,7 +37,7 @@ OWN_NAMES = {"English", "Deutsch", "Français", "Español", "العربية", "�
 TITLES = {"Kestrix", "kestrix-guard"}
 # What the login's first start shows (the build's default credentials) is
 # read off the message box, as a person reads it.
-CREDENTIAL = re.compile(r":\s+(\S+)\s*$")
+CREDENTIAL = re.compile(r"[:：]\s+(\S+)\s*$")
 # A control's or window's identifier (lblHeading, FlatBttnStart, picTimer,
 # Command1...), never something to read out.
 IDENTIFIER = re.compile(r"^(frm|fra|pic|img|lbl|txt|chk|opt|lst|cbo|tmr|Flat|FlatBttn|Image|Picture"
@@ -348,10 +348,12 @@ ADMIN_WINDOWS = [  # the area's button, and the window's caption
     ("policy", None), ("sound", "Mute Sound"), ("about", "About Kestrix")]
 
 
-def check_admin_area(program, texts, code, where):
+def check_admin_area(program, texts, code, where, shots):
     desktop = program.desktop
     expect_named(program, "push button", texts("close admin"), where)
     window = main_window(program, texts)
+    if shots:
+        screenshot(desktop, os.path.join(shots, f"kestrix-{code}-admin.png"))
     check_names(desktop, window, texts, where + ", admin area")
     check_no_overlap(desktop, window, where + ", admin area")
     for button, caption in ADMIN_WINDOWS:
@@ -422,7 +424,7 @@ def one_language(desktop, kestrix, texts, code, locale, shots):
         screenshot(desktop, os.path.join(shots, f"kestrix-{code}-main.png"))
     credentials = first_credentials(program, texts, where)
     log_in(program, texts, f"{code} login", credentials)
-    check_admin_area(program, texts, code, f"{code} admin area")
+    check_admin_area(program, texts, code, f"{code} admin area", shots)
     program.stop()
 
     where = f"{code} lockout"
@@ -475,7 +477,7 @@ def the_picker(desktop, kestrix, translations_dir, sources):
     # At once: the names change without anything else done.
     check_main(program, de, where + ", Deutsch picked")
     # The patron's run in German ends, and the lockout shows: in French.
-    desktop.press(expect_named(program, "check box", de("program %1").replace("%1", "I"), where))
+    desktop.press(expect_named(program, "check box", "Sleeper", where))
     desktop.press(expect_named(program, "push button", de("start"), where))
     check_lockout(program, fr, "fr", where + ", lockout after the run", None)
     desktop.press(expect_named(program, "push button", fr("admin"), where))

@@ -356,6 +356,7 @@ def check_admin_area(program, texts, code, where, shots):
         screenshot(desktop, os.path.join(shots, f"kestrix-{code}-admin.png"))
     check_names(desktop, window, texts, where + ", admin area")
     check_no_overlap(desktop, window, where + ", admin area")
+    check_layout(desktop, window, code, "admin area", where)
     for button, caption in ADMIN_WINDOWS:
         before = set(windows_of(program))
         desktop.press(expect_named(program, "push button", texts(button), where))
@@ -368,8 +369,7 @@ def check_admin_area(program, texts, code, where, shots):
         desktop.until(lambda: len(contents(desktop, opened)) > 1, 30, f"{here}: contents")
         check_names(desktop, opened, texts, here)
         check_no_overlap(desktop, opened, here)
-        if code == "ar":
-            check_window_mirrored(desktop, opened, here)
+        check_layout(desktop, opened, code, button, here)
         closes = [a for a in contents(desktop, opened)
                   if a.getRoleName() == "push button" and a.name in (texts("close"), "OK")]
         if not closes:
@@ -383,22 +383,50 @@ def check_admin_area(program, texts, code, where, shots):
             acknowledge(program, texts, here + ", closing")
 
 
-def check_window_mirrored(desktop, window, where):
-    """Right to left, a label stands right of the box it names when they
-    share a line: here, that the window's first text box has its label on
-    its right."""
-    items = []
-    for a in contents(desktop, window):
+# Roles whose extents are the widget's own place (a check box's extents are
+# its box and text only, which differ with the text's length).
+LAID_OUT_ROLES = {"push button", "label", "text", "password text", "image", "frame"}
+# Each window's layout in English, for Arabic's to mirror: by the window's key.
+english_layouts = {}
+
+
+def layout_of(desktop, window):
+    """(role, x, y, width, height) of WINDOW's controls, in tree order,
+    relative to the window, and the window's width."""
+    wx, wy, ww, _ = extents(window)
+    layout = []
+    for accessible in contents(desktop, window)[1:]:
         try:
-            items.append((a.getRoleName(), extents(a)))
+            role = accessible.getRoleName()
+            if role in LAID_OUT_ROLES:
+                x, y, w, h = extents(accessible)
+                layout.append((role, x - wx, y - wy, w, h))
         except Exception:
             pass
-    boxes = [e for r, e in items if r in ("text", "password text")]
-    labels = [e for r, e in items if r == "label"]
-    for bx, by, bw, bh in boxes[:1]:
-        beside = [lx for lx, ly, lw, lh in labels if ly < by + bh and by < ly + lh]
-        if beside and min(beside) < bx:
-            fail(f"{where}: a label left of its box in a right-to-left window")
+    return ww, layout
+
+
+def check_layout(desktop, window, code, key, where):
+    """English's layout is kept for KEY; Arabic's is English's mirrored:
+    every control at the same height and size, its distance from the
+    window's right edge English's distance from the left."""
+    width, layout = layout_of(desktop, window)
+    if code == "en":
+        english_layouts[key] = (width, layout)
+        return
+    if code != "ar" or key not in english_layouts:
+        return
+    english_width, english = english_layouts[key]
+    if english_width != width or len(english) != len(layout):
+        fail(f"{where}: not English's window: width {width} vs {english_width}, "
+             f"{len(layout)} vs {len(english)} controls")
+        return
+    for (role, x, y, w, h), (en_role, en_x, en_y, en_w, en_h) in zip(layout, english):
+        # One pixel of rounding: Qt mirrors inside a frame's border.
+        mirrored = width - en_x - en_w
+        if role != en_role or (y, w, h) != (en_y, en_w, en_h) or abs(x - mirrored) > 1:
+            fail(f"{where}: {role} at x {x} (width {w}), English's {en_role} at x {en_x} "
+                 f"(width {en_w}): mirrored it stands at {mirrored}")
 
 
 def check_lockout(program, texts, code, where, shots):
@@ -410,6 +438,7 @@ def check_lockout(program, texts, code, where, shots):
         fail(f"{where}: the lockout window is named {lockout.name!r}")
     check_names(desktop, lockout, texts, where)
     check_no_overlap(desktop, lockout, where)
+    check_layout(desktop, lockout, code, "lockout", where)
     if shots:
         screenshot(desktop, os.path.join(shots, f"kestrix-{code}-lockout.png"))
     return admin
@@ -418,7 +447,7 @@ def check_lockout(program, texts, code, where, shots):
 def one_language(desktop, kestrix, texts, code, locale, shots):
     where = f"{code} main window"
     program = desktop.start(kestrix, locale=locale)
-    check_main(program, texts, where)
+    check_layout(desktop, check_main(program, texts, where), code, "main", where)
     check_mirrored(program, texts, code, where)
     if shots:
         screenshot(desktop, os.path.join(shots, f"kestrix-{code}-main.png"))

@@ -260,10 +260,11 @@ def acknowledge(program, texts, where, expect_title=None):
     return text
 
 
-def log_in(program, texts, where, credentials, button="enter"):
+def log_in(program, texts, where, credentials):
     """Through the login window: a mistyped password first (refused), then
-    the right one with Return (or BUTTON pressed), tried again while the
-    login says to wait after the failure, as a person does."""
+    the right one, each typed into the boxes and sent with Return in the
+    password box; the right one tried again while the login says to wait
+    after the failure, as a person does."""
     desktop = program.desktop
     login = window_named(program, texts("Admin Login"))
     check_names(desktop, login, texts, where + ", login")
@@ -273,13 +274,10 @@ def log_in(program, texts, where, credentials, button="enter"):
     def submit(typed):
         desktop.set_text(user, credentials[0])
         desktop.set_text(password, typed)
-        if button == "enter":
-            password.queryComponent().grabFocus()
-            desktop.until(lambda: password.getState().contains(desktop.pyatspi.STATE_FOCUSED),
-                          10, f"{where}: the password box focused")
-            press_key(desktop, RETURN)
-        else:
-            desktop.press(expect_named(program, "push button", texts(button), where))
+        password.queryComponent().grabFocus()
+        desktop.until(lambda: password.getState().contains(desktop.pyatspi.STATE_FOCUSED), 10,
+                      f"{where}: the password box focused")
+        press_key(desktop, RETURN)
 
     submit(credentials[1] + "x")
     refusal = acknowledge(program, texts, where + ", mistyped", "  Error!")
@@ -310,7 +308,7 @@ def first_credentials(program, texts, where):
     return values[0], values[1]
 
 
-def main_window(program, texts):
+def main_window(program):
     return window_named(program, "Kestrix")
 
 
@@ -320,7 +318,7 @@ def check_main(program, texts, where):
                          ("label", "a usage timer by the Kestrix team"),
                          ("push button", "programs I, II and III")):
         expect_named(program, role, texts(source), where)
-    window = main_window(program, texts)
+    window = main_window(program)
     check_names(desktop, window, texts, where)
     check_no_overlap(desktop, window, where)
     return window
@@ -351,12 +349,15 @@ ADMIN_WINDOWS = [  # the area's button, and the window's caption
 def check_admin_area(program, texts, code, where, shots):
     desktop = program.desktop
     expect_named(program, "push button", texts("close admin"), where)
-    window = main_window(program, texts)
+    window = main_window(program)
     if shots:
         screenshot(desktop, os.path.join(shots, f"kestrix-{code}-admin.png"))
     check_names(desktop, window, texts, where + ", admin area")
     check_no_overlap(desktop, window, where + ", admin area")
     check_layout(desktop, window, code, "admin area", where)
+    # "next patron" without the workstation's guard says so, in the language.
+    desktop.press(expect_named(program, "push button", texts("next patron"), where))
+    acknowledge(program, texts, where + ", next patron without the guard", "  Notice!")
     for button, caption in ADMIN_WINDOWS:
         before = set(windows_of(program))
         desktop.press(expect_named(program, "push button", texts(button), where))

@@ -57,6 +57,7 @@ void FrmKestrix::layout() {
   setSize(kUserHeight, kWidth);
 
   imgLogo.setGeometry({120, 60, 2700, 420});
+  imgLogo.setAccessibleName(KX_TR("Kestrix logo"));
   Label2.setGeometry({120, 500, 2700, 220});
   Label2.setCaption(KX_TR("a usage timer by the Kestrix team"));
   Label2.setHandCursor(true);
@@ -154,25 +155,25 @@ void FrmKestrix::layout() {
     const char* tip;
   } security[] = {
       {chkAuto,
-       {200, 4000, 1250, 210},
+       {170, 4000, 1270, 210},
        KX_TR("auto start"),
        KX_TR("Automatically starts with Windows.")},
       {chkDisableKeys,
-       {200, 4220, 1250, 210},
+       {170, 4220, 1270, 210},
        KX_TR("disable keys"),
        KX_TR("Disables Keys (ctrl-alt-del, alt-tab, ctrl-esc, etc.) in Windows 95, & 98.")},
       {chkLockout,
-       {200, 4440, 1250, 210},
+       {170, 4440, 1270, 210},
        KX_TR("lockout screen"),
        KX_TR("Activates the lockout screen when the timer expires.")},
       {chkSecurity,
-       {1380, 4000, 240, 210},
+       {1450, 4000, 210, 210},
        "",
        KX_TR("Initiates security features in Windows 95, & 98.")},
       // Clear of the frame's right edge: the longest caption of the column.
-      {lblSecurity, {1620, 4010, 970, 210}, KX_TR("95/98 security"), ""},
+      {lblSecurity, {1660, 4010, 960, 210}, KX_TR("95/98 security"), ""},
       {chkNT,
-       {1380, 4220, 1200, 210},
+       {1450, 4220, 1170, 210},
        KX_TR("NT security"),
        KX_TR("Unable to End Task through NT Task Manager (ctrl-alt-del).")},
   };

@@ -9,12 +9,15 @@ namespace kestrix {
 FrmLockout::FrmLockout(Kestrix& app) : Window("frmLockout", ""), app_(app) {
   style = {.titleBar = false, .showInTaskbar = false, .movable = false, .locksScreen = true};
   setOnTop(true);
+  // It has no title bar: a screen reader names it by its heading.
+  setAccessibleName(KX_TR("Lockout Screen"));
   Picture1.setGeometry({0, 0, 4400, 2600});
   Picture1.setBordered(true);
   Command1.setGeometry({60, 60, 4280, 2480});
   Command1.setEnabled(false);
   Picture2.setGeometry({180, 180, 4040, 2240});
   Image1.setGeometry({670, 120, 2700, 420});
+  Image1.setAccessibleName(KX_TR("Kestrix logo"));
   lblHeading.setGeometry({120, 700, 3800, 300});
   lblHeading.setCaption(KX_TR("Lockout Screen"));
   lblHeading.setFont({.bold = true, .pointSize = 10});

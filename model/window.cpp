@@ -13,6 +13,12 @@ void Window::setCaption(std::string caption) {
   changed.emit();
 }
 
+void Window::setAccessibleName(std::string name) {
+  if (accessibleName_ == name) return;
+  accessibleName_ = std::move(name);
+  changed.emit();
+}
+
 void Window::show() {
   if (!loaded_) load();
   if (visible_) return;

@@ -46,6 +46,10 @@ class Window {
   const std::string& name() const { return name_; }
   const std::string& caption() const { return caption_; }
   void setCaption(std::string caption);
+  // What a screen reader calls a window without a caption (the lockout
+  // screen, which has no title bar).
+  const std::string& accessibleName() const { return accessibleName_; }
+  void setAccessibleName(std::string name);
 
   bool visible() const { return visible_; }
   void show();
@@ -125,6 +129,7 @@ class Window {
 
   std::string name_;
   std::string caption_;
+  std::string accessibleName_;
   bool visible_ = false;
   WindowState state_ = WindowState::Normal;
   bool onTop_ = false;

@@ -22,6 +22,10 @@ Version 1.0</source>
         <translation>إغلاق</translation>
     </message>
     <message>
+        <source>Kestrix logo</source>
+        <translation>شعار Kestrix</translation>
+    </message>
+    <message>
         <source>a usage timer by the Kestrix team</source>
         <translation>مؤقّت استخدام من فريق Kestrix</translation>
     </message>
@@ -568,18 +572,18 @@ Every setting is at its default. The file is left as it is and is not overwritte
         <translation>%1 ثوانٍ</translation>
     </message>
     <message>
+        <source>The log file "%1" could not be written.<byte value="xd"/>
+The run goes on without its log line.</source>
+        <translation>تعذّرت الكتابة في ملف السجل "%1".<byte value="xd"/>
+يستمر التشغيل دون سطره في السجل.</translation>
+    </message>
+    <message>
         <source>The program of timer %1 is still open. Close it to start another program.</source>
         <translation>برنامج المؤقّت %1 ما زال مفتوحًا. أغلقه لتشغيل برنامج آخر.</translation>
     </message>
     <message>
         <source>%1 is still open. Close it to start another program.</source>
         <translation>%1 ما زال مفتوحًا. أغلقه لتشغيل برنامج آخر.</translation>
-    </message>
-    <message>
-        <source>The log file "%1" could not be written.<byte value="xd"/>
-The run goes on without its log line.</source>
-        <translation>تعذّرت الكتابة في ملف السجل "%1".<byte value="xd"/>
-يستمر التشغيل دون سطره في السجل.</translation>
     </message>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>

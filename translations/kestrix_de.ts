@@ -22,6 +22,10 @@ Version 1.0</translation>
         <translation>schließen</translation>
     </message>
     <message>
+        <source>Kestrix logo</source>
+        <translation>Kestrix-Logo</translation>
+    </message>
+    <message>
         <source>a usage timer by the Kestrix team</source>
         <translation>ein Nutzungstimer vom Kestrix-Team</translation>
     </message>
@@ -568,18 +572,18 @@ Alle Einstellungen stehen auf ihrem Standardwert. Die Datei bleibt unverändert 
         <translation>%1 Sekunden</translation>
     </message>
     <message>
+        <source>The log file "%1" could not be written.<byte value="xd"/>
+The run goes on without its log line.</source>
+        <translation>Die Protokolldatei „%1“ ließ sich nicht schreiben.<byte value="xd"/>
+Die Sitzung läuft ohne diesen Protokolleintrag weiter.</translation>
+    </message>
+    <message>
         <source>The program of timer %1 is still open. Close it to start another program.</source>
         <translation>Das Programm von Timer %1 ist noch geöffnet. Schließen Sie es, um ein anderes Programm zu starten.</translation>
     </message>
     <message>
         <source>%1 is still open. Close it to start another program.</source>
         <translation>%1 ist noch geöffnet. Schließen Sie das Programm, um ein anderes zu starten.</translation>
-    </message>
-    <message>
-        <source>The log file "%1" could not be written.<byte value="xd"/>
-The run goes on without its log line.</source>
-        <translation>Die Protokolldatei „%1“ ließ sich nicht schreiben.<byte value="xd"/>
-Die Sitzung läuft ohne diesen Protokolleintrag weiter.</translation>
     </message>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>

@@ -22,6 +22,10 @@ Versión 1.0</translation>
         <translation>cerrar</translation>
     </message>
     <message>
+        <source>Kestrix logo</source>
+        <translation>logotipo de Kestrix</translation>
+    </message>
+    <message>
         <source>a usage timer by the Kestrix team</source>
         <translation>un temporizador del equipo Kestrix</translation>
     </message>
@@ -568,18 +572,18 @@ Toda la configuración está en sus valores predeterminados. El archivo se deja 
         <translation>%1 segundos</translation>
     </message>
     <message>
+        <source>The log file "%1" could not be written.<byte value="xd"/>
+The run goes on without its log line.</source>
+        <translation>No se pudo escribir en el registro «%1».<byte value="xd"/>
+La sesión sigue sin su línea de registro.</translation>
+    </message>
+    <message>
         <source>The program of timer %1 is still open. Close it to start another program.</source>
         <translation>El programa del temporizador %1 sigue abierto. Ciérrelo para iniciar otro programa.</translation>
     </message>
     <message>
         <source>%1 is still open. Close it to start another program.</source>
         <translation>%1 sigue abierto. Ciérrelo para iniciar otro programa.</translation>
-    </message>
-    <message>
-        <source>The log file "%1" could not be written.<byte value="xd"/>
-The run goes on without its log line.</source>
-        <translation>No se pudo escribir en el registro «%1».<byte value="xd"/>
-La sesión sigue sin su línea de registro.</translation>
     </message>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>

@@ -22,6 +22,10 @@ Version 1.0</translation>
         <translation>fermer</translation>
     </message>
     <message>
+        <source>Kestrix logo</source>
+        <translation>logo de Kestrix</translation>
+    </message>
+    <message>
         <source>a usage timer by the Kestrix team</source>
         <translation>un minuteur de l’équipe Kestrix</translation>
     </message>
@@ -568,18 +572,18 @@ Tous les réglages sont à leur valeur par défaut. Le fichier est laissé tel q
         <translation>%1 secondes</translation>
     </message>
     <message>
+        <source>The log file "%1" could not be written.<byte value="xd"/>
+The run goes on without its log line.</source>
+        <translation>Le journal « %1 » n’a pas pu être écrit.<byte value="xd"/>
+La session continue sans sa ligne de journal.</translation>
+    </message>
+    <message>
         <source>The program of timer %1 is still open. Close it to start another program.</source>
         <translation>Le programme du minuteur %1 est encore ouvert. Fermez-le pour lancer un autre programme.</translation>
     </message>
     <message>
         <source>%1 is still open. Close it to start another program.</source>
         <translation>%1 est encore ouvert. Fermez-le pour lancer un autre programme.</translation>
-    </message>
-    <message>
-        <source>The log file "%1" could not be written.<byte value="xd"/>
-The run goes on without its log line.</source>
-        <translation>Le journal « %1 » n’a pas pu être écrit.<byte value="xd"/>
-La session continue sans sa ligne de journal.</translation>
     </message>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
@@ -859,7 +863,7 @@ pour utiliser cette fonction. Voir dans l’aide<byte value="xd"/>
     </message>
     <message>
         <source>Usage file %1</source>
-        <translation>Fichier d'utilisation %1</translation>
+        <translation>Fichier d’utilisation %1</translation>
     </message>
     <message>
         <source>This machine's journal</source>
@@ -1035,7 +1039,7 @@ et relancez Kestrix : les identifiants de première connexion valent alors jusqu
     </message>
     <message>
         <source>program could not start</source>
-        <translation>le programme n'a pas pu démarrer</translation>
+        <translation>le programme n’a pas pu démarrer</translation>
     </message>
     <message>
         <source>Kestrix or the session ended</source>
@@ -1047,11 +1051,11 @@ et relancez Kestrix : les identifiants de première connexion valent alors jusqu
     </message>
     <message>
         <source>to %1</source>
-        <translation>jusqu'au %1 inclus</translation>
+        <translation>jusqu’au %1 inclus</translation>
     </message>
     <message>
         <source>until %1</source>
-        <translation>jusqu'à %1</translation>
+        <translation>jusqu’à %1</translation>
     </message>
     <message>
         <source>from %1</source>
@@ -1059,7 +1063,7 @@ et relancez Kestrix : les identifiants de première connexion valent alors jusqu
     </message>
     <message>
         <source>Kestrix usage report</source>
-        <translation>Rapport d'utilisation de Kestrix</translation>
+        <translation>Rapport d’utilisation de Kestrix</translation>
     </message>
     <message>
         <source>%1 run, %2 used.</source>
@@ -1071,7 +1075,7 @@ et relancez Kestrix : les identifiants de première connexion valent alors jusqu
     </message>
     <message>
         <source>No runs were recorded in this period.</source>
-        <translation>Aucune séance n'a été enregistrée sur cette période.</translation>
+        <translation>Aucune séance n’a été enregistrée sur cette période.</translation>
     </message>
     <message>
         <source>Per program</source>
@@ -1099,7 +1103,7 @@ et relancez Kestrix : les identifiants de première connexion valent alors jusqu
     </message>
     <message>
         <source>Nothing was skipped.</source>
-        <translation>Rien n'a été ignoré.</translation>
+        <translation>Rien n’a été ignoré.</translation>
     </message>
     <message>
         <source>Skipped %1 line or entry:</source>

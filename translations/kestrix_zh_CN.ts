@@ -22,6 +22,10 @@ Version 1.0</source>
         <translation>关闭</translation>
     </message>
     <message>
+        <source>Kestrix logo</source>
+        <translation>Kestrix 标志</translation>
+    </message>
+    <message>
         <source>a usage timer by the Kestrix team</source>
         <translation>Kestrix 团队出品的使用计时器</translation>
     </message>
@@ -568,18 +572,18 @@ Every setting is at its default. The file is left as it is and is not overwritte
         <translation>%1 秒</translation>
     </message>
     <message>
+        <source>The log file "%1" could not be written.<byte value="xd"/>
+The run goes on without its log line.</source>
+        <translation>无法写入日志文件“%1”。<byte value="xd"/>
+本次运行继续，但不记录日志行。</translation>
+    </message>
+    <message>
         <source>The program of timer %1 is still open. Close it to start another program.</source>
         <translation>计时器 %1 的程序仍处于打开状态。请先关闭它，再启动其他程序。</translation>
     </message>
     <message>
         <source>%1 is still open. Close it to start another program.</source>
         <translation>%1 仍处于打开状态。请先关闭它，再启动其他程序。</translation>
-    </message>
-    <message>
-        <source>The log file "%1" could not be written.<byte value="xd"/>
-The run goes on without its log line.</source>
-        <translation>无法写入日志文件“%1”。<byte value="xd"/>
-本次运行继续，但不记录日志行。</translation>
     </message>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>

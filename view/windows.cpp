@@ -10,12 +10,13 @@ std::string withLineFeeds(std::string text) {
 
 std::string accessibleName(const Control& control) {
   if (!control.accessibleName().empty()) return control.accessibleName();
-  if (!control.caption().empty()) return withLineFeeds(control.caption());
-  return control.name();
+  // A control's name is the developer's identifier, never read out: a
+  // picture or a frame without a name of its own is left unnamed.
+  return withLineFeeds(control.caption());
 }
 
 std::string accessibleName(const Window& window) {
-  return window.caption().empty() ? window.name() : window.caption();
+  return window.caption().empty() ? window.accessibleName() : window.caption();
 }
 
 PixelRect placeInWindow(const Control& control) {

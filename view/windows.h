@@ -43,9 +43,9 @@ inline bool onDesktop(const Window& window) {
 std::string withLineFeeds(std::string text);
 
 // What a screen reader reads: the control's own accessible name, else its
-// caption, else its name.
+// caption, else nothing (never the control's identifier).
 std::string accessibleName(const Control& control);
-// The window's caption, else its name.
+// The window's caption, else its own accessible name (never its identifier).
 std::string accessibleName(const Window& window);
 
 // Where the control stands in its window's client area, in pixels, through

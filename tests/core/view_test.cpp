@@ -59,16 +59,18 @@ TEST_F(ViewRules, OnlyAControlThatCanBeSeenNeedsAFace) {
   }
 }
 
-TEST_F(ViewRules, AScreenReaderReadsTheNameThenTheCaptionThenTheControlName) {
+TEST_F(ViewRules, AScreenReaderReadsTheNameThenTheCaptionNeverTheIdentifier) {
   Label label(window, "lblName");
-  EXPECT_EQ(view::accessibleName(label), "lblName");
+  EXPECT_EQ(view::accessibleName(label), "");
   label.setCaption("two\r\nlines");
   EXPECT_EQ(view::accessibleName(label), "two\nlines");
   label.setAccessibleName("remaining time");
   EXPECT_EQ(view::accessibleName(label), "remaining time");
   EXPECT_EQ(view::accessibleName(window), "View");
   Window untitled{"frmUntitled", ""};
-  EXPECT_EQ(view::accessibleName(untitled), "frmUntitled");
+  EXPECT_EQ(view::accessibleName(untitled), "");
+  untitled.setAccessibleName("lockout screen");
+  EXPECT_EQ(view::accessibleName(untitled), "lockout screen");
 }
 
 TEST_F(ViewRules, AMinimisedOrHiddenWindowIsNotOnTheDesktop) {

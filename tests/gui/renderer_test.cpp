@@ -32,6 +32,7 @@
 #include "lockdown/security.h"
 #include "platform/fake/fake_platform.h"
 #include "tests/gui/gui_test_support.h"
+#include "view/windows.h"
 
 namespace kestrix::test {
 namespace {
@@ -119,8 +120,7 @@ TEST_F(RendererTest, EveryControlHasAWidgetOfItsKindNamedAndPlacedInItsParent) {
       EXPECT_EQ(face->parentWidget(), parent) << where;
       const std::string expectedName = !control->accessibleName().empty()
                                            ? control->accessibleName()
-                                       : !control->caption().empty() ? control->caption()
-                                                                     : control->name();
+                                           : view::withLineFeeds(control->caption());
       EXPECT_EQ(face->accessibleName().toStdString(), expectedName) << where;
     }
   }

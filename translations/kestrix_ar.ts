@@ -486,6 +486,10 @@ program exits, please do so now.<byte value="xd"/>
         <translation>تعذّر حفظ ملف الإعدادات "%1": %2.</translation>
     </message>
     <message>
+        <source>The settings file "%1" is not a file that can be read, so it is not replaced.</source>
+        <translation>ملف الإعدادات "%1" ليس ملفًا يمكن قراءته، لذلك لن يُستبدل.</translation>
+    </message>
+    <message>
         <source>The settings could not be saved.<byte value="xd"/>
 %1<byte value="xd"/>
 The settings saved before are kept unchanged.</source>
@@ -588,6 +592,30 @@ The run goes on without its log line.</source>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>تعذّر تشغيل البرنامج "%1" الخاص بالمؤقّت %2.</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>البرامج</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>كل الملفات</translation>
+    </message>
+    <message>
+        <source>The help document is not installed.</source>
+        <translation>مستند المساعدة غير مثبّت.</translation>
+    </message>
+    <message>
+        <source>Starts Kestrix by itself whenever this user signs in to Windows: ticking the box writes the value "Kestrix" under HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run; clearing it empties the value.</source>
+        <translation>يبدأ Kestrix تلقائيًا كلما سجّل هذا المستخدم الدخول إلى Windows: تحديد المربع يكتب القيمة "Kestrix" تحت HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run، وإلغاء تحديده يفرّغ القيمة.</translation>
+    </message>
+    <message>
+        <source>The 95/98 security options need auto start.</source>
+        <translation>خيارات أمان 95/98 تحتاج إلى البدء التلقائي.</translation>
+    </message>
+    <message>
+        <source>  Help</source>
+        <translation>  مساعدة</translation>
     </message>
     <message>
         <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
@@ -888,10 +916,6 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
     <message>
         <source>&amp;Browse...</source>
         <translation>ا&amp;ستعراض...</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>البرامج</translation>
     </message>
     <message>
         <source>Mon</source>

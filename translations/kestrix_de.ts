@@ -486,6 +486,10 @@ tun Sie das bitte jetzt.<byte value="xd"/>
         <translation>Die Einstellungsdatei „%1“ ließ sich nicht speichern: %2.</translation>
     </message>
     <message>
+        <source>The settings file "%1" is not a file that can be read, so it is not replaced.</source>
+        <translation>Die Einstellungsdatei „%1“ ist keine lesbare Datei und wird deshalb nicht ersetzt.</translation>
+    </message>
+    <message>
         <source>The settings could not be saved.<byte value="xd"/>
 %1<byte value="xd"/>
 The settings saved before are kept unchanged.</source>
@@ -588,6 +592,30 @@ Die Sitzung läuft ohne diesen Protokolleintrag weiter.</translation>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>Das Programm „%1“ von Timer %2 ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>The help document is not installed.</source>
+        <translation>Die Hilfe ist nicht installiert.</translation>
+    </message>
+    <message>
+        <source>Starts Kestrix by itself whenever this user signs in to Windows: ticking the box writes the value "Kestrix" under HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run; clearing it empties the value.</source>
+        <translation>Startet Kestrix von selbst, sobald sich dieser Benutzer bei Windows anmeldet: Das Häkchen schreibt den Wert „Kestrix“ unter HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run; ohne Häkchen wird der Wert geleert.</translation>
+    </message>
+    <message>
+        <source>The 95/98 security options need auto start.</source>
+        <translation>Der 95/98-Schutz braucht den Autostart.</translation>
+    </message>
+    <message>
+        <source>  Help</source>
+        <translation>  Hilfe</translation>
     </message>
     <message>
         <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
@@ -888,10 +916,6 @@ diese Funktion wirkt. Mehr dazu steht in der Hilfe<byte value="xd"/>
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Durchsuchen...</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programme</translation>
     </message>
     <message>
         <source>Mon</source>

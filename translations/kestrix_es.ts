@@ -486,6 +486,10 @@ se cierre el programa, hágalo ahora.<byte value="xd"/>
         <translation>No se pudo guardar el archivo de configuración «%1»: %2.</translation>
     </message>
     <message>
+        <source>The settings file "%1" is not a file that can be read, so it is not replaced.</source>
+        <translation>El archivo de ajustes «%1» no es un archivo que se pueda leer, por lo que no se reemplaza.</translation>
+    </message>
+    <message>
         <source>The settings could not be saved.<byte value="xd"/>
 %1<byte value="xd"/>
 The settings saved before are kept unchanged.</source>
@@ -588,6 +592,30 @@ La sesión sigue sin su línea de registro.</translation>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>No se pudo iniciar el programa «%1» del temporizador %2.</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <source>The help document is not installed.</source>
+        <translation>El documento de ayuda no está instalado.</translation>
+    </message>
+    <message>
+        <source>Starts Kestrix by itself whenever this user signs in to Windows: ticking the box writes the value "Kestrix" under HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run; clearing it empties the value.</source>
+        <translation>Inicia Kestrix por sí solo cada vez que este usuario entra en Windows: al marcar la casilla se escribe el valor «Kestrix» en HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run; al desmarcarla, el valor se vacía.</translation>
+    </message>
+    <message>
+        <source>The 95/98 security options need auto start.</source>
+        <translation>La seg. 95/98 necesita el inicio auto.</translation>
+    </message>
+    <message>
+        <source>  Help</source>
+        <translation>  Ayuda</translation>
     </message>
     <message>
         <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
@@ -888,10 +916,6 @@ usar esta función. Consulte en la ayuda<byte value="xd"/>
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Examinar...</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programas</translation>
     </message>
     <message>
         <source>Mon</source>

@@ -486,6 +486,10 @@ du programme, faites-le maintenant.<byte value="xd"/>
         <translation>Le fichier de réglages « %1 » n’a pas pu être enregistré : %2.</translation>
     </message>
     <message>
+        <source>The settings file "%1" is not a file that can be read, so it is not replaced.</source>
+        <translation>Le fichier de réglages « %1 » n’est pas un fichier lisible : il n’est donc pas remplacé.</translation>
+    </message>
+    <message>
         <source>The settings could not be saved.<byte value="xd"/>
 %1<byte value="xd"/>
 The settings saved before are kept unchanged.</source>
@@ -588,6 +592,30 @@ La session continue sans sa ligne de journal.</translation>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>Le programme « %1 » du minuteur %2 n’a pas pu être lancé.</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <source>The help document is not installed.</source>
+        <translation>Le document d’aide n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>Starts Kestrix by itself whenever this user signs in to Windows: ticking the box writes the value "Kestrix" under HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run; clearing it empties the value.</source>
+        <translation>Lance Kestrix tout seul chaque fois que cet utilisateur ouvre une session Windows : cocher la case écrit la valeur « Kestrix » sous HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run ; la décocher vide la valeur.</translation>
+    </message>
+    <message>
+        <source>The 95/98 security options need auto start.</source>
+        <translation>La sécurité 95/98 demande le démarrage automatique.</translation>
+    </message>
+    <message>
+        <source>  Help</source>
+        <translation>  Aide</translation>
     </message>
     <message>
         <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
@@ -888,10 +916,6 @@ pour utiliser cette fonction. Voir dans l’aide<byte value="xd"/>
     <message>
         <source>&amp;Browse...</source>
         <translation>&amp;Parcourir...</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programmes</translation>
     </message>
     <message>
         <source>Mon</source>

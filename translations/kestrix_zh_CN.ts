@@ -486,6 +486,10 @@ program exits, please do so now.<byte value="xd"/>
         <translation>无法保存设置文件“%1”：%2。</translation>
     </message>
     <message>
+        <source>The settings file "%1" is not a file that can be read, so it is not replaced.</source>
+        <translation>设置文件“%1”不是可读取的文件，因此不会被替换。</translation>
+    </message>
+    <message>
         <source>The settings could not be saved.<byte value="xd"/>
 %1<byte value="xd"/>
 The settings saved before are kept unchanged.</source>
@@ -588,6 +592,30 @@ The run goes on without its log line.</source>
     <message>
         <source>The program "%1" of timer %2 could not be started.</source>
         <translation>无法启动计时器 %2 的程序“%1”。</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <source>The help document is not installed.</source>
+        <translation>未安装帮助文档。</translation>
+    </message>
+    <message>
+        <source>Starts Kestrix by itself whenever this user signs in to Windows: ticking the box writes the value "Kestrix" under HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run; clearing it empties the value.</source>
+        <translation>每当此用户登录 Windows 时自动启动 Kestrix：勾选此框会在 HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run 下写入值“Kestrix”；取消勾选则清空该值。</translation>
+    </message>
+    <message>
+        <source>The 95/98 security options need auto start.</source>
+        <translation>95/98 安全选项需要自动启动。</translation>
+    </message>
+    <message>
+        <source>  Help</source>
+        <translation>  帮助</translation>
     </message>
     <message>
         <source>Kestrix cannot end this session for the next patron: the workstation's guard (kestrix-guard) is not running.</source>
@@ -888,10 +916,6 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
     <message>
         <source>&amp;Browse...</source>
         <translation>浏览(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>程序</translation>
     </message>
     <message>
         <source>Mon</source>

@@ -91,8 +91,11 @@ TEST_F(Countdown, CountsDownOnceAPer995MillisecondsAndShowsItOnTheClock) {
   startRun(3);
   EXPECT_TRUE(app->frmClock.visible());
   EXPECT_FALSE(main().visible());
+  // From the start the clock shows the run's time, not what it last showed.
+  EXPECT_EQ(app->frmClock.lblClock.caption(), "00:01:00");
   advanceSeconds(0.994);
   EXPECT_EQ(main().lblCounter[3].caption(), "00:01:00");
+  EXPECT_EQ(app->frmClock.lblClock.caption(), "00:01:00");
   advanceSeconds(0.001);
   EXPECT_EQ(main().lblCounter[3].caption(), "00:00:59");
   EXPECT_EQ(app->frmClock.lblClock.caption(), "00:00:59");

@@ -307,12 +307,60 @@ def read(path):
         return ""
 
 
+GUARD_METHODS = [
+    # name, in signature, out signature (as the guard's bus service has them)
+    ("Register", "", ""), ("Alive", "", ""), ("SetGuarded", "b", ""), ("SetLockout", "b", ""),
+    ("RunStarted", "iu", ""), ("RunTitle", "is", ""), ("RunDeadline", "ix", ""),
+    ("RunEnded", "i", ""),
+]
+
+
+class GuardStandIn:
+    """A stand-in for the guard on a bus of its own, which Kestrix takes for
+    the system bus (python3-dbusmock): it answers as the guard does and logs
+    every call. The guard's own handling of a deadline is tests/guard's."""
+
+    def __init__(self, d):
+        bus = d._spawn("system-bus", ["dbus-daemon", "--session", "--nofork", "--print-address"])
+        log = os.path.join(d.work, "system-bus.log")
+        def address():
+            lines = [x for x in read(log).splitlines() if x.startswith("unix:")]
+            return lines[0] if lines and bus.poll() is None else None
+        self.address = d.until(address, 20, "the stand-in system bus")
+        self.calls = os.path.join(d.work, "guard-calls.txt")
+        d._spawn("guard-stand-in",
+                 ["/usr/bin/python3", "-m", "dbusmock", "-l", self.calls, "org.kestrix.Guard1",
+                  "/org/kestrix/Guard1", "org.kestrix.Guard1"],
+                 env=dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address))
+        import dbus
+        connection = dbus.bus.BusConnection(self.address)
+        d.until(lambda: connection.name_has_owner("org.kestrix.Guard1"), 20, "the stand-in guard")
+        mock = dbus.Interface(connection.get_object("org.kestrix.Guard1", "/org/kestrix/Guard1"),
+                              "org.freedesktop.DBus.Mock")
+        mock.AddMethods("org.kestrix.Guard1",
+                        [(name, args, out, "") for name, args, out in GUARD_METHODS])
+
+    def deadlines(self):
+        """The remaining seconds of slot I told in each RunDeadline."""
+        told = []
+        for line in read(self.calls).splitlines():
+            parts = line.split()
+            if len(parts) >= 4 and parts[1] == "RunDeadline" and parts[2] == "1":
+                told.append(int(parts[3]))
+        return told
+
+
 def test_more_time(d, kestrix, patron):
     print("--- more time on: 1 minute, 2 times")
+    guard = GuardStandIn(d)
     session = Session(d, kestrix, patron)
-    k = session.start_kestrix(slot_settings(
-        patron, 0, 0, 30, custom=(27, "Your time is nearly up."), extend=(1, 2, True)))
+    k = session.d.start(kestrix, settings=slot_settings(
+        patron, 0, 0, 30, custom=(27, "Your time is nearly up."), extend=(1, 2, True)),
+        env={"DBUS_SYSTEM_BUS_ADDRESS": guard.address})
+    session.kestrix = k
     session.start_run()
+    first = d.until(guard.deadlines, 20, "the run's deadline told to the guard")[-1]
+    check(25 <= first <= 30, f"the guard was told the run's deadline: {first} s")
     log = os.path.join(data_dir(k), "kestrix.log")
     clock_window = session.clock_window()
     on_clock = k.desktop.until(
@@ -336,6 +384,10 @@ def test_more_time(d, kestrix, patron):
           f"the notice's button moved the clock from {before} s to {after}")
     k.desktop.until(lambda: "more time: 1 minutes, 1 of 2" in read(log), 10, "the log line")
     check(True, "the slot's log says \"more time: 1 minutes, 1 of 2\"")
+    moved = d.until(lambda: [t for t in guard.deadlines() if t > 60], 10,
+                    "the moved deadline told to the guard")[0]
+    check(abs(moved - seconds_of(after)) <= 2,
+          f"the guard's deadline moved with it: {moved} s left")
     session.d.until(lambda: not notice.getState().contains(session.pyatspi.STATE_SHOWING), 10,
                     "the notice to go")
     check(True, "the notice went as \"ok\" sends it")
@@ -350,6 +402,11 @@ def test_more_time(d, kestrix, patron):
           f"the clock's button moved it from {before} s to {after}")
     k.desktop.until(lambda: "more time: 1 minutes, 2 of 2" in read(log), 10, "the log line")
     check(True, "the slot's log says \"more time: 1 minutes, 2 of 2\"")
+    moved = d.until(lambda: [t for t in guard.deadlines() if t > 120], 10,
+                    "the moved deadline told to the guard")[0]
+    check(abs(moved - seconds_of(after)) <= 2,
+          f"the guard's deadline moved with it: {moved} s left")
+    told = len(guard.deadlines())
 
     # Used up: the press is refused with its reason, and nothing moves.
     refusal = ("No more time can be given: this run has had all the extra time the timer "
@@ -364,6 +421,7 @@ def test_more_time(d, kestrix, patron):
     now = seconds_of(session.read_clock())
     check(now <= before, f"the refused press left the clock alone ({before} s, then {now} s)")
     check(read(log).count("more time:") == 2, "no log line for the refusal")
+    check(len(guard.deadlines()) == told, "nor a deadline told to the guard")
 
     # The run's usage record counts the two.
     usage = os.path.join(data_dir(k), "usage.csv")
@@ -435,7 +493,7 @@ KEY_ROWS = [
     ("KP_Insert", ["KP_Insert"], []),
     ("Caps_Lock", ["Caps_Lock"], []),
     ("Caps_Lock", ["Caps_Lock"], []),  # and off again
-    ("alt+super+s", ["Alt_L", "Super_L"], []),
+    ("alt+super+s", ["Alt_L", "Super_L", "s|S"], []),
     ("super", [], ["Super_L"]),
     ("alt+Tab", ["Alt_L"], ["Tab"]),
     ("ctrl+Escape", ["Control_L"], ["Escape"]),
@@ -469,7 +527,8 @@ def test_keys(d, kestrix, patron):
     for keys, wanted, taken in KEY_ROWS:
         heard = listener.press(keys)
         for key in wanted:
-            check(KEYSYM[key] in heard, f"{keys}: the listener hears {key}")
+            check(any(KEYSYM[k] in heard for k in key.split("|")),
+                  f"{keys}: the listener hears {key}")
         for key in taken:
             check(KEYSYM[key] not in heard, f"{keys}: {key} is taken, not heard")
     check("could not be taken" not in k.read_log(), "Kestrix took every key it takes")

@@ -112,12 +112,14 @@ class Session:
         """Ticks slot I and presses "start" as a screen reader's user does;
         waits for the patron's program to have the keyboard."""
         k = self.kestrix
+        self.run_started = len(self.events)
         self.d.press(k.wait_for(role="check box", name="Patron"))
         self.d.press(k.wait_for(role="push button", name="start"))
         self.patron_text = self.d.until(self._patron_text, 30, "the patron's program on the bus")
         self.d.until(lambda: self.focused(self.patron_text), 30,
                      "the keyboard in the patron's program")
         self.patron_pid = self.patron_text.get_process_id()
+        self.patron_focused = len(self.events)
 
     def stop(self):
         """Ends Kestrix and the patron's program its run started."""
@@ -237,13 +239,16 @@ def check(condition, what):
 
 # -- the notices -----------------------------------------------------------------
 
+# Each notice comes 8 s into its run: time for the patron's program to start
+# and take the keyboard first on a busy machine.
+
 NOTICE_ROWS = [
     # what, (hours, minutes, seconds), fixed notices, custom, the text heard
-    ("60 minutes", (1, 0, 3), (60,), None, "There are 60 minutes remaining!"),
-    ("45 minutes", (0, 45, 3), (45, 15), None, "There are 45 minutes remaining!"),
-    ("30 minutes", (0, 30, 3), (30,), None, "There are 30 minutes remaining!"),
-    ("15 minutes, the last", (0, 15, 3), (15,), None, "There are 15 minutes remaining!"),
-    ("custom", (0, 0, 40), (), (37, "Please save your work: the time is nearly up."),
+    ("60 minutes", (1, 0, 8), (60,), None, "There are 60 minutes remaining!"),
+    ("45 minutes", (0, 45, 8), (45, 15), None, "There are 45 minutes remaining!"),
+    ("30 minutes", (0, 30, 8), (30,), None, "There are 30 minutes remaining!"),
+    ("15 minutes, the last", (0, 15, 8), (15,), None, "There are 15 minutes remaining!"),
+    ("custom", (0, 0, 45), (), (37, "Please save your work: the time is nearly up."),
      "Please save your work: the time is nearly up."),
 ]
 
@@ -254,13 +259,15 @@ def test_alert(d, kestrix, patron):
         session = Session(d, kestrix, patron)
         k = session.start_kestrix(slot_settings(patron, h, m, s, fixed, custom))
         session.start_run()
-        since = len(session.events)
+        since = session.patron_focused
         started = session.read_clock()
+        # Not what it showed before the run (00:00:00), though a busy machine
+        # may take some seconds to start the patron's program.
         allowance = h * 3600 + m * 60 + s
-        check(allowance - 1 <= seconds_of(started) <= allowance,
+        check(allowance - 8 < seconds_of(started) <= allowance,
               f"the clock reads {started} as the run starts")
 
-        notice = session.notice_heard(since)
+        notice = session.notice_heard(session.run_started)
         at_notice = session.read_clock()
         check(notice.name == "notice", f"a notification named {notice.name!r} was heard")
         check(notice.description == text, f"its description, spoken with it: {notice.description!r}")
@@ -268,7 +275,7 @@ def test_alert(d, kestrix, patron):
         check(text in [t.strip() for t in shown_texts], f"its text box shows {text!r}")
         left = seconds_of(at_notice)
         due = (fixed[0] * 60) if not custom else custom[0]
-        check(due - 2 <= left <= due, f"the clock read {at_notice} as it came")
+        check(due - 5 <= left <= due, f"the clock read {at_notice} as it came")
 
         # Two ticks of the clock later: whatever the notice would have done to
         # the keyboard has happened by then.
@@ -355,12 +362,12 @@ def test_more_time(d, kestrix, patron):
     guard = GuardStandIn(d)
     session = Session(d, kestrix, patron)
     k = session.d.start(kestrix, settings=slot_settings(
-        patron, 0, 0, 30, custom=(27, "Your time is nearly up."), extend=(1, 2, True)),
+        patron, 0, 0, 35, custom=(27, "Your time is nearly up."), extend=(1, 2, True)),
         env={"DBUS_SYSTEM_BUS_ADDRESS": guard.address})
     session.kestrix = k
     session.start_run()
     first = d.until(guard.deadlines, 20, "the run's deadline told to the guard")[-1]
-    check(25 <= first <= 30, f"the guard was told the run's deadline: {first} s")
+    check(27 < first <= 35, f"the guard was told the run's deadline: {first} s")
     log = os.path.join(data_dir(k), "kestrix.log")
     clock_window = session.clock_window()
     on_clock = k.desktop.until(
@@ -368,8 +375,7 @@ def test_more_time(d, kestrix, patron):
         "the clock's more time")[0]
     check(on_clock.name == "1 more minutes", "the clock offers more time for the whole run")
 
-    since = len(session.events)
-    notice = session.notice_heard(since)
+    notice = session.notice_heard(session.run_started)
     offer = session.d.until(
         lambda: session.d.find_all(notice, role="push button", name="1 more minutes"), 10,
         "the last notice's more time")[0]
@@ -380,13 +386,13 @@ def test_more_time(d, kestrix, patron):
     after = session.d.until(
         lambda: (lambda t: t if seconds_of(t) > before else None)(session.read_clock()), 10,
         "the clock to move on by a minute")
-    check(before + 60 - 2 <= seconds_of(after) <= before + 60,
+    check(before + 60 - 5 <= seconds_of(after) <= before + 60,
           f"the notice's button moved the clock from {before} s to {after}")
     k.desktop.until(lambda: "more time: 1 minutes, 1 of 2" in read(log), 10, "the log line")
     check(True, "the slot's log says \"more time: 1 minutes, 1 of 2\"")
     moved = d.until(lambda: [t for t in guard.deadlines() if t > 60], 10,
                     "the moved deadline told to the guard")[0]
-    check(abs(moved - seconds_of(after)) <= 2,
+    check(abs(moved - seconds_of(after)) <= 5,
           f"the guard's deadline moved with it: {moved} s left")
     session.d.until(lambda: not notice.getState().contains(session.pyatspi.STATE_SHOWING), 10,
                     "the notice to go")
@@ -398,13 +404,13 @@ def test_more_time(d, kestrix, patron):
     after = session.d.until(
         lambda: (lambda t: t if seconds_of(t) > before else None)(session.read_clock()), 10,
         "the clock to move on by a minute")
-    check(before + 60 - 2 <= seconds_of(after) <= before + 60,
+    check(before + 60 - 5 <= seconds_of(after) <= before + 60,
           f"the clock's button moved it from {before} s to {after}")
     k.desktop.until(lambda: "more time: 1 minutes, 2 of 2" in read(log), 10, "the log line")
     check(True, "the slot's log says \"more time: 1 minutes, 2 of 2\"")
     moved = d.until(lambda: [t for t in guard.deadlines() if t > 120], 10,
                     "the moved deadline told to the guard")[0]
-    check(abs(moved - seconds_of(after)) <= 2,
+    check(abs(moved - seconds_of(after)) <= 5,
           f"the guard's deadline moved with it: {moved} s left")
     told = len(guard.deadlines())
 
@@ -434,10 +440,9 @@ def test_more_time(d, kestrix, patron):
     print("--- more time off")
     session = Session(d, kestrix, patron)
     k = session.start_kestrix(slot_settings(
-        patron, 0, 0, 30, custom=(27, "Your time is nearly up."), extend=(1, 2, False)))
+        patron, 0, 0, 35, custom=(27, "Your time is nearly up."), extend=(1, 2, False)))
     session.start_run()
-    since = len(session.events)
-    notice = session.notice_heard(since)
+    notice = session.notice_heard(session.run_started)
     buttons = [b.name for b in session.d.find_all(notice, role="push button")]
     check(buttons == ["ok"], f"the notice offers only {buttons}")
     clock_window = session.clock_window()

@@ -257,7 +257,7 @@ def test_alert(d, kestrix, patron):
     for what, (h, m, s), fixed, custom, text in NOTICE_ROWS:
         print(f"--- the {what} notice")
         session = Session(d, kestrix, patron)
-        k = session.start_kestrix(slot_settings(patron, h, m, s, fixed, custom))
+        session.start_kestrix(slot_settings(patron, h, m, s, fixed, custom))
         session.start_run()
         since = session.patron_focused
         started = session.read_clock()

@@ -1109,6 +1109,15 @@ struct Renderer::Impl {
         if (other->model->style.aboveScreenLock && other->widget) syncWindow(*other);
       }
     } else if (shown) {
+      // A window coming back takes the on-top state the model gives it now:
+      // one changed while it was away reached the widget, not its native
+      // window (the main window is on top during a run, its notice above
+      // the patron's program).
+      QWindow* native = w.windowHandle();
+      if ((!w.isVisible() || w.isMinimized()) && native != nullptr &&
+          native->flags() != w.windowFlags()) {
+        native->setFlags(w.windowFlags());
+      }
       if (window.windowState() == WindowState::Maximized) {
         if (!w.isVisible() || !w.isFullScreen()) w.showFullScreen();
       } else if (w.isFullScreen() || w.isMinimized()) {

@@ -297,6 +297,15 @@ def test_alert(d, kestrix, patron):
         check(min(order.index(w) for w in kestrix_windows) >
               max(order.index(w) for w in patron_windows),
               "the notice stands in front of the patron's program")
+        # The patron goes back into their program (a click, a window list):
+        # the main window is on top during a run, the notice stays in front.
+        subprocess.run(["xdotool", "windowactivate", "--sync", str(patron_windows[0])],
+                       check=True)
+        session.next_tick(session.read_clock())
+        order = session.stacking()
+        check(min(order.index(w) for w in kestrix_windows) >
+              max(order.index(w) for w in patron_windows),
+              "it stays in front when the patron's program is made active")
         session.stop()
 
 

@@ -46,9 +46,33 @@ namespace {
 
 using view::pointsToPixels;
 
-// A panel the model calls an alert is one to assistive technology (the
-// AT-SPI role "alert", which a screen reader speaks when it shows).
+// A panel the model calls an alert is a notification to assistive
+// technology: AT-SPI's role "notification", which a screen reader speaks
+// when it shows while the keyboard stays in another window (Orca speaks a
+// showing "alert" only of GTK programs; an alert is a message box that takes
+// the focus). Its description is the text it shows, so that what is spoken
+// is the notice itself, not only its name.
 constexpr const char* kAlertProperty = "kestrixAlert";
+
+class AlertPanelAccessible : public QAccessibleWidget {
+ public:
+  explicit AlertPanelAccessible(QWidget* panel)
+      : QAccessibleWidget(panel, QAccessible::Notification) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Description) return QAccessibleWidget::text(t);
+    QStringList shown;
+    for (QWidget* child : widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!child->isVisibleTo(widget())) continue;
+      QString text;
+      if (auto* line = qobject_cast<QLineEdit*>(child)) text = line->text();
+      if (auto* area = qobject_cast<QPlainTextEdit*>(child)) text = area->toPlainText();
+      text = text.trimmed();
+      if (!text.isEmpty()) shown << text;
+    }
+    return shown.join(u'\n');
+  }
+};
 
 QAccessibleInterface* alertPanels(const QString& className, QObject* object) {
   auto* widget = qobject_cast<QWidget*>(object);
@@ -56,7 +80,7 @@ QAccessibleInterface* alertPanels(const QString& className, QObject* object) {
       !widget->property(kAlertProperty).toBool()) {
     return nullptr;
   }
-  return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+  return new AlertPanelAccessible(widget);
 }
 
 QString toQt(const std::string& text) {
@@ -1055,6 +1079,17 @@ struct Renderer::Impl {
 
     const bool shown = view::onDesktop(window);
     const bool wasVisible = w.isVisible();
+    // Shown without being made active: the window manager leaves the
+    // keyboard where it is (a user time of 0 on X11).
+    const bool activates = window.style.takesFocusWhenShown && !window.showsWithoutFocus();
+    if (w.testAttribute(Qt::WA_ShowWithoutActivating) == activates) {
+      w.setAttribute(Qt::WA_ShowWithoutActivating, !activates);
+      // The widget tells its native window only when it makes it; the
+      // platform reads the window's own flag as it maps it.
+      if (QWindow* native = w.windowHandle()) {
+        native->setProperty("_q_showWithoutActivating", !activates);
+      }
+    }
     if (window.style.locksScreen) {
       // Grabbed before it is mapped, so that no key slips past; it covers
       // exactly what the model says (every monitor), not one screen.
@@ -1074,6 +1109,15 @@ struct Renderer::Impl {
         if (other->model->style.aboveScreenLock && other->widget) syncWindow(*other);
       }
     } else if (shown) {
+      // A window coming back takes the on-top state the model gives it now:
+      // one changed while it was away reached the widget, not its native
+      // window (the main window is on top during a run, its notice above
+      // the patron's program).
+      QWindow* native = w.windowHandle();
+      if ((!w.isVisible() || w.isMinimized()) && native != nullptr &&
+          native->flags() != w.windowFlags()) {
+        native->setFlags(w.windowFlags());
+      }
       if (window.windowState() == WindowState::Maximized) {
         if (!w.isVisible() || !w.isFullScreen()) w.showFullScreen();
       } else if (w.isFullScreen() || w.isMinimized()) {

@@ -129,6 +129,9 @@ bool TimedRun::beginRun(int slot) {
 
   main.setWindowState(WindowState::Minimized);
   main.placeFocusAfterStart();
+  // The clock shows the run's time from the start (a screen reader may read
+  // it at once), not the time it showed last.
+  main.showCounter(slot, main.RemainingTime(slot));
   app_.frmClock.show();
   main.txtCustomMessage[slot].setText(app_.frmMessage.txtMessage[slot].text());
   return true;

@@ -719,6 +719,9 @@ TEST_P(CloseAdminPanels, HideTheNoticePanelAndRestoreTheList) {
   logIn("wicket", "tundra");
   ShowNotice(*app, c.slot, nullptr);
   ASSERT_TRUE(main().picMessage[c.slot].visible());
+  // Without a run the notice brings the main window to the foreground.
+  ASSERT_FALSE(eventsLike({"foreground "}).empty());
+  EXPECT_EQ(eventsLike({"foreground "}).back(), "foreground frmKestrix");
   main().FlatBttnClose.click();
   EXPECT_FALSE(main().picMessage[c.slot].visible());
   EXPECT_EQ(main().picPrograms.visible(), c.pageAfter == 1);

@@ -318,17 +318,19 @@ TEST_F(PickerTest, ArabicMirrorsEveryWindow) {
   EXPECT_EQ(start->geometry(), leftToRight);
 }
 
-// Every notice is an alert to assistive technology (AT-SPI's role "alert",
-// which a screen reader speaks when it shows), no other window made active
-// by it (inside the main window the focus goes to the notice's "ok"). (The
-// Alert event it sends as it shows needs an active
-// accessibility bridge, which Qt's offscreen platform has not.)
+// Every notice is announced to assistive technology: AT-SPI's role
+// "notification", which a screen reader speaks when it shows while the
+// keyboard is elsewhere, with the notice's text as its description; no other
+// window made active by it (inside the main window the focus goes to the
+// notice's "ok"). (The events it sends as it shows need an active
+// accessibility bridge, which Qt's offscreen platform has not: see
+// atspi_timing_test.py.)
 TEST_F(PickerTest, ANoticeIsAnAlertAnnouncedWhenItShows) {
   QWidget* panel = widget(app->frmKestrix.picMessage[1]);
   ASSERT_NE(panel, nullptr);
   QAccessibleInterface* face = QAccessible::queryAccessibleInterface(panel);
   ASSERT_NE(face, nullptr);
-  EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(face->role(), QAccessible::Notification);
   EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("notice"));
 
   QWidget* active = QApplication::activeWindow();
@@ -336,6 +338,8 @@ TEST_F(PickerTest, ANoticeIsAnAlertAnnouncedWhenItShows) {
   QApplication::processEvents();
   EXPECT_TRUE(panel->isVisible());
   EXPECT_EQ(QApplication::activeWindow(), active);
+  EXPECT_EQ(face->text(QAccessible::Description),
+            QStringLiteral("There are 15 minutes remaining!"));
   // The notice lies over the language picker: its "ok" takes the click.
   QWidget* ok = widget(app->frmKestrix.FlatBttnOk[1]);
   QWidget* top = renderer->windowWidget("frmKestrix");
@@ -347,6 +351,7 @@ TEST_F(PickerTest, ANoticeIsAnAlertAnnouncedWhenItShows) {
   auto* text = qobject_cast<QLineEdit*>(widget(app->frmKestrix.txtTimeRemaining[1]));
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->text(), QStringLiteral("Noch 15 Minuten Zeit!"));
+  EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Noch 15 Minuten Zeit!"));
 }
 
 // The clock's remaining time is what a screen reader reads of it, at any moment.

@@ -107,16 +107,9 @@ void ShowNotice(Kestrix& app, int slot, const char* fixedText) {
   }
   // The last notice before the time runs out offers more time where it may be taken.
   ShowMoreTimeOffer(app);
-  // During a run the notice comes up over the patron's program (the main
-  // window is on top) and leaves the keyboard there: a screen reader
-  // announces it, the patron goes to it when they choose. Without a run it
-  // comes to the foreground.
-  const bool running = main.tickRunning(slot);
-  main.setShowsWithoutFocus(running);
   main.setWindowState(WindowState::Normal);
-  if (!running) app.platform.desktop.setForeground(main.name());
+  app.platform.desktop.setForeground(main.name());
   main.show();
-  main.setShowsWithoutFocus(false);
   playSlotSound(app, slot);
 }
 

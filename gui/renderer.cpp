@@ -48,9 +48,8 @@ using view::pointsToPixels;
 
 // A panel the model calls an alert is a notification to assistive
 // technology: AT-SPI's role "notification", which a screen reader speaks
-// when it shows while the keyboard stays in another window (Orca speaks a
-// showing "alert" only of GTK programs; an alert is a message box that takes
-// the focus). Its description is the text it shows, so that what is spoken
+// when it shows, wherever the keyboard is (Orca speaks a showing "alert"
+// only of GTK programs). Its description is the text it shows, so that what is spoken
 // is the notice itself, not only its name.
 constexpr const char* kAlertProperty = "kestrixAlert";
 
@@ -1079,17 +1078,6 @@ struct Renderer::Impl {
 
     const bool shown = view::onDesktop(window);
     const bool wasVisible = w.isVisible();
-    // Shown without being made active: the window manager leaves the
-    // keyboard where it is (a user time of 0 on X11).
-    const bool activates = window.style.takesFocusWhenShown && !window.showsWithoutFocus();
-    if (w.testAttribute(Qt::WA_ShowWithoutActivating) == activates) {
-      w.setAttribute(Qt::WA_ShowWithoutActivating, !activates);
-      // The widget tells its native window only when it makes it; the
-      // platform reads the window's own flag as it maps it.
-      if (QWindow* native = w.windowHandle()) {
-        native->setProperty("_q_showWithoutActivating", !activates);
-      }
-    }
     if (window.style.locksScreen) {
       // Grabbed before it is mapped, so that no key slips past; it covers
       // exactly what the model says (every monitor), not one screen.

@@ -26,12 +26,6 @@ void Window::show() {
   changed.emit();
 }
 
-void Window::setShowsWithoutFocus(bool withoutFocus) {
-  if (showsWithoutFocus_ == withoutFocus) return;
-  showsWithoutFocus_ = withoutFocus;
-  changed.emit();
-}
-
 void Window::hide() {
   if (!visible_) return;
   visible_ = false;

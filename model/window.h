@@ -100,13 +100,6 @@ class Window {
   // The person (or the desktop) activated the window.
   void activate();
 
-  // While true, the window comes into view without taking the keyboard from
-  // the window that has it (a notice over the patron's program); the person
-  // may still go to it. Set around such a show, as the style's
-  // `takesFocusWhenShown` is for every show.
-  bool showsWithoutFocus() const { return showsWithoutFocus_; }
-  void setShowsWithoutFocus(bool withoutFocus);
-
   // The desktop asks the window to close (its close box, Alt+F4, a window
   // list's "close"). The window's `onCloseCommand` decides; without one the
   // request is refused and nothing changes. True when the close was allowed.
@@ -145,7 +138,6 @@ class Window {
   bool loaded_ = false;
   Control* focus_ = nullptr;
   unsigned focusRequests_ = 0;
-  bool showsWithoutFocus_ = false;
   std::vector<Control*> controls_;
 };
 

@@ -328,17 +328,17 @@ struct Renderer::Impl {
         placeWindow(form.handle, toPixels(window.geometry()), 0);
       }
       const bool wasVisible = ::IsWindowVisible(form.handle) && !::IsIconic(form.handle);
-      // A window shown without the focus (a notice over the patron's
-      // program) leaves the keyboard where it is.
-      const bool activates = window.style.takesFocusWhenShown && !window.showsWithoutFocus();
-      if (!wasVisible) ::ShowWindow(form.handle, activates ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE);
+      if (!wasVisible) {
+        ::ShowWindow(form.handle,
+                     window.style.takesFocusWhenShown ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE);
+      }
       // At showing, and when the model moves its focus.
       if (window.focus() != nullptr && window.style.takesFocusWhenShown &&
           (!wasVisible || window.focus() != form.focusShown)) {
         const auto focus = form.handles.find(window.focus());
         if (focus != form.handles.end()) {
           // A window in the background gets it when it is next activated.
-          if ((!wasVisible && activates) || ::GetActiveWindow() == form.handle) {
+          if (!wasVisible || ::GetActiveWindow() == form.handle) {
             ::SetFocus(focus->second);
           } else {
             form.lastFocus = focus->second;

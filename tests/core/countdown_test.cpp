@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <optional>
 
 #include "fixture.h"
 
@@ -280,27 +279,18 @@ TEST_P(Notices, ShowTheRightPanelAndSound) {
   start();
   startRun(1);
   const int soundsBefore = soundsPlayed();
-  const std::size_t foregroundsBefore = eventsLike({"foreground "}).size();
-  // How the main window comes into view: with the keyboard or without.
-  std::optional<bool> shownWithoutFocus;
-  bool wasVisible = main().visible();
-  const int watch = main().changed.connect([&] {
-    if (!wasVisible && main().visible()) shownWithoutFocus = main().showsWithoutFocus();
-    wasVisible = main().visible();
-  });
   ticks(c.tickCount);
-  main().changed.disconnect(watch);
   EXPECT_EQ(main().picMessage[1].visible(), c.panelShown);
   EXPECT_EQ(soundsPlayed() - soundsBefore, c.sounds);
   if (c.panelShown) {
     EXPECT_TRUE(main().visible());
-    // During the run the notice comes up over the patron's program (the
-    // main window is on top) and leaves the keyboard there: no foreground,
-    // shown without the focus, which the next show takes again.
+    // The main window, on top during the run, comes to the foreground,
+    // then shows the notice.
     EXPECT_TRUE(main().onTop());
-    EXPECT_EQ(eventsLike({"foreground "}).size(), foregroundsBefore);
-    EXPECT_EQ(shownWithoutFocus, std::optional<bool>(true));
-    EXPECT_FALSE(main().showsWithoutFocus());
+    const std::vector<std::string> shown = eventsLike({"foreground ", "show frmKestrix"});
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0], "foreground frmKestrix");
+    EXPECT_EQ(shown[1], "show frmKestrix");
     if (c.shownText == nullptr) {
       EXPECT_TRUE(main().txtCustomMessage[1].visible());
       EXPECT_FALSE(main().txtTimeRemaining[1].visible());

@@ -6,9 +6,9 @@ and a listener on the accessibility bus as Orca 43 (Debian 12) listens.
     atspi_timing_test.py KESTRIX PATRON_PROGRAM alert|more-time|keys
 
 alert      every notice (60, 45, 30 and 15 minutes, the custom one) is heard
-           as a notification with its text while the keyboard stays in the
-           patron's program, the notice in front of it; the clock's time is
-           readable at any moment and follows the countdown.
+           as a notification with its text, in front of the patron's program
+           with its "ok" in the focus; the clock's time is readable at any
+           moment and follows the countdown.
 more-time  the last notice offers more time; taken there and on the clock it
            moves the clock, writes the slot's log and counts in the usage
            record; used up it is refused with the reason; off, not offered.
@@ -259,7 +259,6 @@ def test_alert(d, kestrix, patron):
         session = Session(d, kestrix, patron)
         session.start_kestrix(slot_settings(patron, h, m, s, fixed, custom))
         session.start_run()
-        since = session.patron_focused
         started = session.read_clock()
         # Not what it showed before the run (00:00:00), though a busy machine
         # may take some seconds to start the patron's program.
@@ -277,19 +276,16 @@ def test_alert(d, kestrix, patron):
         due = (fixed[0] * 60) if not custom else custom[0]
         check(due - 5 <= left <= due, f"the clock read {at_notice} as it came")
 
-        # Two ticks of the clock later: whatever the notice would have done to
-        # the keyboard has happened by then.
+        # The main window comes to the foreground with the notice's "ok" in
+        # the keyboard's focus, so a patron on the keyboard alone answers it.
         later = session.next_tick(at_notice)
-        later = session.next_tick(later)
         check(seconds_of(later) < left, f"the clock counts on: {later}")
         kestrix_pid = session.kestrix_pid()
-        taken = [(kind, role, name) for kind, detail, pid, role, name, _ in session.events[since:]
-                 if pid == kestrix_pid and detail == 1 and
-                 kind in ("window:activate", "object:state-changed:focused")]
-        activated = [e for e in session.events[since:]
-                     if e[0] == "window:activate" and e[2] == kestrix_pid]
-        check(not taken and not activated, "no window or widget of Kestrix took the keyboard")
-        check(session.focused(session.patron_text), "the patron's text box keeps the keyboard")
+        ok = session.d.until(
+            lambda: [b for b in session.d.find_all(notice, role="push button")
+                     if session.focused(b)], 10, "the notice's button in the focus")[0]
+        check(ok.name == "ok", f"the notice's {ok.name!r} has the keyboard")
+        check(not session.focused(session.patron_text), "the patron's text box gave it up")
         order = session.stacking()
         patron_windows = [w for w in session.x_windows(session.patron_pid) if w in order]
         kestrix_windows = [w for w in session.x_windows(kestrix_pid) if w in order]
@@ -406,7 +402,6 @@ def test_more_time(d, kestrix, patron):
     session.d.until(lambda: not notice.getState().contains(session.pyatspi.STATE_SHOWING), 10,
                     "the notice to go")
     check(True, "the notice went as \"ok\" sends it")
-    check(session.focused(session.patron_text), "the patron's text box has the keyboard")
 
     before = seconds_of(session.read_clock())
     session.d.press(on_clock)

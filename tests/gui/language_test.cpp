@@ -319,8 +319,8 @@ TEST_F(PickerTest, ArabicMirrorsEveryWindow) {
 }
 
 // Every notice is announced to assistive technology: AT-SPI's role
-// "notification", which a screen reader speaks when it shows while the
-// keyboard is elsewhere, with the notice's text as its description; no other
+// "notification", which a screen reader speaks when it shows, with the
+// notice's text as its description; no other
 // window made active by it (inside the main window the focus goes to the
 // notice's "ok"). (The events it sends as it shows need an active
 // accessibility bridge, which Qt's offscreen platform has not: see

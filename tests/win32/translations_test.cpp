@@ -179,11 +179,14 @@ struct ShownBox {
 };
 
 template <typename Show>
-ShownBox readBox(MessageWindow& loop, const std::wstring& title, Show show) {
+ShownBox readBox(MessageWindow& loop, Show show) {
   ShownBox seen;
   const platform::Timers::Id timer = loop.start(std::chrono::milliseconds(20), [&] {
-    HWND box = ::FindWindowW(L"#32770", title.c_str());
+    // Whatever its title, so that a wrong one fails the test, not hangs it.
+    HWND box = ::FindWindowW(L"#32770", nullptr);
     if (box == nullptr) return;
+    wchar_t title[256] = {};
+    ::GetWindowTextW(box, title, 256);
     seen.title = title;
     for (HWND child = ::GetWindow(box, GW_CHILD); child != nullptr;
          child = ::GetWindow(child, GW_HWNDNEXT)) {
@@ -209,15 +212,15 @@ TEST_P(Translations, MessageBoxesAndTheHelpPopupSpeakTheLanguage) {
   WinDesktop desktop(loop, folders);
   setLanguage(code);
   const std::wstring notice = wide(tsTranslation(ts, "  Notice!"));
-  const ShownBox box = readBox(loop, notice, [&] {
+  const ShownBox box = readBox(loop, [&] {
     desktop.messageBox("There are 15 minutes remaining!", "  Notice!",
                        platform::MessageIcon::Information);
   });
   EXPECT_EQ(box.title, notice);
   EXPECT_EQ(box.text, wide(tsTranslation(ts, "There are 15 minutes remaining!")));
   // The help popup, line by line: its first line is the box's own caption.
-  const ShownBox help =
-      readBox(loop, L"  Help", [&] { desktop.showHelpPopup(WinDesktop::kAutoStartTopic); });
+  const ShownBox help = readBox(loop, [&] { desktop.showHelpPopup(WinDesktop::kAutoStartTopic); });
+  EXPECT_EQ(help.title, wide(tsTranslation(ts, "  Help")));
   EXPECT_EQ(help.text.substr(0, help.text.find(L"\r\n")), wide(tsTranslation(ts, "auto start")));
   EXPECT_NE(help.text.find(L"HKEY_CURRENT_USER"), std::wstring::npos);
   setLanguage("en");

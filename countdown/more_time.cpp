@@ -35,6 +35,12 @@ bool laterNoticeComing(Kestrix& app, int slot, Seconds remaining) {
   return options.chkActivate[slot].checked() && custom < remaining && custom > kNoticesWithdrawn;
 }
 
+// "1 more minute", "10 more minutes".
+std::string moreMinutes(int minutes) {
+  if (minutes == 1) return KX_TR("1 more minute");
+  return fillText(KX_TR("%1 more minutes"), {std::to_string(minutes)});
+}
+
 }  // namespace
 
 std::optional<MoreTimeOption> moreTimeOption(Kestrix& app, int slot) {
@@ -101,7 +107,7 @@ void ShowMoreTimeOffer(Kestrix& app) {
     const std::optional<MoreTimeOption> option = moreTimeOption(app, slot);
     FlatButton& button = main.FlatBttnMoreTime[slot];
     if (option) {
-      button.setCaption(fillText(KX_TR("%1 more minutes"), {std::to_string(option->minutes)}));
+      button.setCaption(moreMinutes(option->minutes));
     }
     // Only a notice on show offers it; one shown before the run (a preview) never does.
     button.setVisible(main.picMessage[slot].visible() && moreTimeOnNotice(app, slot));
@@ -110,9 +116,9 @@ void ShowMoreTimeOffer(Kestrix& app) {
   const int slot = app.timedRun.watchedSlot();
   const bool shown = moreTimeOnClock(app);
   if (shown) {
-    const std::string minutes = std::to_string(moreTimeOption(app, slot)->minutes);
-    clock.FlatBttnMoreTime.setCaption(fillText(KX_TR("+%1 min"), {minutes}));
-    clock.FlatBttnMoreTime.setAccessibleName(fillText(KX_TR("%1 more minutes"), {minutes}));
+    const int minutes = moreTimeOption(app, slot)->minutes;
+    clock.FlatBttnMoreTime.setCaption(fillText(KX_TR("+%1 min"), {std::to_string(minutes)}));
+    clock.FlatBttnMoreTime.setAccessibleName(moreMinutes(minutes));
   }
   clock.showMoreTime(shown);
 }

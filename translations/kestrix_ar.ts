@@ -634,10 +634,6 @@ The run goes on without its log line.</source>
         <translation>تبقّت 30 دقيقة!</translation>
     </message>
     <message>
-        <source>%1 more minutes</source>
-        <translation>%1 دقائق إضافية</translation>
-    </message>
-    <message>
         <source>+%1 min</source>
         <translation>+%1 د</translation>
     </message>
@@ -944,6 +940,14 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
     <message>
         <source>Sun</source>
         <translation>الأحد</translation>
+    </message>
+    <message>
+        <source>1 more minute</source>
+        <translation>دقيقة إضافية واحدة</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>%1 دقائق إضافية</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>

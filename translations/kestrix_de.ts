@@ -634,10 +634,6 @@ Die Sitzung läuft ohne diesen Protokolleintrag weiter.</translation>
         <translation>Noch 30 Minuten Zeit!</translation>
     </message>
     <message>
-        <source>%1 more minutes</source>
-        <translation>%1 Minuten mehr</translation>
-    </message>
-    <message>
         <source>+%1 min</source>
         <translation>+%1 Min.</translation>
     </message>
@@ -944,6 +940,14 @@ diese Funktion wirkt. Mehr dazu steht in der Hilfe<byte value="xd"/>
     <message>
         <source>Sun</source>
         <translation>So</translation>
+    </message>
+    <message>
+        <source>1 more minute</source>
+        <translation>1 Minute mehr</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>%1 Minuten mehr</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>

@@ -634,10 +634,6 @@ La sesión sigue sin su línea de registro.</translation>
         <translation>¡Le quedan 30 minutos!</translation>
     </message>
     <message>
-        <source>%1 more minutes</source>
-        <translation>%1 minutos más</translation>
-    </message>
-    <message>
         <source>+%1 min</source>
         <translation>+%1 min</translation>
     </message>
@@ -944,6 +940,14 @@ usar esta función. Consulte en la ayuda<byte value="xd"/>
     <message>
         <source>Sun</source>
         <translation>dom</translation>
+    </message>
+    <message>
+        <source>1 more minute</source>
+        <translation>1 minuto más</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>%1 minutos más</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>

@@ -634,10 +634,6 @@ La session continue sans sa ligne de journal.</translation>
         <translation>Il vous reste 30 minutes !</translation>
     </message>
     <message>
-        <source>%1 more minutes</source>
-        <translation>%1 minutes de plus</translation>
-    </message>
-    <message>
         <source>+%1 min</source>
         <translation>+%1 min</translation>
     </message>
@@ -944,6 +940,14 @@ pour utiliser cette fonction. Voir dans l’aide<byte value="xd"/>
     <message>
         <source>Sun</source>
         <translation>dim.</translation>
+    </message>
+    <message>
+        <source>1 more minute</source>
+        <translation>1 minute de plus</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>%1 minutes de plus</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>

@@ -634,10 +634,6 @@ The run goes on without its log line.</source>
         <translation>还剩 30 分钟！</translation>
     </message>
     <message>
-        <source>%1 more minutes</source>
-        <translation>再加 %1 分钟</translation>
-    </message>
-    <message>
         <source>+%1 min</source>
         <translation>+%1 分钟</translation>
     </message>
@@ -944,6 +940,14 @@ order to use this feature.  Please refer to the Help<byte value="xd"/>
     <message>
         <source>Sun</source>
         <translation>周日</translation>
+    </message>
+    <message>
+        <source>1 more minute</source>
+        <translation>再加 1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 more minutes</source>
+        <translation>再加 %1 分钟</translation>
     </message>
     <message>
         <source>Too many failed logins. Try again in %1 second.</source>

@@ -62,9 +62,11 @@ TEST_F(MoreTime, IsOfferedOnTheLastNoticeAndTheClockOnlyWhenTheSlotAllowsIt) {
     const char* times;
     const char* on;
     bool offered;
+    const char* offer = "";  // the notice's caption, the clock's name
   } cases[] = {
       {"off by default", "", "", "", false},
-      {"ticked", "10", "2", "1", true},
+      {"ticked", "10", "2", "1", true, "10 more minutes"},
+      {"one minute", "1", "2", "1", true, "1 more minute"},
       {"ticked without minutes: unticked again", "", "2", "1", false},
       {"ticked without times: unticked again", "10", "0", "1", false},
       {"minutes and times, not ticked", "10", "2", "0", false},
@@ -79,9 +81,9 @@ TEST_F(MoreTime, IsOfferedOnTheLastNoticeAndTheClockOnlyWhenTheSlotAllowsIt) {
     EXPECT_EQ(app->frmClock.FlatBttnMoreTime.visible(), c.offered);
     EXPECT_EQ(app->frmClock.height(), 240 + (c.offered ? 300 : 0));
     if (c.offered) {
-      EXPECT_EQ(main().FlatBttnMoreTime[2].caption(), "10 more minutes");
-      EXPECT_EQ(app->frmClock.FlatBttnMoreTime.caption(), "+10 min");
-      EXPECT_EQ(app->frmClock.FlatBttnMoreTime.accessibleName(), "10 more minutes");
+      EXPECT_EQ(main().FlatBttnMoreTime[2].caption(), c.offer);
+      EXPECT_EQ(app->frmClock.FlatBttnMoreTime.caption(), std::string("+") + c.minutes + " min");
+      EXPECT_EQ(app->frmClock.FlatBttnMoreTime.accessibleName(), c.offer);
     }
     app.reset();
   }

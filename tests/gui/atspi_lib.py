@@ -302,9 +302,10 @@ class Desktop:
         while context.pending():
             context.iteration(False)
 
-    def until(self, condition, seconds, what):
+    def until(self, condition, seconds, what, poll=0.05):
         """Waits for CONDITION to give something true, serving the event
-        listeners meanwhile; fails saying WHAT did not come."""
+        listeners meanwhile (every POLL seconds); fails saying WHAT did not
+        come."""
         deadline = time.monotonic() + seconds
         while True:
             self.pump()
@@ -313,7 +314,7 @@ class Desktop:
                 return value
             if time.monotonic() >= deadline:
                 raise Failure(f"waited {seconds} s for {what}")
-            time.sleep(0.05)
+            time.sleep(poll)
 
     def listen(self, event_type):
         """Collects the events of the type ("object:state-changed:showing",

@@ -92,15 +92,7 @@ class Session:
     def serve_until(self, condition, seconds, what):
         """As Desktop.until, answering the bus more often: a key listener
         must answer before the program's bridge stops waiting for it."""
-        deadline = time.monotonic() + seconds
-        while True:
-            self.d.pump()
-            value = condition()
-            if value:
-                return value
-            if time.monotonic() >= deadline:
-                raise Failure(f"waited {seconds} s for {what}")
-            time.sleep(0.005)
+        return self.d.until(condition, seconds, what, poll=0.005)
 
     # -- the programs --------------------------------------------------------
 
@@ -362,6 +354,25 @@ class GuardStandIn:
         return told
 
 
+def take_more_time(session, guard, log, button, what, nth):
+    """Presses BUTTON for a minute more, the NTH of two: the clock moves on
+    by a minute, the slot's log says so and the guard is told the deadline."""
+    before = seconds_of(session.read_clock())
+    session.d.press(button)
+    after = session.d.until(
+        lambda: (lambda t: t if seconds_of(t) > before else None)(session.read_clock()), 10,
+        "the clock to move on by a minute")
+    check(before + 60 - 5 <= seconds_of(after) <= before + 60,
+          f"{what} moved the clock from {before} s to {after}")
+    line = f"more time: 1 minutes, {nth} of 2"
+    session.d.until(lambda: line in read(log), 10, "the log line")
+    check(True, f"the slot's log says \"{line}\"")
+    moved = session.d.until(lambda: [t for t in guard.deadlines() if t > 60 * nth], 10,
+                            "the moved deadline told to the guard")[0]
+    check(abs(moved - seconds_of(after)) <= 5,
+          f"the guard's deadline moved with it: {moved} s left")
+
+
 def test_more_time(d, kestrix, patron):
     print("--- more time on: 1 minute, 2 times")
     guard = GuardStandIn(d)
@@ -376,46 +387,22 @@ def test_more_time(d, kestrix, patron):
     log = os.path.join(data_dir(k), "kestrix.log")
     clock_window = session.clock_window()
     on_clock = k.desktop.until(
-        lambda: session.d.find_all(clock_window, role="push button", name="1 more minutes"), 30,
+        lambda: session.d.find_all(clock_window, role="push button", name="1 more minute"), 30,
         "the clock's more time")[0]
-    check(on_clock.name == "1 more minutes", "the clock offers more time for the whole run")
+    check(on_clock.name == "1 more minute", "the clock offers more time for the whole run")
 
     notice = session.notice_heard(session.run_started)
     offer = session.d.until(
-        lambda: session.d.find_all(notice, role="push button", name="1 more minutes"), 10,
+        lambda: session.d.find_all(notice, role="push button", name="1 more minute"), 10,
         "the last notice's more time")[0]
-    check(True, "the last notice offers \"1 more minutes\"")
+    check(True, "the last notice offers \"1 more minute\"")
 
-    before = seconds_of(session.read_clock())
-    session.d.press(offer)
-    after = session.d.until(
-        lambda: (lambda t: t if seconds_of(t) > before else None)(session.read_clock()), 10,
-        "the clock to move on by a minute")
-    check(before + 60 - 5 <= seconds_of(after) <= before + 60,
-          f"the notice's button moved the clock from {before} s to {after}")
-    k.desktop.until(lambda: "more time: 1 minutes, 1 of 2" in read(log), 10, "the log line")
-    check(True, "the slot's log says \"more time: 1 minutes, 1 of 2\"")
-    moved = d.until(lambda: [t for t in guard.deadlines() if t > 60], 10,
-                    "the moved deadline told to the guard")[0]
-    check(abs(moved - seconds_of(after)) <= 5,
-          f"the guard's deadline moved with it: {moved} s left")
+    take_more_time(session, guard, log, offer, "the notice's button", 1)
     session.d.until(lambda: not notice.getState().contains(session.pyatspi.STATE_SHOWING), 10,
                     "the notice to go")
     check(True, "the notice went as \"ok\" sends it")
 
-    before = seconds_of(session.read_clock())
-    session.d.press(on_clock)
-    after = session.d.until(
-        lambda: (lambda t: t if seconds_of(t) > before else None)(session.read_clock()), 10,
-        "the clock to move on by a minute")
-    check(before + 60 - 5 <= seconds_of(after) <= before + 60,
-          f"the clock's button moved it from {before} s to {after}")
-    k.desktop.until(lambda: "more time: 1 minutes, 2 of 2" in read(log), 10, "the log line")
-    check(True, "the slot's log says \"more time: 1 minutes, 2 of 2\"")
-    moved = d.until(lambda: [t for t in guard.deadlines() if t > 120], 10,
-                    "the moved deadline told to the guard")[0]
-    check(abs(moved - seconds_of(after)) <= 5,
-          f"the guard's deadline moved with it: {moved} s left")
+    take_more_time(session, guard, log, on_clock, "the clock's button", 2)
     told = len(guard.deadlines())
 
     # Used up: the press is refused with its reason, and nothing moves.

@@ -20,8 +20,8 @@ class Translator {
     if (!lookUp_ || english.empty() || depth > kMaxDepth) return english;
     if (std::optional<std::string> whole = find(english)) return *whole;
     if (std::optional<std::string> filled = throughPatterns(english, depth)) return *filled;
-    if (std::optional<std::string> lines = piecewise(english, "\r\n", false, depth)) return *lines;
-    if (std::optional<std::string> sentences = piecewise(english, ". ", true, depth)) {
+    if (std::optional<std::string> lines = piecewise(english, "\r\n", depth)) return *lines;
+    if (std::optional<std::string> sentences = piecewise(english, ". ", depth)) {
       return *sentences;
     }
     return english;
@@ -30,17 +30,11 @@ class Translator {
   bool has(const std::string& english) const {
     if (!lookUp_) return false;
     if (find(english) || throughPatterns(english, 0)) return true;
-    for (const std::string separator : {"\r\n", ". "}) {
-      if (english.find(separator) == std::string::npos) continue;
-      std::size_t at = 0;
-      while (true) {
-        const std::size_t next = english.find(separator, at);
-        std::string piece = english.substr(at, next == std::string::npos ? next : next - at);
-        if (separator == ". " && next != std::string::npos) piece += '.';
-        if (!piece.empty() && !has(piece)) return false;
-        if (next == std::string::npos) return true;
-        at = next + separator.size();
-      }
+    for (const char* separator : {"\r\n", ". "}) {
+      const std::vector<std::string> pieces = split(english, separator);
+      if (pieces.size() < 2) continue;
+      return std::all_of(pieces.begin(), pieces.end(),
+                         [this](const std::string& piece) { return piece.empty() || has(piece); });
     }
     return false;
   }
@@ -97,25 +91,37 @@ class Translator {
     return std::nullopt;
   }
 
-  // Splits at `separator` and translates each piece; nothing when no piece
-  // has a translation.
-  std::optional<std::string> piecewise(const std::string& english, const std::string& separator,
-                                       bool keepDot, int depth) const {
-    if (english.find(separator) == std::string::npos) return std::nullopt;
-    std::string out;
-    bool any = false;
+  // The pieces of `english` between the separators; a sentence keeps its
+  // full stop (". " splits sentences).
+  static std::vector<std::string> split(const std::string& english, const std::string& separator) {
+    const bool sentences = separator == ". ";
+    std::vector<std::string> pieces;
     std::size_t at = 0;
     while (true) {
       const std::size_t next = english.find(separator, at);
-      std::string piece =
-          english.substr(at, next == std::string::npos ? std::string::npos : next - at);
-      if (keepDot && next != std::string::npos) piece += '.';
-      const std::string translated = text(piece, depth + 1);
-      if (translated != piece) any = true;
-      out += translated;
-      if (next == std::string::npos) break;
-      out += keepDot ? std::string(" ") : separator;
+      if (next == std::string::npos) {
+        pieces.push_back(english.substr(at));
+        return pieces;
+      }
+      pieces.push_back(english.substr(at, next - at) + (sentences ? "." : ""));
       at = next + separator.size();
+    }
+  }
+
+  // Splits at `separator` and translates each piece; nothing when no piece
+  // has a translation.
+  std::optional<std::string> piecewise(const std::string& english, const std::string& separator,
+                                       int depth) const {
+    const std::vector<std::string> pieces = split(english, separator);
+    if (pieces.size() < 2) return std::nullopt;
+    const std::string joint = separator == ". " ? std::string(" ") : separator;
+    std::string out;
+    bool any = false;
+    for (const std::string& piece : pieces) {
+      const std::string translated = text(piece, depth + 1);
+      any = any || translated != piece;
+      if (&piece != &pieces.front()) out += joint;
+      out += translated;
     }
     if (!any) return std::nullopt;
     return out;

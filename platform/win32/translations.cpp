@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "app/languages.h"
+#include "model/signal.h"
 #include "model/translation.h"
 #include "platform/win32/text.h"
 
@@ -16,8 +16,7 @@ namespace {
 
 struct State {
   std::string code = "en";
-  std::map<int, std::function<void()>> listeners;
-  int nextListener = 1;
+  Signal<> changed;
 };
 
 State& state() {
@@ -76,8 +75,7 @@ std::string setLanguage(const std::string& wanted) {
   std::string code = wanted.empty() ? desktopLanguage() : wanted;
   if (knownLanguage(code).empty()) code = "en";
   s.code = code;
-  const auto listeners = s.listeners;
-  for (const auto& [id, listener] : listeners) listener();
+  s.changed.emit();
   return code;
 }
 
@@ -90,13 +88,11 @@ bool rightToLeft() {
 }
 
 int onLanguageChanged(std::function<void()> listener) {
-  const int id = state().nextListener++;
-  state().listeners.emplace(id, std::move(listener));
-  return id;
+  return state().changed.connect(std::move(listener));
 }
 
 void removeLanguageListener(int id) {
-  state().listeners.erase(id);
+  state().changed.disconnect(id);
 }
 
 std::string translatedText(const std::string& english) {

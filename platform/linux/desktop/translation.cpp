@@ -5,11 +5,11 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <map>
 #include <memory>
 #include <optional>
 
 #include "app/languages.h"
+#include "model/signal.h"
 #include "model/translation.h"
 
 namespace kestrix::linux_platform {
@@ -20,8 +20,7 @@ struct State {
   std::unique_ptr<QTranslator> translator;
   std::unique_ptr<QTranslator> toolkit;  // Qt's own texts: a message box's button
   QString code = QStringLiteral("en");
-  std::map<int, std::function<void()>> listeners;
-  int nextListener = 1;
+  Signal<> changed;
 };
 
 State& state() {
@@ -100,8 +99,7 @@ QString setLanguage(const QString& wanted) {
     QGuiApplication::setLayoutDirection(code == QLatin1String("ar") ? Qt::RightToLeft
                                                                     : Qt::LeftToRight);
   }
-  const auto listeners = s.listeners;
-  for (const auto& [id, listener] : listeners) listener();
+  s.changed.emit();
   return code;
 }
 
@@ -110,13 +108,11 @@ QString currentLanguage() {
 }
 
 int onLanguageChanged(std::function<void()> listener) {
-  const int id = state().nextListener++;
-  state().listeners.emplace(id, std::move(listener));
-  return id;
+  return state().changed.connect(std::move(listener));
 }
 
 void removeLanguageListener(int id) {
-  state().listeners.erase(id);
+  state().changed.disconnect(id);
 }
 
 QString translatedText(const std::string& english) {
